@@ -1,0 +1,39 @@
+// Cost of looking up texts in a language table of 2000 entries: every lookup
+// opens the table and reads it up to the wanted number.
+
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Tabel {
+    QTemporaryDir dir;
+    QString gammel = QDir::currentPath();
+    Tabel() {
+        QDir::setCurrent(dir.path());
+        QStringList linjer;
+        for (int i = 0; i < 2000; ++i) {
+            linjer << QStringLiteral("%1 Tekst nummer %1 med æøå").arg(1000 + 10 * i);
+        }
+        korvadis::skriv_alle_linjer(QStringLiteral("rogtxt.DK"), linjer);
+        korvadis::saet_sprog(QStringLiteral("DK"));
+    }
+    ~Tabel() { QDir::setCurrent(gammel); }
+};
+
+void BM_hent_tekst(benchmark::State& state) {
+    Tabel t;
+    const int nummer = 1000 + 10 * int(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(korvadis::hent_tekst(QStringLiteral("x"), nummer));
+    }
+}
+// First, middle and last entry of the table.
+BENCHMARK(BM_hent_tekst)->Arg(0)->Arg(1000)->Arg(1999);
+
+} // namespace

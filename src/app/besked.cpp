@@ -1,0 +1,31 @@
+#include "app/besked.h"
+
+#include <cstdio>
+
+namespace korvadis {
+
+namespace {
+BeskedTjeneste g_besked;
+FilTjeneste g_fil;
+} // namespace
+
+void saet_beskedtjeneste(BeskedTjeneste tjeneste) { g_besked = std::move(tjeneste); }
+
+Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil) {
+    if (g_besked) {
+        return g_besked(tekst, titel, stil);
+    }
+    std::fprintf(stderr, "%s: %s\n", titel.toUtf8().constData(), tekst.toUtf8().constData());
+    return stil == BeskedStil::JaNejSpoergsmaal ? Knap::Ja : Knap::Ok;
+}
+
+void saet_filtjeneste(FilTjeneste tjeneste) { g_fil = std::move(tjeneste); }
+
+std::optional<QString> vaelg_fil(const FilDialog& dialog) {
+    if (g_fil) {
+        return g_fil(dialog);
+    }
+    return std::nullopt;
+}
+
+} // namespace korvadis

@@ -1,0 +1,44 @@
+#pragma once
+
+// The one message service and the one file-dialog service. Windows install
+// real dialogs; the command line and the tests install their own answers.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace korvadis {
+
+enum class BeskedStil {
+    OkStop,          // error message: OK button, stop icon
+    OkAnnullerStop,  // question: OK and Cancel buttons, stop icon
+    OkInfo,          // information: OK button
+    JaNejSpoergsmaal // yes / no question
+};
+
+enum class Knap { Ok, Annuller, Ja, Nej };
+
+using BeskedTjeneste = std::function<Knap(const QString& tekst, const QString& titel, BeskedStil)>;
+
+// Installs a service; an empty function restores the default, which writes
+// "caption: text" to standard error and answers Ok (Ja for yes/no).
+void saet_beskedtjeneste(BeskedTjeneste tjeneste);
+Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil);
+
+struct FilDialog {
+    bool gem = false;          // save dialog, else open
+    QString titel;
+    QString filter;            // "Description (*.SAG)|*.SAG|All (*.*)|*.*"
+    QString standardendelse;   // "sag"
+    QString mappe;             // folder to start in; empty: current folder
+    QString filnavn;           // proposed file name
+};
+
+// Returns the chosen file's full path, or nothing when cancelled.
+using FilTjeneste = std::function<std::optional<QString>(const FilDialog&)>;
+void saet_filtjeneste(FilTjeneste tjeneste);
+// Default without a service: cancelled.
+std::optional<QString> vaelg_fil(const FilDialog& dialog);
+
+} // namespace korvadis

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace korvadis {
+
+// Base of the errors that commands do not handle themselves; they travel up to
+// the general error handler, which logs and shows them.
+class Fejl : public std::runtime_error {
+public:
+    explicit Fejl(const QString& besked)
+        : std::runtime_error(besked.toStdString()), besked_(besked) {}
+    const QString& besked() const { return besked_; }
+
+private:
+    QString besked_;
+};
+
+// A data, case or settings file that could not be opened, read or written.
+class IoFejl : public Fejl {
+public:
+    IoFejl(const QString& filnavn, const QString& hvad)
+        : Fejl(filnavn + ": " + hvad), filnavn_(filnavn), hvad_(hvad) {}
+    const QString& filnavn() const { return filnavn_; }
+    const QString& hvad() const { return hvad_; }
+
+private:
+    QString filnavn_;
+    QString hvad_;
+};
+
+// A calculation produced a value that is not finite, or a function was asked
+// for a value outside its domain (log of zero, ...).
+class RegneFejl : public Fejl {
+public:
+    explicit RegneFejl(const QString& hvad) : Fejl(hvad) {}
+};
+
+// Throws RegneFejl when v is NaN or infinite; returns v otherwise, so formulas
+// can end in `return endelig(x, "name");`.
+double endelig(double v, const char* hvad);
+
+} // namespace korvadis

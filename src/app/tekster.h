@@ -1,0 +1,23 @@
+#pragma once
+
+// The language text table: every visible text by number, with its Danish
+// default at the place of use.
+
+#include <QString>
+#include <QStringList>
+
+namespace korvadis {
+
+// Current language code ("DK", "D", "UK"); empty until start-up chose one.
+void saet_sprog(const QString& kode);
+QString sprog();
+// The program's command-line arguments (without the program name). "NR" in the
+// first or second shows every text with its number.
+void saet_argumenter(const QStringList& argumenter);
+bool vis_numre();
+
+// The text of `nummer` in the current language's table "rogtxt.<kode>", or the
+// default. Throws IoFejl on a malformed table line.
+QString hent_tekst(const QString& standard, int nummer);
+
+} // namespace korvadis

@@ -1,0 +1,114 @@
+#pragma once
+
+// The two numeric tables of a chimney calculation and the fuel values it uses.
+// Every input, intermediate value and result has a fixed row and column (both
+// counted from 1); the plant picture, the fan selection and the report texts read
+// them by these numbers, and "result.dat" lists them cell by cell.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace korvadis {
+
+constexpr int antal_raekker = 110;
+constexpr int antal_kolonner = 20;
+constexpr int antal_sektioner = 4;
+constexpr int antal_braendselsvaerdier = 17;
+
+// "result.dat" lists rows 1 to this one; the rows after it are never written.
+constexpr int sidste_resultatraekke = 105;
+// A cell gets its line in "result.dat" only when its absolute value exceeds this.
+constexpr double resultatgraense = 0.0001;
+
+// A[row, column]: the values of the section being worked on.
+class Arbejdstabel {
+public:
+    // Throws std::out_of_range for a row outside 1..110 or a column outside 1..20.
+    double& operator()(int raekke, int kolonne);
+    double operator()(int raekke, int kolonne) const;
+    void nulstil();
+
+private:
+    std::array<double, antal_raekker * antal_kolonner> celler_{};
+};
+
+// B[row, column, section]: a copy of the per-section values for sections 1 to 4.
+class Sektionstabel {
+public:
+    // Throws std::out_of_range for an index outside its range.
+    double& operator()(int raekke, int kolonne, int sektion);
+    double operator()(int raekke, int kolonne, int sektion) const;
+    void nulstil();
+
+private:
+    std::array<double, antal_raekker * antal_kolonner * antal_sektioner> celler_{};
+};
+
+// F1..F17 of the chosen fuel: fields 4 to 20 of its line in the fuel table.
+class Braendselsdata {
+public:
+    // F(n) for n = 1..17; throws std::out_of_range otherwise.
+    double& operator()(int n);
+    double operator()(int n) const;
+    void nulstil();
+
+    // The values the calculation uses, by their meaning.
+    double fR() const { return (*this)(8); }   // factor of the flue-gas gas constant
+    double fc1() const { return (*this)(10); } // heat capacity: constant term
+    double fc2() const { return (*this)(11); } // heat capacity: linear term
+    double fc3() const { return (*this)(12); } // heat capacity: quadratic term
+    double fc0() const { return (*this)(13); } // heat capacity: denominator term
+    double fw() const { return (*this)(14); }  // factor of the water-vapour content
+
+private:
+    std::array<double, antal_braendselsvaerdier> vaerdier_{};
+};
+
+// Field number of F1 in a fuel line; F(n) is field n + 3.
+constexpr int foerste_braendselsfelt = 4;
+
+// F1..F17 from the fields 4 to 20 of a fuel line (an empty or invalid field reads 0).
+Braendselsdata braendselsdata_fra_linje(const QString& linje);
+// The same from line `linjenr` of a fuel table, field by field as hent_felt_i_fil
+// reads them. Throws IoFejl when the file cannot be opened.
+Braendselsdata laes_braendselsdata(const QString& filnavn, int linjenr);
+
+// Everything one calculation keeps until the next.
+struct Regnetabeller {
+    Arbejdstabel arbejdstabel;
+    Sektionstabel sektionstabel;
+    Braendselsdata braendselsdata;
+
+    // Sets every cell of both tables to 0. The fuel values stay: a calculation
+    // overwrites them when it reads the fuel.
+    void nulstil();
+
+    // B[row, column, s] := A[row, column].
+    void gem_i_sektion(int raekke, int kolonne, int sektion);
+    // B[q, 1, s] := A[q, 1] for q = fra..til.
+    void gem_raekker_i_sektion(int fra_raekke, int til_raekke, int sektion);
+    // A[row, column] := B[row, column, s].
+    void hent_fra_sektion(int raekke, int kolonne, int sektion);
+};
+
+// The tables of the last calculation, shared by the calculation and its readers.
+// All cells are 0 until the first calculation.
+Regnetabeller& regnetabeller();
+
+// One number of a results line: fixed point, 4 decimals, right-aligned in 10
+// characters (wider when needed), "." as decimal mark. A value that shows as
+// zero is written without a minus sign.
+QString resultat_tal(double vaerdi);
+
+// The lines of "result.dat", without line ends: one per cell of rows 1..105 whose
+// A value exceeds the limit in absolute value, row by row, column by column.
+QStringList resultat_linjer(const Arbejdstabel& arbejdstabel, const Sektionstabel& sektionstabel);
+
+// Writes "result.dat" (or the given file) in Windows-1252 with CR LF, replacing
+// an earlier one. Throws IoFejl.
+void skriv_resultatfil(const Regnetabeller& tabeller,
+                       const QString& filnavn = QStringLiteral("result.dat"));
+
+} // namespace korvadis

@@ -1,0 +1,10 @@
+# Copies every file of KILDE into MAAL when MAAL lacks it or has an older copy.
+file(GLOB filer RELATIVE ${KILDE} ${KILDE}/*)
+foreach(f ${filer})
+    if(f STREQUAL "README.md")
+        continue()
+    endif()
+    if(NOT EXISTS ${MAAL}/${f} OR ${KILDE}/${f} IS_NEWER_THAN ${MAAL}/${f})
+        file(COPY ${KILDE}/${f} DESTINATION ${MAAL})
+    endif()
+endforeach()
