@@ -7,6 +7,7 @@ namespace korvadis {
 namespace {
 BeskedTjeneste g_besked;
 FilTjeneste g_fil;
+InputTjeneste g_input;
 } // namespace
 
 void saet_beskedtjeneste(BeskedTjeneste tjeneste) { g_besked = std::move(tjeneste); }
@@ -26,6 +27,15 @@ std::optional<QString> vaelg_fil(const FilDialog& dialog) {
         return g_fil(dialog);
     }
     return std::nullopt;
+}
+
+void saet_inputtjeneste(InputTjeneste tjeneste) { g_input = std::move(tjeneste); }
+
+std::optional<QString> vis_inputboks(const QString& titel, const QString& prompt, const QString& forslag) {
+    if (g_input) {
+        return g_input(titel, prompt, forslag);
+    }
+    return forslag;
 }
 
 } // namespace korvadis

@@ -41,4 +41,11 @@ void saet_filtjeneste(FilTjeneste tjeneste);
 // Default without a service: cancelled.
 std::optional<QString> vaelg_fil(const FilDialog& dialog);
 
+// Input box: caption, prompt and proposed text in; the text typed, or nothing
+// when cancelled. Default without a service: the proposed text.
+using InputTjeneste =
+    std::function<std::optional<QString>(const QString& titel, const QString& prompt, const QString& forslag)>;
+void saet_inputtjeneste(InputTjeneste tjeneste);
+std::optional<QString> vis_inputboks(const QString& titel, const QString& prompt, const QString& forslag);
+
 } // namespace korvadis

@@ -1,0 +1,215 @@
+#pragma once
+
+// The case record: everything the user has entered about one plant. Each member
+// is the text, list position or tick of one control of an input dialog; the
+// dialog logic (src/dialogs) edits these structures in place, the calculation
+// reads them, the case file writes and reads them.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace korvadis {
+
+// A choice list: its entries in table order and the selected position
+// (-1: nothing selected). A case stores positions, not names.
+struct Valgliste {
+    QStringList poster;
+    int valgt = -1;
+
+    int antal() const { return int(poster.size()); }
+    bool har_valg() const { return valgt >= 0 && valgt < antal(); }
+    // The selected entry's text, empty when nothing is selected.
+    QString valgt_tekst() const { return har_valg() ? poster[valgt] : QString(); }
+    // Selects a position; one outside the list selects nothing.
+    void vaelg(int pos) { valgt = (pos >= 0 && pos < antal()) ? pos : -1; }
+    void toem() {
+        poster.clear();
+        valgt = -1;
+    }
+};
+
+struct Braendsel {
+    Valgliste liste1;
+};
+
+struct Rogvarmegiver {
+    QString varmeeffekt = QStringLiteral("10");
+    QString vgrad = QStringLiteral("85");
+    QString indfyret_effekt = QStringLiteral("0");
+    QString co2_indhold = QStringLiteral("0");
+    QString massestrom = QStringLiteral("0");
+    QString undertryk = QStringLiteral("0");
+    QString roggastemp = QStringLiteral("175");
+    Valgliste formen;
+    QString a_maal = QStringLiteral("0");
+    QString b_maal = QStringLiteral("0");
+    QString dp_forbraendingsluft = QStringLiteral("4");
+    QString forelobig_diameter = QStringLiteral("0");
+    bool din01 = true; // vgrad
+    bool din02 = true; // co2_indhold
+    bool din03 = true; // massestrom
+    bool din04 = true; // undertryk
+    bool din06 = true; // dp_forbraendingsluft
+};
+
+// Design conditions, with the placement list and its six parallel value lists.
+struct Forudsat {
+    Valgliste placering;
+    QStringList plac_udetemp;  // field 5
+    QStringList plac_omgtemp;  // field 6
+    QStringList plac_munding;  // field 7
+    QStringList plac_omg_min;  // field 8
+    QStringList plac_omg_max;  // field 9
+    QStringList plac_tg;       // field 10: a number or a text with "tp"
+    QString geohojde = QStringLiteral("250");
+    QString udetemp = QStringLiteral("15");
+    QString omgtemp = QStringLiteral("15");
+    QString omgtemp_munding = QStringLiteral("15");
+    QString gaskonst = QStringLiteral("288");
+    QString sh = QStringLiteral("0.5");
+    QString se = QStringLiteral("1.2");
+    QString forhold_luft_roggas = QStringLiteral("0.9");
+    bool din01 = true; // udetemp
+    bool din02 = true; // omgtemp
+    bool din03 = true; // omgtemp_munding
+    bool din04 = true; // gaskonst
+    bool din05 = true; // sh
+    bool din06 = true; // se
+    bool din07 = true; // forhold_luft_roggas
+};
+
+// Fireplace or stove.
+struct Pejsen {
+    int billedvaelger = 1; // picture selector, 1 to 4
+    QString h_maal = QStringLiteral("0");
+    QString a_maal = QStringLiteral("0");
+    QString b_maal = QStringLiteral("0");
+    QString c_maal = QStringLiteral("0");
+    QString areal = QStringLiteral("0");
+    QString co2_indhold = QStringLiteral("1");
+    QString massestrom = QStringLiteral("0");
+    QString pw = QStringLiteral("0");
+    QString trog = QStringLiteral("0");
+    QString hastighed = QStringLiteral("0");
+    QString volumenstrom = QStringLiteral("0");
+    Valgliste formen;
+    QString a_maal_stuts = QStringLiteral("0");
+    QString b_maal_stuts = QStringLiteral("0");
+    QString dp_forbraendingsluft = QStringLiteral("4");
+    bool din01 = true; // massestrom (DIN 18895)
+    bool din02 = true; // pw (DIN 18895)
+    bool din03 = true; // trog (DIN 18895)
+    bool din04 = true; // dp_forbraendingsluft (DIN 4705)
+    bool din05 = true; // co2_indhold (DIN 4705)
+};
+
+// One stored section of the flue pipe or the chimney. Never filled: empty
+// texts, indices 0; empty while laengde is empty.
+struct Sektion {
+    QString laengde;
+    QString hojde;
+    int andel_i_fri = 0;
+    QString a_maal;
+    QString b_maal;
+    QString omg_temp;
+    QString zeta;
+    int formen = 0;
+    int ruhed = 0;
+    int tykkelse = 0;
+    int isolans = 0;
+    int ks = 0;
+    int klasse = 0;
+    QString zetafilnavn;
+
+    bool tom() const { return laengde.isEmpty(); }
+};
+
+// The controls of the flue pipe or the chimney dialog (one section shown at a
+// time) and its four section records.
+struct Sektionsdialog {
+    Valgliste sektionnr;     // "1" to "4"
+    int aktuel_sektion = 1;  // the section the controls show
+    QString laengde = QStringLiteral("0");
+    QString hojde = QStringLiteral("0");
+    Valgliste andel_i_fri;   // "Inde", "Ude"
+    QString a_maal = QStringLiteral("0");
+    QString b_maal = QStringLiteral("0");
+    QString omg_temp = QStringLiteral("15");
+    QString zeta = QStringLiteral("0");
+    Valgliste formen;
+    Valgliste ruhed;         // materials
+    Valgliste tykkelse;      // wall thickness of the class, follows klasse
+    Valgliste isolans;       // insulance of the class, follows klasse
+    Valgliste ks;            // surface roughness, follows ruhed
+    Valgliste klasse;
+    QString zetafilnavn = QStringLiteral("zetafilnavn");
+    std::array<Sektion, 4> sektion;
+};
+
+// What the product selection dialog applies to its lists the next time it is
+// shown; -1: nothing remembered.
+struct HusketProduktvalg {
+    int varmegiver = -1;
+    int braendsel = -1;
+    int aftraek = -1;
+    int flowkontrol = -1;
+    int flowkontroltilbehor = -1;
+    int tryktabspjaeld = -1;
+    int rogsugertype = -1;
+    int rogsugertilbehor = -1;
+    int flangediameter = -1;
+    int braendertype = -1;
+    int automatiktype = -1;
+};
+
+// The controls of the product selection dialog that the calculation fills and
+// the case file saves.
+struct Produktfelter {
+    QString temperatur = QStringLiteral("0");
+    QString mstrom = QStringLiteral("0");
+    QString trykbehov = QStringLiteral("0");
+    Valgliste varmegiver;
+    Valgliste braendsel;
+    Valgliste aftraek;
+    Valgliste flowkontrol;
+    Valgliste flowkontroltilbehor;
+    QString tryktabspjaeld = QStringLiteral("0");
+    Valgliste rogsugertype;
+    Valgliste rogsugertilbehor;
+    Valgliste flangediameter;
+    Valgliste braendertype;
+    Valgliste automatiktype;
+};
+
+struct Projektdata {
+    QString projekt;
+    QString initialer;
+    QString dato;
+};
+
+enum Varmegiverart { kedel = 0, braendeovn = 1, pejs = 2 };
+
+struct Sag {
+    Braendsel braendsel;
+    Rogvarmegiver rogvarmegiver;
+    Forudsat forudsat;
+    Pejsen pejsen;
+    Sektionsdialog rogror;
+    Sektionsdialog skorstenen;
+    Produktfelter produktvalgsprogram;
+    HusketProduktvalg husket_produktvalg;
+    Projektdata projektdata;
+
+    int varmegiverart = kedel;
+    int braendselsgruppe = 2; // 0 solid, 1 oil, 2 gas
+    QString plantbillede = QStringLiteral("plant1.bmp");
+
+    // Case-wide flags of the plant description window.
+    bool beregning_gyldig = false;
+    bool udskrift_mulig = false;
+    bool ny_beregning = false;
+};
+
+} // namespace korvadis
