@@ -241,12 +241,6 @@ ENKELT_DK, ENKELT_D, ENKELT_UK = "enkeltstående", "einzeln", "isolated"
 TAET_DK, TAET_D, TAET_UK = "tæt efter hinanden", "dicht aufeinander", "closely spaced"
 
 
-def vinkel(v: float) -> tuple[str, str]:
-    """Angle as text: Danish/German decimal comma, English point."""
-    s = f"{v:g}"
-    return s.replace(".", ","), s
-
-
 def forhold(x: float, dec: int = 1) -> tuple[str, str]:
     s = f"{x:.{dec}f}"
     return s.replace(".", ","), s
