@@ -16,18 +16,23 @@ namespace {
 // meaningless value after a division.
 double tjek_log_argument(double x, const char* hvad) {
     if (!(x > 0.0) || !std::isfinite(x)) {
-        throw RegneFejl(QStringLiteral("%1: logaritmen af %2 findes ikke")
-                            .arg(QLatin1String(hvad))
-                            .arg(x));
+        throw RegneFejl(
+            QStringLiteral("%1: logaritmen af %2 findes ikke").arg(QLatin1String(hvad)).arg(x));
     }
     return x;
 }
 
-double ln_(double x, const char* hvad) { return std::log(tjek_log_argument(x, hvad)); }
+double ln_(double x, const char* hvad) {
+    return std::log(tjek_log_argument(x, hvad));
+}
 
-double lg_(double x, const char* hvad) { return std::log10(tjek_log_argument(x, hvad)); }
+double lg_(double x, const char* hvad) {
+    return std::log10(tjek_log_argument(x, hvad));
+}
 
-double absolut(double t) { return t + nulpunkt_kelvin; }
+double absolut(double t) {
+    return t + nulpunkt_kelvin;
+}
 
 // The fixed-point form of Colebrook; calls trin(psi) for every new value.
 template <typename Trin>
@@ -86,7 +91,8 @@ double dugpunkt(double pD) {
 }
 
 double varmekapacitet(double t, double fc1, double fc2, double fc3, double fc0, double sCO2) {
-    const double taeller = 1011.0 + 0.05 * t + 0.0003 * t * t + (fc1 + fc2 * t + fc3 * t * t) * sCO2;
+    const double taeller =
+        1011.0 + 0.05 * t + 0.0003 * t * t + (fc1 + fc2 * t + fc3 * t * t) * sCO2;
     return endelig(taeller / (1.0 + fc0 * sCO2), "varmekapacitet");
 }
 
@@ -166,7 +172,9 @@ double dynamisk_trykaendring(double rho, double w, double rho_f, double w_f) {
     return endelig(rho / 2.0 * w * w - rho_f / 2.0 * w_f * w_f, "dynamisk_trykaendring");
 }
 
-double sikkerhedstal(double dPdyn, double SE) { return dPdyn >= 0.0 ? SE : 1.0; }
+double sikkerhedstal(double dPdyn, double SE) {
+    return dPdyn >= 0.0 ? SE : 1.0;
+}
 
 double tryktab_sektion(double SE, double psi, double L, double Dh, double sum_zeta, double rho,
                        double w, double S, double dPdyn) {

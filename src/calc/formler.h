@@ -16,7 +16,7 @@
 
 namespace korvadis {
 
-constexpr double nulpunkt_kelvin = 273.15; // absolute temperature = t + 273.15
+constexpr double nulpunkt_kelvin = 273.15;  // absolute temperature = t + 273.15
 constexpr double tyngdeacceleration = 9.81; // g [m/s²]
 
 // x to the power y; 1 for x <= 0.

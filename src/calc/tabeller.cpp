@@ -14,8 +14,8 @@ namespace {
 
 void tjek_indeks(int vaerdi, int maks, const char* hvad) {
     if (vaerdi < 1 || vaerdi > maks) {
-        throw std::out_of_range(std::string(hvad) + " " + std::to_string(vaerdi) +
-                                " outside 1.." + std::to_string(maks));
+        throw std::out_of_range(std::string(hvad) + " " + std::to_string(vaerdi) + " outside 1.." +
+                                std::to_string(maks));
     }
 }
 
@@ -45,7 +45,9 @@ double Arbejdstabel::operator()(int raekke, int kolonne) const {
     return celler_[arbejdsindeks(raekke, kolonne)];
 }
 
-void Arbejdstabel::nulstil() { celler_.fill(0.0); }
+void Arbejdstabel::nulstil() {
+    celler_.fill(0.0);
+}
 
 double& Sektionstabel::operator()(int raekke, int kolonne, int sektion) {
     return celler_[sektionsindeks(raekke, kolonne, sektion)];
@@ -55,7 +57,9 @@ double Sektionstabel::operator()(int raekke, int kolonne, int sektion) const {
     return celler_[sektionsindeks(raekke, kolonne, sektion)];
 }
 
-void Sektionstabel::nulstil() { celler_.fill(0.0); }
+void Sektionstabel::nulstil() {
+    celler_.fill(0.0);
+}
 
 double& Braendselsdata::operator()(int n) {
     tjek_indeks(n, antal_braendselsvaerdier, "fuel value");
@@ -67,7 +71,9 @@ double Braendselsdata::operator()(int n) const {
     return vaerdier_[static_cast<std::size_t>(n - 1)];
 }
 
-void Braendselsdata::nulstil() { vaerdier_.fill(0.0); }
+void Braendselsdata::nulstil() {
+    vaerdier_.fill(0.0);
+}
 
 Braendselsdata braendselsdata_fra_linje(const QString& linje) {
     Braendselsdata data;
@@ -80,8 +86,7 @@ Braendselsdata braendselsdata_fra_linje(const QString& linje) {
 Braendselsdata laes_braendselsdata(const QString& filnavn, int linjenr) {
     Braendselsdata data;
     for (int n = 1; n <= antal_braendselsvaerdier; ++n) {
-        data(n) =
-            tekst_til_tal(hent_felt_i_fil(filnavn, linjenr, n + foerste_braendselsfelt - 1));
+        data(n) = tekst_til_tal(hent_felt_i_fil(filnavn, linjenr, n + foerste_braendselsfelt - 1));
     }
     return data;
 }
