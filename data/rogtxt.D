@@ -236,3 +236,143 @@
 99220 Speichern
 99230 Die Datei existiert bereits. Überschreiben?
 99240 FEHLER 
+100100 Erdgas H
+100101 Erdgas L
+100102 Flüssiggas (Propan)
+100103 Heizöl EL
+100104 Scheitholz
+100105 Holzpellets
+100106 Koks
+100107 Steinkohle (Anthrazit)
+100108 Braunkohlebriketts
+100200 Schornstein im beheizten Gebäude
+100201 Schornstein im Heizraum oder Keller
+100202 Schornstein durch unbeheizten Dachraum oder kalten Schacht
+100203 Schornstein außen am Gebäude
+100204 Feuchteunempfindlicher Schornstein (Nassbetrieb)
+100300 Rund
+100301 Quadratisch
+100302 Rechteckig
+100400 Einwandiges Edelstahlrohr 1 mm
+100401 Einwandiges Stahlrohr schwarz 2 mm
+100402 Einwandiges Aluminiumrohr 1 mm
+100403 Doppelwandiges Abgasrohr, 25 mm Mineralwolle
+100404 Doppelwandiges Abgasrohr, 32 mm Mineralwolle
+100405 Kunststoffrohr (PP) 2 mm für Brennwertkessel
+100500 Doppelwandiger Edelstahlschornstein, 25 mm Dämmung
+100501 Doppelwandiger Edelstahlschornstein, 32 mm Dämmung
+100502 Doppelwandiger Edelstahlschornstein, 50 mm Dämmung
+100503 Einwandiger Edelstahlschornstein oder Innenrohr 1 mm
+100504 Keramischer Systemschornstein, 30 mm Dämmung
+100505 Keramischer Systemschornstein, 50 mm Dämmung
+100506 Keramikrohr im Leichtbetonmantel, ungedämmt
+100507 Gemauerter Schornstein, ½ Stein (115 mm)
+100508 Gemauerter Schornstein, 1 Stein (240 mm)
+100600 Edelstahl
+100601 Stahl, geschweißt
+100602 Aluminium
+100603 Kunststoff (PP)
+100604 Glas
+100605 Keramik-Innenrohr
+100606 Metall, gelötet oder gefalzt
+100607 Flexrohr (gewellt)
+100608 Beton
+100609 Faserzement
+100610 Mauerwerk (Ziegel)
+100700 Mineralwolle, 10 °C
+100701 Mineralwolle, 100 °C
+100702 Mineralwolle, 200 °C
+100703 Keramikfasermatte, 200 °C
+100704 Vermiculit, lose Schüttung
+100705 Perlit, lose Schüttung
+100706 Perlitbeton, wärmedämmend
+100707 Leichtbeton (Bims, Blähton)
+100708 Vollziegelmauerwerk
+100709 Schamotte, 100 °C
+100710 Feuerleichtstein, 300 °C
+100711 Beton
+100712 Stahlbeton
+100713 Edelstahl
+100714 Stahl
+100715 Aluminium
+100716 Kunststoff (PP)
+101100 Umlenkung scharfkantig 15° (einzeln)
+101101 Umlenkung scharfkantig 15° (dicht aufeinander)
+101102 Umlenkung scharfkantig 30° (einzeln)
+101103 Umlenkung scharfkantig 30° (dicht aufeinander)
+101104 Umlenkung scharfkantig 45° (einzeln)
+101105 Umlenkung scharfkantig 45° (dicht aufeinander)
+101106 Umlenkung scharfkantig 60° (einzeln)
+101107 Umlenkung scharfkantig 60° (dicht aufeinander)
+101108 Umlenkung scharfkantig 90° (einzeln)
+101109 Umlenkung scharfkantig 90° (dicht aufeinander)
+101110 Bogen 90°, R/D = 0,5 (einzeln)
+101111 Bogen 90°, R/D = 0,5 (dicht aufeinander)
+101112 Bogen 90°, R/D = 0,75 (einzeln)
+101113 Bogen 90°, R/D = 0,75 (dicht aufeinander)
+101114 Bogen 90°, R/D = 1,0 (einzeln)
+101115 Bogen 90°, R/D = 1,0 (dicht aufeinander)
+101116 Bogen 90°, R/D = 1,5
+101117 Bogen 90°, R/D = 2,0
+101118 Bogen 60°, R/D = 0,5 (einzeln)
+101119 Bogen 60°, R/D = 0,5 (dicht aufeinander)
+101120 Bogen 60°, R/D = 0,75 (einzeln)
+101121 Bogen 60°, R/D = 0,75 (dicht aufeinander)
+101122 Bogen 60°, R/D = 1,0 (einzeln)
+101123 Bogen 60°, R/D = 1,0 (dicht aufeinander)
+101124 Bogen 60°, R/D = 1,5
+101125 Bogen 60°, R/D = 2,0
+101126 Bogen 45°, R/D = 1,0
+101127 Bogen 45°, R/D = 1,5
+101128 Bogen 30°, R/D = 1,0
+101129 Bogen 15°, R/D = 1,0
+101130 Segmentbogen 90°, 2 × 45°, a/D = 1,0
+101131 Segmentbogen 90°, 2 × 45°, a/D = 1,5
+101132 Segmentbogen 90°, 2 × 45°, a/D = 2,0
+101133 Segmentbogen 90°, 3 × 30°, a/D = 1,0
+101134 Segmentbogen 90°, 3 × 30°, a/D = 1,5
+101135 Segmentbogen 90°, 3 × 30°, a/D = 2,0
+101136 Segmentbogen 90°, 4 × 22,5°, a/D = 1,0
+101137 Segmentbogen 90°, 4 × 22,5°, a/D = 1,5
+101138 Segmentbogen 90°, 4 × 22,5°, a/D = 2,0
+101200 T-Stück 90°, Zulauf aus Abzweig
+101201 T-Stück 45°, Zulauf aus Abzweig
+101202 T-Stück, gerader Durchgang
+101300 Plötzliche Erweiterung, A1/A2 = 0,2
+101301 Plötzliche Erweiterung, A1/A2 = 0,4
+101302 Plötzliche Erweiterung, A1/A2 = 0,6
+101303 Plötzliche Erweiterung, A1/A2 = 0,8
+101304 Konische Verengung 30°, A2/A1 = 0,25
+101305 Konische Verengung 60°, A2/A1 = 0,25
+101306 Konische Verengung 90°, A2/A1 = 0,25
+101307 Konische Verengung 30°, A2/A1 = 0,45
+101308 Konische Verengung 60°, A2/A1 = 0,45
+101309 Konische Verengung 90°, A2/A1 = 0,45
+101400 Einlauf, scharfkantig
+101401 Einlauf, abgerundet
+101402 Lufteinlass mit Gitter
+101403 Zuluftöffnung (Terminal), H/D = 1,0
+101404 Einführung des Verbindungsstücks, 90°
+101405 Einführung des Verbindungsstücks, 45°
+101500 Mündung, offen
+101501 Mündung, konisch
+101502 Regenhaube, H/D = 1,0
+101503 Regenhaube, H/D = 0,5
+101504 Schornsteinaufsatz, statisch (typischer Wert)
+101600 Plötzliche Verengung, A2/A1 = 0,1
+101601 Plötzliche Verengung, A2/A1 = 0,2
+101602 Plötzliche Verengung, A2/A1 = 0,3
+101603 Plötzliche Verengung, A2/A1 = 0,4
+101604 Plötzliche Verengung, A2/A1 = 0,5
+101605 Plötzliche Verengung, A2/A1 = 0,6
+101606 Plötzliche Verengung, A2/A1 = 0,7
+101607 Plötzliche Verengung, A2/A1 = 0,8
+101608 Plötzliche Verengung, A2/A1 = 0,9
+101609 Plötzliche Verengung, A2/A1 = 1,0
+101700 Drosselklappe, ganz offen
+101701 Abgasklappe (motorisch/thermisch), offen
+101702 Zugbegrenzer (Nebenluftvorrichtung), geschlossen
+101800 Funkenschutzgitter (60 % freie Fläche)
+101801 Vogelschutzgitter (80 % freie Fläche)
+101802 Reinigungsöffnung, Durchgang
+101803 Schalldämpfer (typischer Wert)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the language text tables data/rogtxt.DK, data/rogtxt.D and data/rogtxt.UK.
+"""Builds the language text tables data/rogtxt.DK, .D, .UK and the help files data/help.DK, .D, .UK.
 
 Sources are tools/tekster/*.tsv (UTF-8, LF), one entry a line:
 
@@ -13,7 +13,12 @@ The program looks a text up by reading its table from the top and stops at the
 first greater number, so the tables must be sorted ascending; each line is
 "number<blank>text" (only the number for an empty text), Windows-1252, CR LF.
 
-    python3 tools/byg_tekster.py            write the three tables
+The help files come from tools/tekster/hjaelp.<language>.txt (UTF-8, LF) and
+are written in Windows-1252 with CR LF. A topic begins with a line
+"#EMNE <number> <title>"; the lines up to the next such line are its text
+(a blank line separates paragraphs, a line beginning with "- " is a bullet).
+
+    python3 tools/byg_tekster.py            write the tables and help files
     python3 tools/byg_tekster.py --check    only tell whether they are up to date
 """
 
@@ -40,6 +45,11 @@ FORBUDTE = {
     99210: "the lookup-failure message is composed with the missing number in it; "
     "a table entry would replace it by a fixed text",
 }
+
+
+# Topics that the windows open; each help file must have all of them.
+HJAELPEEMNER = (0, 10, 20, 30, 50, 70, 80, 90, 100, 105, 110)
+EMNEMAERKE = "#EMNE "
 
 
 class Kildefejl(Exception):
@@ -128,12 +138,51 @@ def tabelindhold(tabel: dict[int, tuple[str, str, str]], kolonne: int) -> bytes:
     return "".join(linje + "\r\n" for linje in linjer).encode(KODESIDE)
 
 
+def hjaelpeindhold(sti: Path) -> tuple[bytes, list[int]]:
+    """Checks one help source; returns the help file's bytes and its topic numbers."""
+    try:
+        tekst = sti.read_bytes().decode("utf-8")
+    except UnicodeDecodeError as fejl:
+        raise Kildefejl(f"{sti}: not UTF-8 ({fejl})") from fejl
+    linjer = tekst.split("\n")
+    while linjer and linjer[-1] == "":
+        linjer.pop()
+    emner: list[int] = []
+    for nr, linje in enumerate(linjer, start=1):
+        sted = f"{sti.relative_to(ROD)}:{nr}"
+        if linje.endswith("\r"):
+            raise Kildefejl(f"{sted}: CR line end; the sources use LF")
+        if linje.startswith("#"):
+            hoved = linje[len(EMNEMAERKE) :].split(" ", 1) if linje.startswith(EMNEMAERKE) else []
+            if len(hoved) != 2 or not hoved[0].isdigit() or not hoved[1].strip():
+                raise Kildefejl(f"{sted}: a topic line reads \"#EMNE <number> <title>\"")
+            emne = int(hoved[0])
+            if emne in emner:
+                raise Kildefejl(f"{sted}: topic {emne} given twice")
+            emner.append(emne)
+        elif not emner and linje.strip():
+            raise Kildefejl(f"{sted}: text before the first topic line")
+        try:
+            linje.encode(KODESIDE)
+        except UnicodeEncodeError as fejl:
+            tegn = linje[fejl.start : fejl.end]
+            raise Kildefejl(
+                f"{sted}: {tegn!r} (U+{ord(tegn[0]):04X}) is not in Windows-1252"
+            ) from fejl
+    mangler = [e for e in HJAELPEEMNER if e not in emner]
+    if mangler:
+        raise Kildefejl(f"{sti.relative_to(ROD)}: topics missing: {mangler}")
+    return "".join(linje + "\r\n" for linje in linjer).encode(KODESIDE), emner
+
+
 def main() -> int:
-    parser = argparse.ArgumentParser(description="Builds data/rogtxt.DK, .D and .UK.")
+    parser = argparse.ArgumentParser(
+        description="Builds data/rogtxt.DK, .D, .UK and data/help.DK, .D, .UK."
+    )
     parser.add_argument(
         "--check",
         action="store_true",
-        help="write nothing; exit 1 when a table is missing or out of date",
+        help="write nothing; exit 1 when an output file is missing or out of date",
     )
     args = parser.parse_args()
 
@@ -149,10 +198,26 @@ def main() -> int:
     for advarsel in advarsler:
         print(f"byg_tekster: warning: {advarsel}", file=sys.stderr)
 
-    foraeldet = []
+    udfald: list[tuple[Path, bytes]] = []
     for kolonne, (kode, _) in enumerate(SPROG):
-        maal = DATAMAPPE / f"rogtxt.{kode}"
-        indhold = tabelindhold(tabel, kolonne)
+        udfald.append((DATAMAPPE / f"rogtxt.{kode}", tabelindhold(tabel, kolonne)))
+    try:
+        danske_emner = None
+        for kode, _ in SPROG:
+            indhold, emner = hjaelpeindhold(KILDEMAPPE / f"hjaelp.{kode}.txt")
+            if danske_emner is None:
+                danske_emner = emner
+            elif emner != danske_emner:
+                raise Kildefejl(
+                    f"hjaelp.{kode}.txt has the topics {emner}, the Danish file {danske_emner}"
+                )
+            udfald.append((DATAMAPPE / f"help.{kode}", indhold))
+    except (Kildefejl, FileNotFoundError) as fejl:
+        print(f"byg_tekster: {fejl}", file=sys.stderr)
+        return 2
+
+    foraeldet = []
+    for maal, indhold in udfald:
         if maal.exists() and maal.read_bytes() == indhold:
             continue
         if args.check:
@@ -171,8 +236,8 @@ def main() -> int:
             file=sys.stderr,
         )
         return 1
-    names = ", ".join(p.name for p in kilder)
-    print(f"byg_tekster: {len(tabel)} texts from {names}")
+    navne = ", ".join(p.name for p in kilder)
+    print(f"byg_tekster: {len(tabel)} texts from {navne}; help topics {danske_emner}")
     return 0
 
 
