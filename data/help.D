@@ -18,6 +18,7 @@ Die Ergebniszeilen im Anlagenbild. Ein Wert größer als 0 bedeutet, dass die Bedi
 - Pz-Pzmin [Pa]: der Förderdruck minus den von der Norm geforderten Mindestzug.
 - wm-wmin [m/s]: die Abgasgeschwindigkeit im obersten Schornsteinabschnitt minus die Mindestgeschwindigkeit.
 - (H/Dh)-(H/Dh)max: zeigt, ob der oberste Schornsteinabschnitt schlanker ist als zulässig. Der Wert ist die größte zulässige Schlankheit minus die wirksame Höhe des Abschnitts geteilt durch seinen hydraulischen Durchmesser. Ein positiver Wert ist in Ordnung.
+
 Außerdem erscheinen tob (Abgastemperatur an der Schornsteinmündung, °C), Abgasstrom (Abgasvolumenstrom an der Mündung, m3/h) und, wenn der Zug nicht reicht, Zugbedarf (der Förderdruck in Pa, den der Rauchsauger aufbringen muss). Die Zeilen m, tw, QN und CO2 wiederholen die wichtigsten Eingaben: Massenstrom, Abgastemperatur, Nennwärmeleistung (nur Heizkessel) und CO2-Gehalt.
 
 Die Häkchen "DIN 4705" und "DIN 18895": Ist das Häkchen neben einem Feld gesetzt, schreibt das Programm den Wert der Norm in das Feld und sperrt es. Entfernen Sie das Häkchen, um einen eigenen Wert einzugeben. Das Feld behält den Wert, der darin stand. In einem neuen Projekt sind alle Häkchen gesetzt.
@@ -111,6 +112,7 @@ Die Produktauswahl führt Sie vom Wärmeerzeuger zu einer vollständigen Lösung mit
 - Abgastemperatur [°C], 0 bis 500. Über 250 °C erscheint eine Warnung.
 - Abgasvolumenstrom [m3/h], 0 bis 5000.
 - Zugbedarf [Pa], 0 bis 500: der Förderdruck, den der Rauchsauger aufbringen muss.
+
 Ändern Sie einen dieser Werte, werden alle Kriterien nach der Wärmequelle zurückgesetzt.
 
 Die Kriterien:
@@ -181,6 +183,7 @@ Der Dialog beschreibt einen offenen Kamin oder einen Kaminofen. Für einen offene
 - Art 2: auf zwei Seiten offen (a und b).
 - Art 3: auf drei Seiten offen (a, b und c).
 - Art 4: auf allen vier Seiten offen (a und b je zweimal).
+
 Die Maße h (Höhe der Öffnung), a, b und c [m], 0 bis 2, ergeben die Öffnungsfläche AF [m2]. Ein Kaminofen hat immer eine Öffnung.
 
 Die Felder:
