@@ -232,3 +232,12 @@ TEST(RegneFejl, UdefineredeArgumenterGiverFejlIkkeNaNEllerUendelig) {
         EXPECT_THROW(t.beregn(), RegneFejl) << t.navn;
     }
 }
+
+TEST(ZetaOvergang, LeveretTabelGaelderUdloebetsHastighed) {
+    // Po is taken at the outlet's velocity, so the shipped contraction value at
+    // A/A0 = 0.5 is the narrow-pipe value 0.30 times (A0/A)^2 = 4.
+    MidlertidigMappe m;
+    m.kopier_data();
+    EXPECT_NEAR(zeta_overgang(0.04, 0.02), 1.2, 1e-9);
+    EXPECT_EQ(zeta_overgang(0.04, 0.04), 0.0);
+}
