@@ -1,0 +1,121 @@
+#include "app/vinduer/felter.h"
+
+#include "app/felttjek.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace korvadis {
+
+Talfelt::Talfelt(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { filtrer(); });
+}
+
+void Talfelt::saet_interval(const QString& lav, const QString& hoej) {
+    interval_ = [lav, hoej] { return std::pair{lav, hoej}; };
+}
+
+void Talfelt::saet_interval(std::function<std::pair<QString, QString>()> interval) {
+    interval_ = std::move(interval);
+}
+
+void Talfelt::saet_tekst(const QString& tekst) {
+    if (text() == tekst) {
+        return;
+    }
+    setText(tekst);
+}
+
+void Talfelt::keyPressEvent(QKeyEvent* e) {
+    if (e->text() == QStringLiteral(",")) {
+        insert(QString(komma_til_punkt(u',')));
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void Talfelt::filtrer() {
+    if (filtrerer_) {
+        return;
+    }
+    filtrerer_ = true;
+    const QString renset = fjern_ugyldigt_tegn(text());
+    if (renset != text()) {
+        const int pos = std::min(cursorPosition(), int(renset.size()));
+        setText(renset);
+        setCursorPosition(pos);
+    }
+    filtrerer_ = false;
+    emit aendret(text());
+}
+
+void Talfelt::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // A message box taking the focus must not start a second check.
+    if (tjekker_ || !isEnabled() || isReadOnly()) {
+        return;
+    }
+    if (interval_) {
+        tjekker_ = true;
+        const auto [lav, hoej] = interval_();
+        const IntervalTjek r = kontroller_interval(text(), lav, hoej);
+        saet_tekst(r.tekst);
+        tjekker_ = false;
+        if (r.besked) {
+            QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+        }
+    }
+    emit forladt(text());
+}
+
+Valgfelt::Valgfelt(QWidget* parent) : QComboBox(parent) {}
+
+void Valgfelt::saet_poster(const QStringList& poster, int valgt) {
+    QSignalBlocker blok(this);
+    QStringList nu;
+    for (int i = 0; i < count(); ++i) {
+        nu << itemText(i);
+    }
+    if (nu != poster) {
+        clear();
+        addItems(poster);
+    }
+    setCurrentIndex(valgt >= 0 && valgt < count() ? valgt : -1);
+}
+
+void Valgfelt::vaelg_stille(int valgt) {
+    QSignalBlocker blok(this);
+    setCurrentIndex(valgt >= 0 && valgt < count() ? valgt : -1);
+}
+
+void Valgfelt::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    if (!udvidet_) {
+        QStringList poster;
+        for (int i = 0; i < count(); ++i) {
+            poster << itemText(i);
+        }
+        husk_listebredde(width());
+        const int x = fontMetrics().horizontalAdvance(QLatin1Char('X'));
+        const int ny = udvidet_bredde(width(), poster, x);
+        if (ny != width()) {
+            resize(ny, height());
+            raise();
+        }
+        udvidet_ = true;
+    }
+    emit fokus_ind();
+}
+
+void Valgfelt::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    if (udvidet_ && e->reason() != Qt::PopupFocusReason) {
+        resize(husket_listebredde(), height());
+        udvidet_ = false;
+    }
+    emit fokus_ud();
+}
+
+} // namespace korvadis
