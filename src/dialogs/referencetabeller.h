@@ -1,0 +1,28 @@
+#pragma once
+
+// The reference tables behind the input dialogs' choice lists: placements with
+// their design temperatures ("plac.txt"), cross-section shapes ("form.txt"),
+// flue pipe and chimney classes ("rogror.txt", "rogskor.txt") with the user's
+// own classes ("matr1.txt"), pipe materials ("matr.txt") and insulation
+// materials ("isol.txt"), besides the fuels ("fuel.txt").
+
+#include <QString>
+
+namespace korvadis {
+
+class Program;
+
+// Refills every choice list from the tables in the current language, keeping
+// each list's selected position (a position beyond a shorter new list is lost).
+// Runs at start-up and after each change of language. Lists that have entries
+// but no selection afterwards select their first entry. A table that cannot be
+// read throws IoFejl; the lists filled until then keep their entries. A missing
+// "matr1.txt" only means that there are no user classes.
+void indlaes_referencetabeller(Program& program);
+
+// The shape code of a shape list entry (field 4 of the line of "form.txt" whose
+// translated name contains the entry's text): 1 circular, 2 square,
+// 3 rectangular; 0 for an empty name or one no line carries.
+int formkode(const QString& navn);
+
+} // namespace korvadis

@@ -1,0 +1,57 @@
+#include "dialogs/rogbrand.h"
+
+#include "app/datalinje.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "case/tal.h"
+
+namespace korvadis {
+
+namespace {
+const QString braendselsfil = QStringLiteral("fuel.txt");
+}
+
+void Rogbrand::indlaes_braendselsliste() {
+    Valgliste& liste = sag_.braendsel.liste1;
+    const int husket = liste.valgt;
+    liste.toem();
+    TekstLaeser fil(braendselsfil);
+    while (auto linje = fil.naeste()) {
+        liste.poster.append(
+            hent_tekst(hent_felt(*linje, 2), tekst_til_heltal(hent_felt(*linje, 1))));
+    }
+    liste.vaelg(husket < 0 ? 0 : husket);
+}
+
+void Rogbrand::anvend_braendsel() {
+    const Valgliste& liste = sag_.braendsel.liste1;
+    if (!liste.har_valg()) {
+        return;
+    }
+    const int linje = find_linje(braendselsfil, liste.valgt_tekst());
+    if (linje <= 0) {
+        // A name no line carries (a table changed under a loaded case): keep
+        // the picture and the group of the fuel applied last.
+        return;
+    }
+    sag_.plantbillede = hent_felt_i_fil(braendselsfil, linje, 22);
+    const QString gruppe = hent_felt_i_fil(braendselsfil, linje, 23);
+    if (gruppe == QStringLiteral("1")) {
+        sag_.braendselsgruppe = 0;
+    } else if (gruppe == QStringLiteral("2")) {
+        sag_.braendselsgruppe = 1;
+    } else if (gruppe == QStringLiteral("3")) {
+        sag_.braendselsgruppe = 2;
+    }
+}
+
+void Rogbrand::aktiver() {
+    indlaes_braendselsliste();
+    tekster_.titel = hent_tekst(QStringLiteral("Valgmuligheder"), 350);
+    tekster_.box1 = hent_tekst(QStringLiteral("Brændselsvalg"), 351);
+    tekster_.ok = hent_tekst(QStringLiteral("&Vælg"), 99020);
+    tekster_.afbryd = hent_tekst(QStringLiteral("&Afbryd"), 99030);
+    tekster_.hjaelp = hent_tekst(QStringLiteral("&Hjælp"), 99060);
+}
+
+} // namespace korvadis

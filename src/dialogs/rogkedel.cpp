@@ -1,0 +1,303 @@
+#include "dialogs/rogkedel.h"
+
+#include "app/datalinje.h"
+#include "app/fejl.h"
+#include "app/felttjek.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "calc/formler.h"
+#include "case/tal.h"
+#include "dialogs/referencetabeller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace korvadis {
+
+namespace {
+
+const QString braendselsfil = QStringLiteral("fuel.txt");
+
+// What the boiler defaults need of the selected fuel's line.
+struct Braendselsvaerdier {
+    int K = 0;
+    double F6 = 0, F7 = 0, F15 = 0, F16 = 0, F17 = 0;
+};
+
+Braendselsvaerdier laes_braendsel(const QString& navn) {
+    Braendselsvaerdier b;
+    const int nr = find_linje(braendselsfil, navn);
+    if (nr <= 0) {
+        return b; // no fuel: no code, the formulas leave their fields alone
+    }
+    TekstLaeser fil(braendselsfil);
+    QString linje;
+    for (int i = 0; i < nr; ++i) {
+        auto l = fil.naeste();
+        if (!l) {
+            return b;
+        }
+        linje = *l;
+    }
+    b.K = tekst_til_heltal(hent_felt(linje, 21));
+    b.F6 = tekst_til_tal(hent_felt(linje, 9));
+    b.F7 = tekst_til_tal(hent_felt(linje, 10));
+    b.F15 = tekst_til_tal(hent_felt(linje, 18));
+    b.F16 = tekst_til_tal(hent_felt(linje, 19));
+    b.F17 = tekst_til_tal(hent_felt(linje, 20));
+    return b;
+}
+
+bool tjek(QString& tekst, const char* lav, const char* hoej) {
+    const IntervalTjek r =
+        kontroller_interval(tekst, QString::fromLatin1(lav), QString::fromLatin1(hoej));
+    tekst = r.tekst;
+    return r.besked;
+}
+
+} // namespace
+
+std::optional<double> din_virkningsgrad(int K, double Q) {
+    switch (K) {
+    case 1:
+        return 4.35 * log10_(std::min(Q, 2000.0)) + 68.65;
+    case 2:
+        return 8.4 * log10_(std::min(Q, 1000.0)) + 51.6;
+    case 3:
+        return Q <= 1000 ? log10_(Q) + 85 : 88.0;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> din_co2(int K, double Q, double F15, double F16, double F17) {
+    switch (K) {
+    case 1:
+        return Q <= 100 ? 9.5 : 2.7 * log10_(std::min(Q, 2000.0)) + 4.1;
+    case 2:
+        return Q <= 10 ? 8.0 : 2 * log10_(std::min(Q, 1000.0)) + 6;
+    case 3:
+        return Q <= 100 ? endelig(F15 / (1 - F16 * log10_(Q)), "din_co2") : F17;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> din_undertryk(int K, double Q) {
+    switch (K) {
+    case 1:
+        if (Q <= 100) {
+            return 15 * log10_(Q);
+        }
+        return Q <= 1000 ? 50 * log10_(Q) - 70 : 80.0;
+    case 2:
+        return Q <= 50 ? 15 * log10_(Q) : 13 * log10_(std::min(Q, 350.0)) + 27;
+    case 3:
+        return Q <= 100 ? 15 * log10_(Q) : 38.5 * log10_(Q) - 47;
+    default:
+        return std::nullopt;
+    }
+}
+
+double din_massestrom(double Qf, double co2, double F6, double F7) {
+    if (!(co2 > 0)) {
+        return 0;
+    }
+    return endelig(Qf * (F6 / co2 + F7) / 1000, "din_massestrom");
+}
+
+double forelobig_hydraulisk_diameter(double massestrom) {
+    return endelig(2 * std::sqrt(0.24 * potens(massestrom, 0.7) / std::numbers::pi),
+                   "forelobig_hydraulisk_diameter");
+}
+
+Rogkedel::Rogkedel(Sag& sag) : sag_(sag) {
+    // Ticked fields are locked from the start; the derived ones always.
+    const Rogvarmegiver& k = sag_.rogvarmegiver;
+    felt_.vgrad.aktiv = !k.din01;
+    felt_.co2_indhold.aktiv = !k.din02;
+    felt_.massestrom.aktiv = !k.din03;
+    felt_.undertryk.aktiv = !k.din04;
+    felt_.dp_forbraendingsluft.aktiv = !k.din06;
+    felt_.indfyret_effekt.aktiv = false;
+    felt_.forelobig_diameter.aktiv = false;
+}
+
+void Rogkedel::beregn_kedeldata() {
+    Rogvarmegiver& k = sag_.rogvarmegiver;
+    double Q = tekst_til_tal(k.varmeeffekt);
+    const Braendselsvaerdier b = laes_braendsel(sag_.braendsel.liste1.valgt_tekst());
+
+    if (k.din01) {
+        if (auto eta = din_virkningsgrad(b.K, Q)) {
+            k.vgrad = tal_til_tekst(*eta, 1);
+        }
+    }
+
+    const double eta = tekst_til_tal(k.vgrad);
+    Q = tekst_til_tal(k.varmeeffekt);
+    const double Qf = endelig(100 * Q / eta, "indfyret effekt");
+    k.indfyret_effekt = tal_til_tekst(Qf, 1);
+
+    if (k.din02) {
+        if (auto co2 = din_co2(b.K, Q, b.F15, b.F16, b.F17)) {
+            k.co2_indhold = tal_til_tekst(*co2, 1);
+        }
+    }
+
+    double m = 0;
+    if (k.din03) {
+        m = din_massestrom(Qf, tekst_til_tal(k.co2_indhold), b.F6, b.F7);
+        k.massestrom = tal_til_tekst(m, 5);
+    } else {
+        m = tekst_til_tal(k.massestrom);
+    }
+
+    if (k.din04) {
+        if (auto p = din_undertryk(b.K, Q)) {
+            k.undertryk = tal_til_tekst(*p, 1);
+        }
+    }
+
+    if (k.din06) {
+        k.dp_forbraendingsluft = QStringLiteral("4.0");
+    }
+
+    if (m > 0) {
+        k.forelobig_diameter = tal_til_tekst(forelobig_hydraulisk_diameter(m), 3);
+    }
+}
+
+void Rogkedel::anvend_kedelform() {
+    Rogvarmegiver& k = sag_.rogvarmegiver;
+    const int kode = formkode(k.formen.valgt_tekst());
+    if (kode == 1 || kode == 2) {
+        k.b_maal = k.a_maal;
+        felt_.b_maal.aktiv = false;
+        felt_.a_maal.etiket = kode == 1 ? hent_tekst(QStringLiteral("Diameter af røggafgang"), 600)
+                                        : hent_tekst(QStringLiteral("A-mål"), 604);
+        felt_.b_maal.farve = graa_farve();
+    } else if (kode == 3) {
+        felt_.b_maal.aktiv = true;
+        felt_.a_maal.etiket = hent_tekst(QStringLiteral("A-mål"), 604);
+        felt_.b_maal.farve = normal_farve();
+    }
+}
+
+void Rogkedel::anvend_kryds(bool kryds, Feltstatus& felt) {
+    felt.aktiv = !kryds;
+    if (kryds) {
+        beregn_kedeldata();
+    }
+}
+
+void Rogkedel::din01Click() {
+    anvend_kryds(sag_.rogvarmegiver.din01, felt_.vgrad);
+}
+void Rogkedel::din02Click() {
+    anvend_kryds(sag_.rogvarmegiver.din02, felt_.co2_indhold);
+}
+void Rogkedel::din03Click() {
+    anvend_kryds(sag_.rogvarmegiver.din03, felt_.massestrom);
+}
+void Rogkedel::din04Click() {
+    anvend_kryds(sag_.rogvarmegiver.din04, felt_.undertryk);
+}
+void Rogkedel::din06Click() {
+    anvend_kryds(sag_.rogvarmegiver.din06, felt_.dp_forbraendingsluft);
+}
+
+bool Rogkedel::udgang(QString& tekst, const char* lav, const char* hoej) {
+    const bool besked = tjek(tekst, lav, hoej);
+    beregn_kedeldata();
+    return besked;
+}
+
+bool Rogkedel::varmeeffektExit() {
+    return udgang(sag_.rogvarmegiver.varmeeffekt, "1", "10000");
+}
+bool Rogkedel::vgradExit() {
+    return udgang(sag_.rogvarmegiver.vgrad, "0", "100");
+}
+bool Rogkedel::co2_indholdExit() {
+    return udgang(sag_.rogvarmegiver.co2_indhold, "0", "100");
+}
+bool Rogkedel::massestromExit() {
+    return udgang(sag_.rogvarmegiver.massestrom, "0", "1");
+}
+bool Rogkedel::roggastempExit() {
+    return udgang(sag_.rogvarmegiver.roggastemp, "0", "500");
+}
+bool Rogkedel::undertrykExit() {
+    return udgang(sag_.rogvarmegiver.undertryk, "0", "100");
+}
+bool Rogkedel::a_maalExit() {
+    return udgang(sag_.rogvarmegiver.a_maal, "0", "1");
+}
+bool Rogkedel::b_maalExit() {
+    return udgang(sag_.rogvarmegiver.b_maal, "0", "1");
+}
+bool Rogkedel::dp_forbraendingsluftExit() {
+    return udgang(sag_.rogvarmegiver.dp_forbraendingsluft, "0", "100");
+}
+
+void Rogkedel::aktiver() {
+    const QString kw = hent_tekst(QStringLiteral("[kW]"), 89050);
+    const QString procent = hent_tekst(QStringLiteral("[%]"), 89060);
+    const QString meter = hent_tekst(QStringLiteral("[m]"), 89000);
+    const QString pascal = hent_tekst(QStringLiteral("[Pa]"), 89080);
+    felt_.varmeeffekt.etiket = hent_tekst(QStringLiteral("Varmeeffekt"), 530);
+    felt_.varmeeffekt.enhed = kw;
+    felt_.vgrad.etiket = hent_tekst(QStringLiteral("Virkningsgrad"), 540);
+    felt_.vgrad.enhed = procent;
+    felt_.indfyret_effekt.etiket = hent_tekst(QStringLiteral("Indfyret effekt"), 550);
+    felt_.indfyret_effekt.enhed = kw;
+    felt_.co2_indhold.etiket = hent_tekst(QStringLiteral("CO2-indhold i røggas"), 560);
+    felt_.co2_indhold.enhed = procent;
+    felt_.massestrom.etiket = hent_tekst(QStringLiteral("Massestrøm røggas"), 570);
+    felt_.massestrom.enhed = hent_tekst(QStringLiteral("[kg/s]"), 89070);
+    felt_.undertryk.etiket = hent_tekst(QStringLiteral("Undertryk bag varmegiver"), 580);
+    felt_.undertryk.enhed = pascal;
+    felt_.roggastemp.etiket = hent_tekst(QStringLiteral("Røggastemperatur"), 590);
+    felt_.roggastemp.enhed = hent_tekst(QStringLiteral("[°C]"), 89030);
+    felt_.formen.etiket = hent_tekst(QStringLiteral("Tværsnitsform røggafgang"), 593);
+    felt_.formen.enhed.clear();
+    felt_.a_maal.etiket = hent_tekst(QStringLiteral("Diameter af røggafgang"), 600);
+    felt_.a_maal.enhed = meter;
+    felt_.b_maal.etiket = hent_tekst(QStringLiteral("B-mål"), 605);
+    felt_.b_maal.enhed = meter;
+    felt_.dp_forbraendingsluft.etiket =
+        hent_tekst(QStringLiteral("Tryktab forbrændingslufttilførsel"), 650);
+    felt_.dp_forbraendingsluft.enhed = pascal;
+    felt_.forelobig_diameter.etiket =
+        hent_tekst(QStringLiteral("Foreløbig hydraulisk diameter"), 670);
+    felt_.forelobig_diameter.enhed = meter;
+    tekster_.titel = hent_tekst(QStringLiteral("Varmegiverbeskrivelse"), 520);
+    tekster_.din = hent_tekst(QStringLiteral("DIN 4705"), 675);
+    tekster_.afslut = hent_tekst(QStringLiteral("O&K"), 99020);
+    tekster_.afbryd = hent_tekst(QStringLiteral("Afbryd"), 99030);
+    tekster_.hjaelp = hent_tekst(QStringLiteral("Hjælp"), 99060);
+
+    din01Click();
+    din02Click();
+    din03Click();
+    din04Click();
+    din06Click();
+    beregn_kedeldata();
+    anvend_kedelform();
+}
+
+void Rogkedel::AfslutClick() {
+    const Rogvarmegiver& k = sag_.rogvarmegiver;
+    for (Sektionsdialog* d : {&sag_.rogror, &sag_.skorstenen}) {
+        if (tekst_til_tal(d->a_maal) == 0) {
+            d->a_maal = k.a_maal;
+        }
+        if (tekst_til_tal(d->b_maal) == 0) {
+            d->b_maal = k.b_maal;
+        }
+    }
+}
+
+} // namespace korvadis

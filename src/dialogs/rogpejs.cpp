@@ -1,0 +1,401 @@
+#include "dialogs/rogpejs.h"
+
+#include "app/datalinje.h"
+#include "app/fejl.h"
+#include "app/felttjek.h"
+#include "app/tekster.h"
+#include "calc/formler.h"
+#include "case/tal.h"
+#include "dialogs/referencetabeller.h"
+
+#include <QFile>
+
+#include <numbers>
+
+namespace korvadis {
+
+namespace {
+
+const QString forudsaetningsbillede = QStringLiteral("pejs5.bmp");
+const QString udskriftsbillede = QStringLiteral("test5.bmp");
+
+} // namespace
+
+Rogpejs::Rogpejs(Sag& sag) : sag_(sag) {
+    // Ticked fields are locked from the start, before any activation.
+    const Pejsen& p = sag_.pejsen;
+    felt_.massestrom.aktiv = felt_.hastighed.aktiv = felt_.volumenstrom.aktiv = !p.din01;
+    felt_.pw.aktiv = !p.din02;
+    felt_.trog.aktiv = !p.din03;
+    felt_.dp_forbraendingsluft.aktiv = !p.din04;
+    felt_.areal.aktiv = false;
+}
+
+int Rogpejs::aabningstype() const {
+    return er_braendeovn() ? 1 : sag_.pejsen.billedvaelger;
+}
+
+double Rogpejs::lufttryk_() const {
+    const Forudsat& f = sag_.forudsat;
+    return lufttryk(tekst_til_tal(f.geohojde), tekst_til_tal(f.gaskonst), tekst_til_tal(f.udetemp));
+}
+
+double Rogpejs::luftdensitet() const {
+    const double RL = tekst_til_tal(sag_.forudsat.gaskonst);
+    if (!(RL > 0)) {
+        return 0;
+    }
+    return densitet(lufttryk_(), RL, tekst_til_tal(sag_.forudsat.omgtemp));
+}
+
+double Rogpejs::roggasdensitet() const {
+    const double RL = tekst_til_tal(sag_.forudsat.gaskonst);
+    if (!(RL > 0)) {
+        return 0;
+    }
+    return densitet(lufttryk_(), RL, tekst_til_tal(sag_.pejsen.trog));
+}
+
+double Rogpejs::aabningsareal() const {
+    const Pejsen& p = sag_.pejsen;
+    const double h = tekst_til_tal(p.h_maal);
+    const double a = tekst_til_tal(p.a_maal);
+    const double b = tekst_til_tal(p.b_maal);
+    const double c = tekst_til_tal(p.c_maal);
+    switch (aabningstype()) {
+    case 1:
+        return a * h != 0 ? a * h : 0;
+    case 2:
+        return a * b * h != 0 ? 0.8 * (a + b) * h : 0;
+    case 3:
+        return a * b * c * h != 0 ? 0.8 * (a + b + c) * h : 0;
+    case 4:
+        return a * b * h != 0 ? 1.6 * (a + b) * h : 0;
+    default:
+        return 0;
+    }
+}
+
+double Rogpejs::din18895_massestrom() const {
+    const Pejsen& p = sag_.pejsen;
+    const double A = tekst_til_tal(p.areal);
+    // A low, wide opening draws more air per area than a tall one.
+    const double pr_time = tekst_til_tal(p.h_maal) >= tekst_til_tal(p.a_maal) ? 500 : 600;
+    return A * pr_time / 3600;
+}
+
+double Rogpejs::pejs_hastighed() const {
+    const double A = tekst_til_tal(sag_.pejsen.areal);
+    const double m = tekst_til_tal(sag_.pejsen.massestrom);
+    const double rho = luftdensitet();
+    return A > 0 && rho > 0 ? m / (rho * A) : 0;
+}
+
+double Rogpejs::pejs_volumenstrom() const {
+    const double rho = luftdensitet();
+    return rho > 0 ? tekst_til_tal(sag_.pejsen.massestrom) / rho * 3600 : 0;
+}
+
+double Rogpejs::pejs_undertryk() const {
+    if (er_braendeovn()) {
+        return 10.0;
+    }
+    const Pejsen& p = sag_.pejsen;
+    const double ak = tekst_til_tal(p.a_maal_stuts);
+    const double bk = tekst_til_tal(p.b_maal_stuts);
+    double Ak = 0;
+    switch (p.formen.valgt) {
+    case 0:
+        Ak = std::numbers::pi * ak * ak / 4;
+        break;
+    case 1:
+        Ak = ak * ak;
+        break;
+    case 2:
+        Ak = ak * bk;
+        break;
+    default:
+        break; // a shape the collar formula does not know: no area
+    }
+    const double rho = roggasdensitet();
+    if (!(rho > 0 && Ak > 0)) {
+        return 0;
+    }
+    const double m = tekst_til_tal(p.massestrom);
+    return endelig(tekst_til_tal(sag_.forudsat.se) * m * m / (2 * rho * Ak * Ak), "pejs_undertryk");
+}
+
+void Rogpejs::opdater_pw() {
+    if (sag_.pejsen.din02) {
+        sag_.pejsen.pw = tal_til_tekst(pejs_undertryk(), 1);
+    }
+}
+
+void Rogpejs::anvend_din18895() {
+    Pejsen& p = sag_.pejsen;
+    if (p.din01) {
+        p.massestrom = tal_til_tekst(din18895_massestrom(), 5);
+    }
+    felt_.massestrom.aktiv = felt_.volumenstrom.aktiv = felt_.hastighed.aktiv = !p.din01;
+    p.hastighed = tal_til_tekst(pejs_hastighed(), 5);
+    p.volumenstrom = tal_til_tekst(pejs_volumenstrom(), 2);
+    opdater_pw();
+}
+
+void Rogpejs::din02Click() {
+    felt_.pw.aktiv = !sag_.pejsen.din02;
+    opdater_pw();
+}
+
+void Rogpejs::din03Click() {
+    felt_.trog.aktiv = !sag_.pejsen.din03;
+    if (sag_.pejsen.din03) {
+        sag_.pejsen.trog = QStringLiteral("80");
+    }
+}
+
+void Rogpejs::din04Click() {
+    felt_.dp_forbraendingsluft.aktiv = !sag_.pejsen.din04;
+    if (sag_.pejsen.din04) {
+        sag_.pejsen.dp_forbraendingsluft = QStringLiteral("4");
+    }
+}
+
+void Rogpejs::din05Click() {
+    if (sag_.pejsen.din05) {
+        sag_.pejsen.co2_indhold = QStringLiteral("1.0");
+    }
+}
+
+void Rogpejs::anvend_pejsbillede() {
+    Pejsen& p = sag_.pejsen;
+    billede_ = er_braendeovn() ? QStringLiteral("pejs6.bmp")
+                               : QStringLiteral("pejs%1.bmp").arg(p.billedvaelger);
+    for (Feltstatus* f : {&felt_.h_maal, &felt_.a_maal, &felt_.b_maal, &felt_.c_maal}) {
+        f->aktiv = true;
+        f->farve = normal_farve();
+    }
+    p.areal = tal_til_tekst(aabningsareal(), 2);
+    din01Click();
+    din02Click();
+    din03Click();
+    din04Click();
+    // Dimensions the opening type does not count are locked and greyed.
+    const int N = aabningstype();
+    if (N == 1) {
+        felt_.b_maal.aktiv = felt_.c_maal.aktiv = false;
+        felt_.b_maal.farve = felt_.c_maal.farve = graa_farve();
+    } else if (N == 2 || N == 4) {
+        felt_.c_maal.aktiv = false;
+        felt_.c_maal.farve = graa_farve();
+    }
+}
+
+void Rogpejs::anvend_pejsform() {
+    Pejsen& p = sag_.pejsen;
+    const int kode = formkode(p.formen.valgt_tekst());
+    if (kode == 1 || kode == 2) {
+        p.b_maal_stuts = p.a_maal_stuts;
+        felt_.b_maal_stuts.aktiv = false;
+        felt_.b_maal_stuts.farve = graa_farve();
+        felt_.a_maal_stuts.etiket = kode == 1
+                                        ? hent_tekst(QStringLiteral("Diameter af røggafgang"), 600)
+                                        : hent_tekst(QStringLiteral("A-mål"), 604);
+    } else if (kode == 3) {
+        felt_.b_maal_stuts.aktiv = true;
+        felt_.b_maal_stuts.farve = normal_farve();
+        felt_.a_maal_stuts.etiket = hent_tekst(QStringLiteral("A-mål"), 604);
+    }
+}
+
+void Rogpejs::efter_maal() {
+    sag_.pejsen.areal = tal_til_tekst(aabningsareal(), 2);
+    anvend_din18895();
+}
+
+void Rogpejs::h_maalChange() {
+    sag_.pejsen.h_maal = fjern_ugyldigt_tegn(sag_.pejsen.h_maal);
+    efter_maal();
+}
+
+void Rogpejs::a_maalChange() {
+    sag_.pejsen.a_maal = fjern_ugyldigt_tegn(sag_.pejsen.a_maal);
+    efter_maal();
+}
+
+void Rogpejs::b_maalChange() {
+    sag_.pejsen.b_maal = fjern_ugyldigt_tegn(sag_.pejsen.b_maal);
+    efter_maal();
+}
+
+void Rogpejs::c_maalChange() {
+    sag_.pejsen.c_maal = fjern_ugyldigt_tegn(sag_.pejsen.c_maal);
+    efter_maal();
+}
+
+void Rogpejs::co2_indholdChange() {
+    sag_.pejsen.co2_indhold = fjern_ugyldigt_tegn(sag_.pejsen.co2_indhold);
+    efter_maal();
+}
+
+bool Rogpejs::tjek(QString& tekst, const char* lav, const char* hoej) {
+    const IntervalTjek r =
+        kontroller_interval(tekst, QString::fromLatin1(lav), QString::fromLatin1(hoej));
+    tekst = r.tekst;
+    return r.besked;
+}
+
+bool Rogpejs::tjek_maal(QString& tekst, const char* lav, const char* hoej,
+                        void (Rogpejs::*aendring)()) {
+    const QString foer = tekst;
+    const bool besked = tjek(tekst, lav, hoej);
+    if (tekst != foer) {
+        (this->*aendring)(); // a corrected dimension must not leave a stale area
+    }
+    return besked;
+}
+
+bool Rogpejs::h_maalExit() {
+    return tjek_maal(sag_.pejsen.h_maal, "0", "2", &Rogpejs::h_maalChange);
+}
+bool Rogpejs::a_maalExit() {
+    return tjek_maal(sag_.pejsen.a_maal, "0", "2", &Rogpejs::a_maalChange);
+}
+bool Rogpejs::b_maalExit() {
+    return tjek_maal(sag_.pejsen.b_maal, "0", "2", &Rogpejs::b_maalChange);
+}
+bool Rogpejs::co2_indholdExit() {
+    return tjek_maal(sag_.pejsen.co2_indhold, "0", "100", &Rogpejs::co2_indholdChange);
+}
+bool Rogpejs::pwExit() {
+    return tjek(sag_.pejsen.pw, "0", "100");
+}
+bool Rogpejs::trogExit() {
+    return tjek(sag_.pejsen.trog, "0", "500");
+}
+bool Rogpejs::dp_forbraendingsluftExit() {
+    return tjek(sag_.pejsen.dp_forbraendingsluft, "0", "100");
+}
+
+bool Rogpejs::massestromExit() {
+    const bool besked = tjek(sag_.pejsen.massestrom, "0", "100");
+    anvend_din18895();
+    return besked;
+}
+
+bool Rogpejs::hastighedExit() {
+    Pejsen& p = sag_.pejsen;
+    const bool besked = tjek(p.hastighed, "0", "100");
+    // From the dimensions, not from the rounded area text.
+    const double A = aabningsareal();
+    p.massestrom = tal_til_tekst(tekst_til_tal(p.hastighed) * A * luftdensitet(), 5);
+    p.volumenstrom = tal_til_tekst(pejs_volumenstrom(), 2);
+    opdater_pw();
+    return besked;
+}
+
+bool Rogpejs::volumenstromExit() {
+    Pejsen& p = sag_.pejsen;
+    const bool besked = tjek(p.volumenstrom, "0", "10000");
+    p.massestrom = tal_til_tekst(tekst_til_tal(p.volumenstrom) * luftdensitet() / 3600, 5);
+    p.hastighed = tal_til_tekst(pejs_hastighed(), 2);
+    opdater_pw();
+    return besked;
+}
+
+bool Rogpejs::a_maal_stutsExit() {
+    const bool besked = tjek(sag_.pejsen.a_maal_stuts, "0", "1");
+    opdater_pw();
+    return besked;
+}
+
+bool Rogpejs::b_maal_stutsExit() {
+    const bool besked = tjek(sag_.pejsen.b_maal_stuts, "0", "1");
+    opdater_pw();
+    return besked;
+}
+
+Rogpejs::Pejsforud Rogpejs::pejsforud() {
+    return {hent_tekst(QStringLiteral("Forudsætninger"), 680),
+            hent_tekst(QStringLiteral("OK"), 99020), forudsaetningsbillede};
+}
+
+void Rogpejs::aktiver() {
+    const bool ovn = er_braendeovn();
+    titel_ = ovn ? hent_tekst(QStringLiteral("Brændeovnsbeskrivelse"), 86805)
+                 : hent_tekst(QStringLiteral("Pejsbeskrivelse"), 86800);
+    const QString meter = hent_tekst(QStringLiteral("[m]"), 89000);
+    const QString pascal = hent_tekst(QStringLiteral("[Pa]"), 89080);
+    felt_.h_maal.etiket = hent_tekst(QStringLiteral("h-mål"), 86810);
+    felt_.a_maal.etiket = hent_tekst(QStringLiteral("a-mål"), 86820);
+    felt_.b_maal.etiket = hent_tekst(QStringLiteral("b-mål"), 86830);
+    felt_.c_maal.etiket = hent_tekst(QStringLiteral("c-mål"), 86840);
+    felt_.h_maal.enhed = felt_.a_maal.enhed = felt_.b_maal.enhed = felt_.c_maal.enhed = meter;
+    felt_.areal.etiket = hent_tekst(QStringLiteral("Areal AF"), 86850);
+    felt_.areal.enhed = hent_tekst(QStringLiteral("[m2]"), 89005);
+    felt_.co2_indhold.etiket = hent_tekst(QStringLiteral("CO2-indhold i røggas"), 560);
+    felt_.co2_indhold.enhed = hent_tekst(QStringLiteral("[%]"), 89060);
+    felt_.massestrom.etiket = hent_tekst(QStringLiteral("Massestrøm røggas"), 570);
+    felt_.massestrom.enhed = hent_tekst(QStringLiteral("[kg/s]"), 89070);
+    felt_.pw.etiket = hent_tekst(QStringLiteral("Undertryk bag varmegiver"), 580);
+    felt_.pw.enhed = pascal;
+    felt_.trog.etiket = hent_tekst(QStringLiteral("Røggastemperatur"), 590);
+    felt_.trog.enhed = hent_tekst(QStringLiteral("[°C]"), 89030);
+    felt_.hastighed.etiket = hent_tekst(QStringLiteral("Hastighed"), 595);
+    felt_.hastighed.enhed = hent_tekst(QStringLiteral("[m/s]"), 89110);
+    felt_.volumenstrom.enhed = hent_tekst(QStringLiteral("[m3/h]"), 89100);
+    felt_.formen.etiket = hent_tekst(QStringLiteral("Tværsnitsform røggafgang"), 593);
+    felt_.formen.enhed.clear();
+    felt_.a_maal_stuts.etiket = hent_tekst(QStringLiteral("Diameter af røggafgang"), 600);
+    felt_.a_maal_stuts.enhed = meter;
+    felt_.b_maal_stuts.etiket = hent_tekst(QStringLiteral("B-mål"), 605);
+    felt_.b_maal_stuts.enhed = meter;
+    felt_.dp_forbraendingsluft.etiket =
+        hent_tekst(QStringLiteral("Tryktab forbrændingslufttilførsel"), 650);
+    felt_.dp_forbraendingsluft.enhed = pascal;
+    const QString din18895 = hent_tekst(QStringLiteral("DIN 18895"), 676);
+    const QString din4705 = hent_tekst(QStringLiteral("DIN 4705"), 675);
+    knap_.din01.tekst = knap_.din02.tekst = knap_.din03.tekst = din18895;
+    knap_.din04.tekst = knap_.din05.tekst = din4705;
+    knap_.afslut.tekst = hent_tekst(QStringLiteral("O&K"), 99020);
+    knap_.afbryd.tekst = hent_tekst(QStringLiteral("Afbryd"), 99030);
+    knap_.hjaelp.tekst = hent_tekst(QStringLiteral("Hjælp"), 99060);
+    knap_.forudsaetninger.tekst = hent_tekst(QStringLiteral("&Forudsætninger"), 160);
+    felt_.areal.aktiv = false;
+
+    if (ovn) {
+        knap_.din05.aktiv = true;
+        knap_.forudsaetninger.aktiv = false;
+    } else {
+        knap_.din01.aktiv = knap_.din02.aktiv = knap_.din03.aktiv = knap_.din04.aktiv = true;
+        knap_.forudsaetninger.aktiv = true;
+        knap_.din05.aktiv = false;
+    }
+    // The print job's fireplace picture exists only while the plant is a
+    // fireplace (a boiler case runs this activation too when it is loaded).
+    slet_fil(udskriftsbillede);
+    if (sag_.varmegiverart == pejs && !QFile::copy(forudsaetningsbillede, udskriftsbillede)) {
+        throw IoFejl(forudsaetningsbillede,
+                     QStringLiteral("kan ikke kopieres til %1").arg(udskriftsbillede));
+    }
+
+    anvend_pejsbillede();
+    anvend_pejsform();
+
+    if (ovn) {
+        felt_.co2_indhold.farve = normal_farve();
+        felt_.co2_indhold.aktiv = true;
+        if (sag_.pejsen.billedvaelger != 1) {
+            sag_.pejsen.billedvaelger = 1;
+            billedvaelgerChange();
+        }
+        billedvaelger_synlig_ = false;
+    } else {
+        felt_.co2_indhold.farve = graa_farve();
+        felt_.co2_indhold.aktiv = false;
+        billedvaelger_synlig_ = true;
+    }
+    din03Click();
+}
+
+} // namespace korvadis
