@@ -1,0 +1,124 @@
+#include "calc/anlaegsbillede.h"
+
+#include "app/datalinje.h"
+#include "app/fejl.h"
+#include "app/tekster.h"
+#include "case/tal.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace korvadis {
+
+namespace {
+
+const QColor sort{0, 0, 0};
+
+// Label, one blank, the value padded on the left to its width, one blank and
+// the unit; a line without unit ends after the value.
+QString linjetekst(const QString& etiket, const QString& vaerdi, int bredde, const QString& enhed) {
+    QString tekst = etiket + u' ' + udfyld(vaerdi, 0, bredde);
+    if (!enhed.isNull()) {
+        tekst += u' ' + enhed;
+    }
+    return tekst;
+}
+
+} // namespace
+
+QString vaelg_plantbillede(Sag& sag) {
+    if (sag.varmegiverart == Varmegiverart::pejs) {
+        sag.plantbillede = QStringLiteral("plant2.bmp");
+    } else if (sag.varmegiverart == Varmegiverart::braendeovn) {
+        sag.plantbillede = QStringLiteral("plant1.bmp");
+    }
+    return sag.plantbillede;
+}
+
+std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tabeller) {
+    std::vector<Anlaegslinje> linjer;
+    auto tilfoej = [&linjer](const QString& tekst, int x, int y, const QColor& farve) {
+        linjer.push_back({tekst, QPoint(x, y), farve});
+    };
+    auto t = [](const char* standard, int nummer) {
+        return hent_tekst(QString::fromUtf8(standard), nummer);
+    };
+
+    const bool kedel = sag.varmegiverart == Varmegiverart::kedel;
+    const Rogvarmegiver& k = sag.rogvarmegiver;
+    const Pejsen& p = sag.pejsen;
+    tilfoej(
+        linjetekst(t("m   =", 7170), kedel ? k.massestrom : p.massestrom, 7, t("[kg/s]", 89070)),
+        175, 240, sort);
+    tilfoej(linjetekst(t("tw  =", 7180), kedel ? k.roggastemp : p.trog, 7, t("[°C]", 89030)), 175,
+            255, sort);
+    if (kedel) {
+        tilfoej(linjetekst(t("QN  =", 7190), k.varmeeffekt, 7, t("[kW]", 89050)), 175, 270, sort);
+    }
+    tilfoej(linjetekst(t("CO2 =", 7200), kedel ? k.co2_indhold : p.co2_indhold, 7, t("[%]", 89060)),
+            175, 285, sort);
+
+    if (!sag.beregning_gyldig) {
+        return linjer;
+    }
+    const Arbejdstabel& A = tabeller.arbejdstabel;
+    const Produktfelter& pv = sag.produktvalgsprogram;
+    tilfoej(linjetekst(t("tob        =", 7140), tal_til_tekst(A(70, 1), 1), 5, t("[°C]", 89030)),
+            125, 10, sort);
+    tilfoej(linjetekst(t("Røgmængde  =", 7150), pv.mstrom, 5, t("[m3/h]", 89100)), 125, 25, sort);
+    if (tekst_til_tal(pv.trykbehov) > 0.0) {
+        tilfoej(linjetekst(t("Trykbehov  =", 7160), pv.trykbehov, 5, t("[Pa]", 89080)), 125, 40,
+                sort);
+    }
+    struct Kontrol {
+        const char* etiket;
+        int nummer;
+        int raekke;
+        int decimaler;
+        const char* enhed; // nullptr: none
+        int enhedsnummer;
+    };
+    static constexpr Kontrol kontroller[] = {
+        {"Pz-Pze           =", 7210, 99, 1, "[Pa]", 89080},
+        {"Tiob-Tg          =", 7220, 100, 1, "[°C]", 89030},
+        {"Pz-Pzmin         =", 7230, 101, 1, "[Pa]", 89080},
+        {"wm-wmin          =", 7240, 102, 2, "[m/s]", 89110},
+        {"(H/Dh)-(H/Dh)max =", 7250, 103, 0, nullptr, 0},
+    };
+    int y = 85;
+    for (const Kontrol& c : kontroller) {
+        const double v = A(c.raekke, 1);
+        const QString enhed = c.enhed ? t(c.enhed, c.enhedsnummer) : QString();
+        tilfoej(linjetekst(t(c.etiket, c.nummer), tal_til_tekst(v, c.decimaler), 5, enhed), 125, y,
+                v > 0.0 ? farve_opfyldt : farve_ikke_opfyldt);
+        y += 15;
+    }
+    return linjer;
+}
+
+QImage tegn_anlaeg(Sag& sag, const Regnetabeller& tabeller) {
+    const QString filnavn = vaelg_plantbillede(sag);
+    QImage billede;
+    if (!billede.load(filnavn)) {
+        throw IoFejl(filnavn, QStringLiteral("billedet kan ikke indlæses"));
+    }
+    // A bitmap of few colours cannot be drawn on in its own format.
+    billede = billede.convertToFormat(QImage::Format_RGB32);
+
+    QFont skrift(anlaeg_skrift);
+    skrift.setPixelSize(anlaeg_skrifthojde);
+    skrift.setStyleHint(QFont::TypeWriter);
+    skrift.setFixedPitch(true);
+    QPainter maler(&billede);
+    maler.setFont(skrift);
+    const int op = QFontMetrics(skrift).ascent();
+    for (const Anlaegslinje& l : anlaegslinjer(sag, tabeller)) {
+        maler.setPen(l.farve);
+        maler.drawText(l.pos + QPoint(0, op), l.tekst);
+    }
+    maler.end();
+    return billede;
+}
+
+} // namespace korvadis
