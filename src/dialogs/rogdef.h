@@ -4,17 +4,111 @@
 
 #include "case/sag.h"
 
+#include <QList>
+#include <QString>
+
 namespace korvadis {
+
+// One class's build-up as typed: diameters D1 (inside) to D4 and the
+// conductivities of the layers D1-D2, D2-D3, D3-D4.
+struct Klasseopbygning {
+    QString d1, d2, d3, d4;
+    QString l2, l3, l4;
+};
 
 class Rogdef {
 public:
-    Rogdef() = default;
+    // Reads the classes of "matr1.txt" when it opens and selects the first.
+    Rogdef();
 
     // Insulation materials and their conductivities, parallel; filled by the
     // reference-table load.
     Valgliste materialeliste;
     Valgliste lambdaliste;
     Valgliste isolansliste;
+
+    // The class names with the selected class, and parallel to them each
+    // class's seven values, in file order. The two always have one entry per
+    // class; change them through the handlers below.
+    Valgliste klasse;
+    QList<Klasseopbygning> opbygninger;
+
+    // The seven fields of the selected class and the two computed ones.
+    QString d1n, d2n, d3n, d4n;
+    QString l2n, l3n, l4n;
+    QString isolans = QStringLiteral("0.00");
+    QString risolans = QStringLiteral("0");
+
+    static inline const QString billede = QStringLiteral("matr.bmp");
+    static inline const QString klassefil = QStringLiteral("matr1.txt");
+
+    // Insulance of a build-up by the wall formula, from its texts.
+    static double isolans_af(const Klasseopbygning& k);
+
+    // Activation: texts, the selected class, the conductivity of the selected
+    // material, the insulance.
+    void aktiver();
+
+    // Sets the seven fields from the selected class (empty without a class).
+    void vis_klasse();
+    // Recomputes isolans and risolans from the seven field texts.
+    void beregn_isolans();
+    // Copies the seven fields into the selected class.
+    void gem_felter();
+
+    // Events. The window writes the control's text or selection into the
+    // members above before calling them and shows the members afterwards.
+    void klasseChange() { vis_klasse(); }
+    // A field's text changed: the character that spoils the number goes, then
+    // the insulance follows.
+    void d1nChange();
+    void d2nChange();
+    void d3nChange();
+    void d4nChange();
+    void l2nChange();
+    void l3nChange();
+    void l4nChange();
+    // A key goes down in a conductivity field, before it takes effect: what is
+    // shown becomes the class's.
+    void l2nKeyDown() { gem_felter(); }
+    void l3nKeyDown() { gem_felter(); }
+    void l4nKeyDown() { gem_felter(); }
+    void materialelisteClick();
+    // The conductivity fields accept materials dragged from materialeliste; a
+    // drop puts in the material's conductivity and stores the fields.
+    static bool lambdaDragOver(const QString& kilde) {
+        return kilde == QStringLiteral("materialeliste");
+    }
+    void l2nDragDrop();
+    void l3nDragDrop();
+    void l4nDragDrop();
+    void NyClick();
+    void SletClick();
+    // Writes every class to "matr1.txt"; a failure is shown as a message. True
+    // when the file was written.
+    bool GemClick();
+
+    struct Tekster {
+        QString titel; // caption
+        QString definition;
+        QString klasse;
+        QString materialer;
+        QString d1, d2, d3, d4;
+        QString l2, l3, l4;
+        QString isolans, risolans;
+        QString meter;        // unit of the diameters
+        QString varmeledning; // unit of the conductivities
+        QString isolansenhed;
+        QString risolansenhed;
+        QString ok, ny, gem, slet, hjaelp;
+    };
+    const Tekster& tekster() const { return tekster_; }
+
+private:
+    void drop(QString Rogdef::*felt);
+    void felt_aendret(QString Rogdef::*felt);
+
+    Tekster tekster_;
 };
 
 } // namespace korvadis

@@ -4,6 +4,11 @@
 // section records.
 
 #include "case/sag.h"
+#include "dialogs/feltstatus.h"
+
+#include <QString>
+
+#include <functional>
 
 namespace korvadis {
 
@@ -11,15 +16,109 @@ class Rorzeta;
 
 class Sektionsbeskrivelse {
 public:
-    // er_rogror: the flue pipe's dialog (else the chimney's).
-    Sektionsbeskrivelse(Sag& sag, Sektionsdialog& dialog, Rorzeta& zeta, bool er_rogror)
-        : sag_(sag), d_(dialog), zeta_(zeta), er_rogror_(er_rogror) {}
+    // er_rogror: the flue pipe's dialog (else the chimney's). dialog is the
+    // dialog's member of the case; zeta its own single-resistance dialog. Fills the fixed section
+    // list "1" to "4" when it is empty and selects the current section in it.
+    Sektionsbeskrivelse(Sag& sag, Sektionsdialog& dialog, Rorzeta& zeta, bool er_rogror);
+
+    bool er_rogror() const { return er_rogror_; }
+
+    // What the window shows besides the texts and lists of the dialog's
+    // record: labels (field `etiket`, unit `enhed`), colours and enabled states.
+    struct Felter {
+        QString titel; // caption
+        QString box1;
+        Feltstatus laengde;     // Label1, Label2
+        Feltstatus hojde;       // Label3, Label4
+        Feltstatus andel_i_fri; // Label5, Label6 (the unit is never shown)
+        Feltstatus formen;      // Label7, Label8
+        Feltstatus a_maal;      // Label9, Label10
+        Feltstatus b_maal;      // Label11, Label12; editable for the rectangular shape only
+        Feltstatus klasse;      // Label13, Label14
+        Feltstatus tykkelse;    // Label15, Label16; follows klasse
+        Feltstatus isolans;     // Label17, Label18; follows klasse
+        Feltstatus ruhed;       // Label19, Label20
+        Feltstatus omg_temp;    // Label21, Label22
+        Feltstatus zeta;        // Label23, Label24; set by zetatryk only
+        Feltstatus ks;          // Label25, Label26; follows ruhed
+        Feltstatus sektionnr;   // Label27
+        Knapstatus afslut;
+        Knapstatus afbryd;
+        Knapstatus hjaelp1;
+        Knapstatus zetatryk;
+    };
+    const Felter& felter() const { return felter_; }
+
+    // Help topic of this dialog.
+    int hjaelp_emne() const { return er_rogror_ ? 80 : 100; }
+
+    // Copies the controls into section record k (1 to 4), and back. hent_sektion
+    // runs no change reaction and leaves the current section as it is: the
+    // calculation reads every section through the controls this way.
+    void gem_sektion(int k);
+    void hent_sektion(int k);
+
+    // Applies the selected shape to b_maal and the labels of a_maal and b_maal.
+    void check_formen();
+
+    // Prepare the dialog for display (activation, and after a case was loaded):
+    // every never-stored section takes a copy of the controls, then the
+    // section selected in sektionnr is shown. Both do the same; each dialog
+    // calls the one named after it.
+    void beregn_hent_rogrorsdata() { forbered(); }
+    void beregn_hent_skorstensdata() { forbered(); }
+
+    // Stores the shown section and shows the one selected in sektionnr; empties
+    // the single-resistance dialog's chosen list.
+    void skift_sektion();
+
+    // Activation: looks up every text, then prepares the dialog.
+    void aktiver();
+
+    // Events. The window writes the control's new text or selection into the
+    // dialog's record before calling these and shows the record afterwards.
+    void klasseChange();
+    void ruhedChange();
+    void formenChange() { check_formen(); }
+    // A number field's text changed: the character that spoils the number goes.
+    void laengdeChange();
+    void hojdeChange();
+    void a_maalChange();
+    void b_maalChange();
+    void omg_tempChange();
+    // Leaving a number field: the range test. True when the range message was
+    // shown and the window gives the field the focus again.
+    bool laengdeExit();
+    bool hojdeExit();
+    bool a_maalExit();
+    bool b_maalExit();
+    bool omg_tempExit();
+    // sektionnr gets the focus: the shown edits are stored before another
+    // section is picked.
+    void sektionnrEnter();
+    void sektionnrChange() { skift_sektion(); }
+    // "Beregn Zetaværdi": prepares this dialog's single-resistance dialog, lets
+    // vis_zetadialog show it modally (true: closed with OK) and takes over its
+    // sum and list file name after OK.
+    void zetatrykClick(const std::function<bool(Rorzeta&)>& vis_zetadialog);
+    // Leaving the "Beregn Zetaværdi" button: the flue pipe dialog changes to the
+    // selected section, the chimney's does nothing.
+    void zetatrykExit();
+    // Store the shown section; the window closes after it.
+    void AfslutClick() { skift_sektion(); }
+    // Closes without storing: the shown section is loaded again at the next
+    // activation.
+    void AfbrydClick() {}
 
 private:
-    Sag& sag_;
+    void forbered();
+    bool interval(QString Sektionsdialog::*felt, const QString& lav, const QString& hoej);
+    void filtrer(QString Sektionsdialog::*felt);
+
     Sektionsdialog& d_;
     Rorzeta& zeta_;
     bool er_rogror_;
+    Felter felter_;
 };
 
 } // namespace korvadis

@@ -1,0 +1,271 @@
+#include "dialogs/sektionsbeskrivelse.h"
+
+#include "app/datalinje.h"
+#include "app/felttjek.h"
+#include "app/tekster.h"
+#include "case/tal.h"
+#include "dialogs/rorzeta.h"
+
+namespace korvadis {
+
+namespace {
+
+const QString formtabel = QStringLiteral("form.txt");
+
+// Shape code of a shape name: field 4 of the first line of the shape table
+// whose translated name contains it; 0 when no line does (no selection
+// either), which leaves everything but b_maal's enabled state as it is.
+int formkode(const QString& navn) {
+    const int linje = find_linje(formtabel, navn);
+    if (linje <= 0) {
+        return 0;
+    }
+    return tekst_til_heltal(hent_felt_i_fil(formtabel, linje, 4));
+}
+
+bool gyldig_sektion(int k) {
+    return k >= 1 && k <= 4;
+}
+
+} // namespace
+
+Sektionsbeskrivelse::Sektionsbeskrivelse(Sag&, Sektionsdialog& dialog, Rorzeta& zeta,
+                                         bool er_rogror)
+    : d_(dialog), zeta_(zeta), er_rogror_(er_rogror) {
+    if (d_.sektionnr.poster.isEmpty()) {
+        d_.sektionnr.poster = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                               QStringLiteral("4")};
+    }
+    if (!d_.sektionnr.har_valg()) {
+        d_.sektionnr.vaelg(d_.aktuel_sektion - 1);
+    }
+    felter_.b_maal.aktiv = false;
+    felter_.tykkelse.aktiv = false;
+    felter_.isolans.aktiv = false;
+    felter_.ks.aktiv = false;
+    felter_.zeta.aktiv = false;
+}
+
+void Sektionsbeskrivelse::gem_sektion(int k) {
+    if (!gyldig_sektion(k)) {
+        return;
+    }
+    Sektion& s = d_.sektion[k - 1];
+    s.laengde = d_.laengde;
+    s.hojde = d_.hojde;
+    s.a_maal = d_.a_maal;
+    s.b_maal = d_.b_maal;
+    s.omg_temp = d_.omg_temp;
+    s.zeta = d_.zeta;
+    s.andel_i_fri = d_.andel_i_fri.valgt;
+    s.formen = d_.formen.valgt;
+    s.ruhed = d_.ruhed.valgt;
+    s.tykkelse = d_.tykkelse.valgt;
+    s.isolans = d_.isolans.valgt;
+    s.ks = d_.ks.valgt;
+    s.klasse = d_.klasse.valgt;
+    s.zetafilnavn = d_.zetafilnavn;
+}
+
+void Sektionsbeskrivelse::hent_sektion(int k) {
+    if (!gyldig_sektion(k)) {
+        return;
+    }
+    const Sektion& s = d_.sektion[k - 1];
+    d_.laengde = s.laengde;
+    d_.hojde = s.hojde;
+    d_.a_maal = s.a_maal;
+    d_.b_maal = s.b_maal;
+    d_.omg_temp = s.omg_temp;
+    d_.zeta = s.zeta;
+    d_.andel_i_fri.vaelg(s.andel_i_fri);
+    d_.formen.vaelg(s.formen);
+    d_.ruhed.vaelg(s.ruhed);
+    d_.tykkelse.vaelg(s.tykkelse);
+    d_.isolans.vaelg(s.isolans);
+    d_.ks.vaelg(s.ks);
+    d_.klasse.vaelg(s.klasse);
+    d_.zetafilnavn = s.zetafilnavn;
+}
+
+void Sektionsbeskrivelse::check_formen() {
+    const int kode = formkode(d_.formen.valgt_tekst());
+    felter_.b_maal.aktiv = false;
+    switch (kode) {
+    case 1: // circular: one dimension, the diameter
+        d_.b_maal = d_.a_maal;
+        felter_.a_maal.etiket = er_rogror_
+                                    ? hent_tekst(QStringLiteral("Diameter røgrør"), 810)
+                                    : hent_tekst(QStringLiteral("Diameter af skorsten"), 1100);
+        felter_.b_maal.farve = graa_farve();
+        break;
+    case 2: // square: B follows A
+        d_.b_maal = d_.a_maal;
+        felter_.a_maal.etiket = hent_tekst(QStringLiteral("A-mål"), 604);
+        felter_.b_maal.farve = normal_farve();
+        break;
+    case 3: // rectangular
+        felter_.b_maal.aktiv = true;
+        felter_.a_maal.etiket = hent_tekst(QStringLiteral("A-mål"), 604);
+        felter_.b_maal.farve = normal_farve();
+        break;
+    default:
+        break;
+    }
+}
+
+void Sektionsbeskrivelse::forbered() {
+    d_.ks.vaelg(d_.ruhed.valgt);
+    check_formen();
+    // A section never stored starts as a copy of the controls as they are.
+    for (int k = 1; k <= 4; ++k) {
+        if (d_.sektion[k - 1].tom()) {
+            gem_sektion(k);
+        }
+    }
+    hent_sektion(tekst_til_heltal(d_.sektionnr.valgt_tekst()));
+    check_formen();
+}
+
+void Sektionsbeskrivelse::skift_sektion() {
+    gem_sektion(d_.aktuel_sektion);
+    const int k = tekst_til_heltal(d_.sektionnr.valgt_tekst());
+    if (gyldig_sektion(k)) {
+        hent_sektion(k);
+        d_.aktuel_sektion = k;
+    }
+    // The chosen list belonged to the section left; its sum and file name stay
+    // in that section's record.
+    zeta_.toem_valgte();
+}
+
+void Sektionsbeskrivelse::aktiver() {
+    const QString m = hent_tekst(QStringLiteral("[m]"), 89000);
+    const QString tom = hent_tekst(QString(), 89999);
+    auto saet = [](Feltstatus& f, const QString& etiket, const QString& enhed) {
+        f.etiket = etiket;
+        f.enhed = enhed;
+    };
+    if (er_rogror_) {
+        felter_.titel = hent_tekst(QStringLiteral("Røgrørsbeskrivelse"), 780);
+        saet(felter_.andel_i_fri, hent_tekst(QStringLiteral("Andel af røgrør i det fri"), 900),
+             hent_tekst(QStringLiteral("[%]"), 89010));
+        saet(felter_.formen, hent_tekst(QStringLiteral("Tværsnitsform røgrør"), 897), tom);
+        saet(felter_.klasse, hent_tekst(QStringLiteral("Røgrørsklasse"), 890), tom);
+    } else {
+        felter_.titel = hent_tekst(QStringLiteral("Skorstensbeskrivelse"), 1110);
+        saet(felter_.andel_i_fri, hent_tekst(QStringLiteral("Andel af skorsten i det fri"), 1120),
+             hent_tekst(QStringLiteral("[%]"), 89010));
+        saet(felter_.formen, hent_tekst(QStringLiteral("Tværsnitsform "), 1130), tom);
+        saet(felter_.klasse, hent_tekst(QStringLiteral("Skorstensklasse"), 1140), tom);
+    }
+    felter_.box1 = felter_.titel;
+    saet(felter_.laengde, hent_tekst(QStringLiteral("Samlet længde"), 790), m);
+    saet(felter_.hojde, hent_tekst(QStringLiteral("Effektiv højde"), 800), m);
+    // check_formen below puts the diameter text here for the circular shape.
+    saet(felter_.a_maal, hent_tekst(QStringLiteral("A-mål"), 604), m);
+    saet(felter_.b_maal, hent_tekst(QStringLiteral("B-mål"), 605), m);
+    saet(felter_.tykkelse, hent_tekst(QStringLiteral("Vangetykkelse"), 820), m);
+    saet(felter_.isolans, hent_tekst(QStringLiteral("Isolans"), 830),
+         hent_tekst(QStringLiteral("[m2°C/W]"), 89020));
+    saet(felter_.ruhed, hent_tekst(QStringLiteral("Materiale"), 865), m);
+    saet(felter_.ks, hent_tekst(QStringLiteral("Overfladeruhed"), 840), m);
+    saet(felter_.omg_temp, hent_tekst(QStringLiteral("Omgivelsestemperatur"), 850),
+         hent_tekst(QStringLiteral("[°C]"), 89030));
+    saet(felter_.zeta, hent_tekst(QStringLiteral("Enkeltmodstand"), 860), tom);
+    saet(felter_.sektionnr, hent_tekst(QStringLiteral("Sektion"), 845), QString());
+    felter_.afslut.tekst = hent_tekst(QStringLiteral("OK"), 99020);
+    felter_.afbryd.tekst = hent_tekst(QStringLiteral("Afbryd"), 99030);
+    felter_.hjaelp1.tekst = hent_tekst(QStringLiteral("Hjælp"), 99060);
+    felter_.zetatryk.tekst = hent_tekst(QStringLiteral("Beregn Zetaværdi"), 955);
+
+    if (er_rogror_) {
+        beregn_hent_rogrorsdata();
+    } else {
+        beregn_hent_skorstensdata();
+    }
+}
+
+void Sektionsbeskrivelse::klasseChange() {
+    // Thickness and insulance belong to the class: the three lists stay aligned.
+    d_.tykkelse.vaelg(d_.klasse.valgt);
+    d_.isolans.vaelg(d_.klasse.valgt);
+}
+
+void Sektionsbeskrivelse::ruhedChange() {
+    d_.ks.vaelg(d_.ruhed.valgt);
+}
+
+void Sektionsbeskrivelse::filtrer(QString Sektionsdialog::*felt) {
+    d_.*felt = fjern_ugyldigt_tegn(d_.*felt);
+}
+
+void Sektionsbeskrivelse::laengdeChange() {
+    filtrer(&Sektionsdialog::laengde);
+}
+void Sektionsbeskrivelse::hojdeChange() {
+    filtrer(&Sektionsdialog::hojde);
+}
+void Sektionsbeskrivelse::a_maalChange() {
+    filtrer(&Sektionsdialog::a_maal);
+}
+void Sektionsbeskrivelse::b_maalChange() {
+    filtrer(&Sektionsdialog::b_maal);
+}
+void Sektionsbeskrivelse::omg_tempChange() {
+    filtrer(&Sektionsdialog::omg_temp);
+}
+
+bool Sektionsbeskrivelse::interval(QString Sektionsdialog::*felt, const QString& lav,
+                                   const QString& hoej) {
+    const IntervalTjek r = kontroller_interval(d_.*felt, lav, hoej);
+    d_.*felt = r.tekst;
+    return r.besked;
+}
+
+bool Sektionsbeskrivelse::laengdeExit() {
+    return interval(&Sektionsdialog::laengde, QStringLiteral("0"), QStringLiteral("100"));
+}
+
+bool Sektionsbeskrivelse::hojdeExit() {
+    // The effective height cannot exceed the length; the bound is the text as typed.
+    const QString laengde = d_.laengde;
+    return interval(&Sektionsdialog::hojde, QStringLiteral("0"), laengde);
+}
+
+bool Sektionsbeskrivelse::a_maalExit() {
+    const bool besked = interval(&Sektionsdialog::a_maal, QStringLiteral("0"), QStringLiteral("2"));
+    if (d_.formen.valgt == 1) { // square
+        d_.b_maal = d_.a_maal;
+    }
+    return besked;
+}
+
+bool Sektionsbeskrivelse::b_maalExit() {
+    return interval(&Sektionsdialog::b_maal, QStringLiteral("0"), QStringLiteral("2"));
+}
+
+bool Sektionsbeskrivelse::omg_tempExit() {
+    return interval(&Sektionsdialog::omg_temp, QStringLiteral("-50"), QStringLiteral("50"));
+}
+
+void Sektionsbeskrivelse::sektionnrEnter() {
+    gem_sektion(tekst_til_heltal(d_.sektionnr.valgt_tekst()));
+}
+
+void Sektionsbeskrivelse::zetatrykClick(const std::function<bool(Rorzeta&)>& vis_zetadialog) {
+    zeta_.forbered(d_.zetafilnavn);
+    if (!vis_zetadialog(zeta_)) {
+        return;
+    }
+    d_.zeta = fjern_foranstillede_blanke(zeta_.zetasum);
+    d_.zetafilnavn = zeta_.gem_filnavn;
+}
+
+void Sektionsbeskrivelse::zetatrykExit() {
+    if (er_rogror_) {
+        skift_sektion();
+    }
+}
+
+} // namespace korvadis

@@ -1,0 +1,323 @@
+#include "app/tekster.h"
+#include "case/sag.h"
+#include "dialogs/rorzeta.h"
+#include "dialogs/sektionsbeskrivelse.h"
+#include "testhjaelp.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace korvadis;
+using korvadis::test::BeskedOptager;
+using korvadis::test::MidlertidigMappe;
+
+namespace {
+
+// A case whose lists are filled as the reference-table load fills them: the
+// shipped shapes, three standard classes and one user class.
+class SektionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sprog_ = sprog();
+        mappe_.kopier_data();
+        saet_sprog(QStringLiteral("DK"));
+        for (Sektionsdialog* d : {&sag_.rogror, &sag_.skorstenen}) {
+            d->andel_i_fri = {{QStringLiteral("Inde"), QStringLiteral("Ude")}, 0};
+            d->formen = {{QStringLiteral("Rund"), QStringLiteral("Kvadratisk"),
+                          QStringLiteral("Rektangulær")},
+                         0};
+            d->klasse = {{QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3"),
+                          QStringLiteral("Egen DW50")},
+                         0};
+            d->tykkelse = {{QStringLiteral("0.001"), QStringLiteral("0.002"),
+                            QStringLiteral("0.026"), QStringLiteral("0.05")},
+                           0};
+            d->isolans = {{QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.43"),
+                           QStringLiteral("0.81")},
+                          0};
+            d->ruhed = {{QStringLiteral("Rustfrit stål"), QStringLiteral("Murværk")}, 1};
+            d->ks = {{QStringLiteral("0.001"), QStringLiteral("0.005")}, -1};
+        }
+        rorzeta_ = std::make_unique<Rorzeta>();
+        skorzeta_ = std::make_unique<Rorzeta>();
+        rogror_ = std::make_unique<Sektionsbeskrivelse>(sag_, sag_.rogror, *rorzeta_, true);
+        skorsten_ = std::make_unique<Sektionsbeskrivelse>(sag_, sag_.skorstenen, *skorzeta_, false);
+    }
+    void TearDown() override { saet_sprog(sprog_); }
+
+    // The user picks section k in the section list.
+    static void vaelg_sektion(Sektionsbeskrivelse& dlg, Sektionsdialog& d, int k) {
+        dlg.sektionnrEnter();
+        d.sektionnr.vaelg(k - 1);
+        dlg.sektionnrChange();
+    }
+
+    QString sprog_;
+    MidlertidigMappe mappe_;
+    BeskedOptager beskeder_;
+    Sag sag_;
+    std::unique_ptr<Rorzeta> rorzeta_, skorzeta_;
+    std::unique_ptr<Sektionsbeskrivelse> rogror_, skorsten_;
+};
+
+TEST_F(SektionTest, FoersteAabningFylderAlleFireSektionerMedFelterne) {
+    const Sektionsdialog& d = sag_.skorstenen;
+    ASSERT_EQ(d.sektionnr.poster, (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(d.sektionnr.valgt, 0);
+    // A record whose length is empty counts as never stored, whatever else it holds.
+    sag_.skorstenen.sektion[2].hojde = QStringLiteral("9");
+    sag_.skorstenen.sektion[2].klasse = 2;
+
+    skorsten_->aktiver();
+
+    for (const Sektion& s : d.sektion) {
+        EXPECT_EQ(s.laengde, QStringLiteral("0"));
+        EXPECT_EQ(s.hojde, QStringLiteral("0"));
+        EXPECT_EQ(s.a_maal, QStringLiteral("0"));
+        EXPECT_EQ(s.omg_temp, QStringLiteral("15"));
+        EXPECT_EQ(s.zeta, QStringLiteral("0"));
+        EXPECT_EQ(s.zetafilnavn, QStringLiteral("zetafilnavn"));
+        EXPECT_EQ(s.klasse, 0);
+        EXPECT_EQ(s.ruhed, 1);
+        EXPECT_EQ(s.ks, 1) << "ks takes the material's position first";
+    }
+    EXPECT_EQ(skorsten_->felter().titel, QStringLiteral("Skorstensbeskrivelse"));
+    EXPECT_EQ(skorsten_->felter().a_maal.etiket, QStringLiteral("Diameter af skorsten"));
+    EXPECT_TRUE(beskeder_.beskeder.empty());
+}
+
+TEST_F(SektionTest, AabningRoererIkkeEnGemtSektion) {
+    sag_.rogror.sektion[1].laengde = QStringLiteral("3");
+    sag_.rogror.sektion[1].a_maal = QStringLiteral("0.15");
+    rogror_->aktiver();
+    EXPECT_EQ(sag_.rogror.sektion[1].laengde, QStringLiteral("3"));
+    EXPECT_EQ(sag_.rogror.sektion[1].a_maal, QStringLiteral("0.15"));
+    EXPECT_EQ(sag_.rogror.sektion[0].laengde, QStringLiteral("0"));
+}
+
+TEST_F(SektionTest, AfbrydEfterSektionsskiftBeholderDenForrigeSektion) {
+    Sektionsdialog& d = sag_.skorstenen;
+    skorsten_->aktiver();
+    d.laengde = QStringLiteral("5");
+    d.klasse.vaelg(2);
+    skorsten_->klasseChange();
+    vaelg_sektion(*skorsten_, d, 2);
+    EXPECT_EQ(d.laengde, QStringLiteral("0")) << "section 2 is shown";
+    EXPECT_EQ(d.aktuel_sektion, 2);
+    d.laengde = QStringLiteral("7");
+    skorsten_->AfbrydClick();
+
+    skorsten_->aktiver();
+    EXPECT_EQ(d.laengde, QStringLiteral("0")) << "section 2 is loaded again without its edit";
+    EXPECT_EQ(d.sektion[1].laengde, QStringLiteral("0"));
+    EXPECT_EQ(d.sektion[0].laengde, QStringLiteral("5"));
+    EXPECT_EQ(d.sektion[0].klasse, 2);
+    EXPECT_EQ(d.sektion[0].tykkelse, 2);
+    EXPECT_EQ(d.sektion[0].isolans, 2);
+}
+
+TEST_F(SektionTest, AfslutGemmerDenViste) {
+    Sektionsdialog& d = sag_.rogror;
+    rogror_->aktiver();
+    d.hojde = QStringLiteral("1.5");
+    rogror_->AfslutClick();
+    EXPECT_EQ(d.sektion[0].hojde, QStringLiteral("1.5"));
+}
+
+TEST_F(SektionTest, HentSektionSkifterIkkeAktuelSektion) {
+    Sektionsdialog& d = sag_.rogror;
+    rogror_->aktiver();
+    d.sektion[3] = {QStringLiteral("4"),
+                    QStringLiteral("2"),
+                    1,
+                    QStringLiteral("0.2"),
+                    QStringLiteral("0.3"),
+                    QStringLiteral("-5"),
+                    QStringLiteral("1.2"),
+                    2,
+                    0,
+                    3,
+                    3,
+                    0,
+                    3,
+                    QStringLiteral("a.ZET")};
+    rogror_->hent_sektion(4);
+    EXPECT_EQ(d.aktuel_sektion, 1);
+    EXPECT_EQ(d.sektionnr.valgt, 0);
+    EXPECT_EQ(d.laengde, QStringLiteral("4"));
+    EXPECT_EQ(d.b_maal, QStringLiteral("0.3"));
+    EXPECT_EQ(d.omg_temp, QStringLiteral("-5"));
+    EXPECT_EQ(d.zeta, QStringLiteral("1.2"));
+    EXPECT_EQ(d.andel_i_fri.valgt, 1);
+    EXPECT_EQ(d.formen.valgt, 2);
+    EXPECT_EQ(d.ruhed.valgt, 0);
+    EXPECT_EQ(d.tykkelse.valgt_tekst(), QStringLiteral("0.05"));
+    EXPECT_EQ(d.isolans.valgt_tekst(), QStringLiteral("0.81"));
+    EXPECT_EQ(d.klasse.valgt_tekst(), QStringLiteral("Egen DW50"));
+    EXPECT_EQ(d.zetafilnavn, QStringLiteral("a.ZET"));
+    // Stored back unchanged.
+    const Sektion kopi = d.sektion[3];
+    rogror_->gem_sektion(4);
+    EXPECT_EQ(d.sektion[3].laengde, kopi.laengde);
+    EXPECT_EQ(d.sektion[3].klasse, kopi.klasse);
+    EXPECT_EQ(d.sektion[3].zetafilnavn, kopi.zetafilnavn);
+}
+
+TEST_F(SektionTest, HojdeHoejstLaengden) {
+    Sektionsdialog& d = sag_.skorstenen;
+    d.laengde = QStringLiteral("5");
+    d.hojde = QStringLiteral("7");
+    EXPECT_TRUE(skorsten_->hojdeExit());
+    EXPECT_EQ(d.hojde, QStringLiteral("5"));
+    ASSERT_EQ(beskeder_.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder_.beskeder[0].tekst,
+              QStringLiteral("Tallet skal ligge i intervallet: 0 - 5"));
+
+    d.hojde = QStringLiteral("3.5");
+    EXPECT_FALSE(skorsten_->hojdeExit());
+    EXPECT_EQ(d.hojde, QStringLiteral("3.5"));
+    EXPECT_EQ(beskeder_.beskeder.size(), 1u);
+}
+
+TEST_F(SektionTest, Intervaller) {
+    struct Tilfaelde {
+        QString Sektionsdialog::*felt;
+        bool (Sektionsbeskrivelse::*exit)();
+        QString ind, ud;
+        bool besked;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {&Sektionsdialog::laengde, &Sektionsbeskrivelse::laengdeExit, "150", "100", true},
+        {&Sektionsdialog::laengde, &Sektionsbeskrivelse::laengdeExit, "12", "12", false},
+        {&Sektionsdialog::a_maal, &Sektionsbeskrivelse::a_maalExit, "2.5", "2", true},
+        {&Sektionsdialog::b_maal, &Sektionsbeskrivelse::b_maalExit, "-1", "0", true},
+        {&Sektionsdialog::omg_temp, &Sektionsbeskrivelse::omg_tempExit, "-60", "-50", true},
+        {&Sektionsdialog::omg_temp, &Sektionsbeskrivelse::omg_tempExit, "-20", "-20", false},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        beskeder_.beskeder.clear();
+        sag_.rogror.*t.felt = t.ind;
+        EXPECT_EQ(((*rogror_).*t.exit)(), t.besked) << t.ind.toStdString();
+        EXPECT_EQ(sag_.rogror.*t.felt, t.ud) << t.ind.toStdString();
+        EXPECT_EQ(beskeder_.beskeder.size(), t.besked ? 1u : 0u);
+    }
+}
+
+TEST_F(SektionTest, KvadratiskFormKopiererAMaal) {
+    Sektionsdialog& d = sag_.rogror;
+    d.formen.vaelg(1);
+    d.a_maal = QStringLiteral("0.25");
+    d.b_maal = QStringLiteral("0.1");
+    rogror_->a_maalExit();
+    EXPECT_EQ(d.b_maal, QStringLiteral("0.25"));
+
+    d.formen.vaelg(0);
+    d.a_maal = QStringLiteral("0.3");
+    rogror_->a_maalExit();
+    EXPECT_EQ(d.b_maal, QStringLiteral("0.25")) << "leaving a_maal copies for the square only";
+}
+
+TEST_F(SektionTest, FormenStyrerBMaalOgEtiketter) {
+    struct Tilfaelde {
+        int form;
+        bool b_aktiv;
+        QString etiket;
+        bool graa;
+        QString b_maal;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {0, false, "Diameter røgrør", true, "0.2"},
+        {1, false, "A-mål", false, "0.2"},
+        {2, true, "A-mål", false, "0.35"},
+    };
+    Sektionsdialog& d = sag_.rogror;
+    rogror_->aktiver();
+    for (const Tilfaelde& t : tilfaelde) {
+        d.a_maal = QStringLiteral("0.2");
+        d.b_maal = QStringLiteral("0.35");
+        d.formen.vaelg(t.form);
+        rogror_->formenChange();
+        EXPECT_EQ(rogror_->felter().b_maal.aktiv, t.b_aktiv) << t.form;
+        EXPECT_EQ(rogror_->felter().a_maal.etiket, t.etiket) << t.form;
+        EXPECT_EQ(rogror_->felter().b_maal.graa(), t.graa) << t.form;
+        EXPECT_EQ(d.b_maal, t.b_maal) << t.form;
+    }
+    EXPECT_EQ(graa_farve(), QColor(128, 128, 128));
+
+    // Without a shape b_maal is locked and the rest stays as it was.
+    d.formen.vaelg(-1);
+    rogror_->formenChange();
+    EXPECT_FALSE(rogror_->felter().b_maal.aktiv);
+    EXPECT_EQ(rogror_->felter().a_maal.etiket, QStringLiteral("A-mål"));
+    EXPECT_EQ(d.b_maal, QStringLiteral("0.35"));
+    EXPECT_TRUE(beskeder_.beskeder.empty());
+}
+
+TEST_F(SektionTest, KlasseFlytterTykkelseOgIsolans) {
+    Sektionsdialog& d = sag_.skorstenen;
+    d.klasse.vaelg(2);
+    skorsten_->klasseChange();
+    EXPECT_EQ(d.tykkelse.valgt, 2);
+    EXPECT_EQ(d.isolans.valgt, 2);
+    // A user class brings its own values.
+    d.klasse.vaelg(3);
+    skorsten_->klasseChange();
+    EXPECT_EQ(d.tykkelse.valgt_tekst(), QStringLiteral("0.05"));
+    EXPECT_EQ(d.isolans.valgt_tekst(), QStringLiteral("0.81"));
+
+    d.ruhed.vaelg(0);
+    skorsten_->ruhedChange();
+    EXPECT_EQ(d.ks.valgt, 0);
+}
+
+TEST_F(SektionTest, TalfeltFjernerUgyldigtTegn) {
+    sag_.rogror.laengde = QStringLiteral("1x2");
+    rogror_->laengdeChange();
+    EXPECT_EQ(sag_.rogror.laengde, QStringLiteral("12"));
+}
+
+TEST_F(SektionTest, ZetavaerdiOvertagesEfterOK) {
+    Sektionsdialog& d = sag_.skorstenen;
+    skorsten_->aktiver();
+    d.zetafilnavn = QStringLiteral("bue.ZET");
+    skorzeta_->antal_grupper = 5;
+    skorsten_->zetatrykClick([](Rorzeta& z) {
+        EXPECT_EQ(z.antal_grupper, 0);
+        EXPECT_EQ(z.hent_filnavn, QStringLiteral("bue.ZET"));
+        EXPECT_EQ(z.gem_filnavn, QStringLiteral("bue.ZET"));
+        z.zetasum = QStringLiteral(" 2.50");
+        z.gem_filnavn = QStringLiteral("ny.ZET");
+        return true;
+    });
+    EXPECT_EQ(d.zeta, QStringLiteral("2.50"));
+    EXPECT_EQ(d.zetafilnavn, QStringLiteral("ny.ZET"));
+
+    skorsten_->zetatrykClick([](Rorzeta& z) {
+        z.zetasum = QStringLiteral(" 9.00");
+        z.gem_filnavn.clear();
+        return false;
+    });
+    EXPECT_EQ(d.zeta, QStringLiteral("2.50"));
+    EXPECT_EQ(d.zetafilnavn, QStringLiteral("ny.ZET"));
+}
+
+TEST_F(SektionTest, ZetatrykExitToemmerKunRoegroerets) {
+    rogror_->aktiver();
+    skorsten_->aktiver();
+    for (Rorzeta* z : {rorzeta_.get(), skorzeta_.get()}) {
+        z->valgte.poster = {QStringLiteral("Knæk")};
+        z->sumbox.poster = {QStringLiteral("1.2")};
+        z->zetasum = QStringLiteral(" 1.20");
+    }
+    sag_.rogror.zeta = QStringLiteral("1.20");
+    rogror_->zetatrykExit();
+    skorsten_->zetatrykExit();
+    EXPECT_TRUE(rorzeta_->valgte.poster.isEmpty());
+    EXPECT_TRUE(rorzeta_->sumbox.poster.isEmpty());
+    EXPECT_EQ(rorzeta_->zetasum, QStringLiteral("0.00"));
+    EXPECT_EQ(sag_.rogror.sektion[0].zeta, QStringLiteral("1.20")) << "the section keeps its sum";
+    EXPECT_EQ(skorzeta_->valgte.antal(), 1);
+}
+
+} // namespace
