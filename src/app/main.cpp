@@ -1,15 +1,34 @@
-#include "app/tekster.h"
-#include "app/vinduer/rogmain.h"
+// korvadis: the desktop program.
 
-#include <QApplication>
+#include "app/fejlhaandtering.h"
+#include "app/tekster.h"
+#include "app/vinduer/applikation.h"
+#include "app/vinduer/dialogtjenester.h"
+#include "app/vinduer/rogmain.h"
+#include "dialogs/program.h"
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    korvadis::Applikation app(argc, argv);
     QStringList argumenter = app.arguments();
     argumenter.removeFirst();
     korvadis::saet_argumenter(argumenter);
-    korvadis::saet_sprog(QStringLiteral("DK"));
-    korvadis::Rogmain vindue;
+    korvadis::installer_dialogtjenester();
+
+    // The dialogs' logic reads tables as it is made; without it there is no
+    // program to run, but the error still reaches the log and the user.
+    std::unique_ptr<korvadis::Program> program;
+    if (!korvadis::koer_beskyttet(
+            [&program] { program = std::make_unique<korvadis::Program>(); })) {
+        return 1;
+    }
+    korvadis::saet_fejlprogram(program.get());
+
+    korvadis::Rogmain vindue(*program, argumenter);
     vindue.show();
-    return app.exec();
+    korvadis::koer_beskyttet([&vindue] { vindue.opstart(); });
+    const int resultat = app.exec();
+    korvadis::saet_fejlprogram(nullptr);
+    return resultat;
 }

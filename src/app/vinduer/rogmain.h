@@ -1,14 +1,90 @@
 #pragma once
 
+// The main window: title, logo, version and the menu that leads everywhere.
+// A thin view over Hovedmenu; start-up creates the program's windows here.
+
+#include "app/opstart.h"
+#include "app/vinduer/vinduer.h"
+
 #include <QMainWindow>
+#include <QTranslator>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
 
 namespace korvadis {
 
-// The main window: the menu that leads everywhere.
+class Program;
+
 class Rogmain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Rogmain(QWidget* parent = nullptr);
+    // argumenter: the command line without the program name.
+    Rogmain(Program& program, const QStringList& argumenter, QWidget* ejer = nullptr);
+    ~Rogmain() override;
+
+    // Start-up after the window is shown: hourglass and progress bar while
+    // the windows are created, then the reference and calculation tables.
+    void opstart();
+
+    // Activation: language, texts, logo (first showing and every return from
+    // a window that is not modal).
+    void FormActivate();
+    // Copies the entries' texts, ticks and enabled states to the menu.
+    void opdater_menu();
+
+    QAction* handling(Punkt p) const { return handlinger_[std::size_t(p)]; }
+    QMenu* menu(Menu m) const { return menuer_[std::size_t(m)]; }
+    Hovedmenu& hovedmenu() { return menu_; }
+    QProgressBar* fremdrift() const { return fremdrift_; }
+
+protected:
+    void showEvent(QShowEvent* haendelse) override;
+    void closeEvent(QCloseEvent* haendelse) override;
+
+private:
+    void byg_menu();
+    void anvend_tekster();
+    void skift_qt_sprog();
+    void fokusChange(QWindow* vindue);
+    bool tilgaengelig(Punkt p) const;
+    void saet_fremdrift(int vaerdi);
+    void opret_vinduer(bool med_fremdrift);
+    void slet_vinduer();
+    void vis_modalt(Vindue v);
+    void vis_beskrivelse();
+
+    void NySag1Click();
+    void Hentsag1Click();
+    void Gemsag1Click();
+    void Udskriv1Click();
+    void Forudstninger1Click();
+    void Materialer1Click();
+    void Kedel1Click();
+    void Pejs1Click();
+    void Brndeovn1Click();
+    void Rgsuger1Click();
+    void Hjlpesystem1Click();
+    void Om1Click();
+
+    Program& program_;
+    Hovedmenu menu_;
+    std::array<QAction*, std::size_t(Punkt::antal)> handlinger_{};
+    std::array<QMenu*, std::size_t(Menu::antal)> menuer_{};
+    QLabel* titel_ = nullptr;
+    QLabel* logo_ = nullptr;
+    QLabel* version_ = nullptr;
+    QProgressBar* fremdrift_ = nullptr;
+    QTranslator qt_tekster_;
+    bool qt_tekster_installeret_ = false;
+    bool vist_ = false;
+    bool foerste_fokus_ = true;
+    bool fra_modal_ = false;
+    bool afsluttet_ = false;
 };
 
 } // namespace korvadis

@@ -1,0 +1,149 @@
+#include "app/fejlhaandtering.h"
+
+#include "app/besked.h"
+#include "app/fejl.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "app/tilslutninger.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace korvadis {
+
+namespace {
+
+const Program* g_program = nullptr;
+bool g_aktiv = false;
+
+void til_stderr(const QString& tekst) {
+    std::fprintf(stderr, "KORVADIS: %s\n", tekst.toLocal8Bit().constData());
+}
+
+// A text of the table, or its default when the table itself is at fault.
+QString tekst_eller_standard(const QString& standard, int nummer) {
+    try {
+        return hent_tekst(standard, nummer);
+    } catch (...) {
+        return standard;
+    }
+}
+
+// A line that could not be logged is at least kept on standard error.
+void log_linje(const QString& linje) {
+    try {
+        tilfoej_linjer(fejllog, {linje});
+    } catch (...) {
+        til_stderr(QStringLiteral("%1 kunne ikke skrives: %2")
+                       .arg(fejllog, fejlbesked(std::current_exception())));
+        til_stderr(linje);
+    }
+}
+
+void gem_nodkopi() {
+    const QString navn = naeste_nodkopi();
+    const auto& skriv = sagskommandoer().skriv_sagsfil;
+    if (!skriv || g_program == nullptr) {
+        log_linje(fejllinje(
+            QStringLiteral("Ingen nødkopi gemt (%1): sagsfilen kan ikke skrives").arg(navn)));
+        return;
+    }
+    try {
+        skriv(*g_program, navn);
+    } catch (...) {
+        const QString besked = fejlbesked(std::current_exception());
+        til_stderr(QStringLiteral("Nødkopien %1 kunne ikke gemmes: %2").arg(navn, besked));
+        log_linje(
+            fejllinje(QStringLiteral("Nødkopien %1 kunne ikke gemmes: %2").arg(navn, besked)));
+    }
+}
+
+void normal_markoer() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return;
+    }
+    while (QGuiApplication::overrideCursor() != nullptr) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+} // namespace
+
+QString fejlbesked(std::exception_ptr fejl) {
+    try {
+        std::rethrow_exception(fejl);
+    } catch (const Fejl& f) {
+        return f.besked();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Ukendt fejl");
+    }
+}
+
+QString fejllinje(const QString& besked) {
+    QString en_linje = besked;
+    en_linje.replace(u'\r', u' ').replace(u'\n', u' ');
+    return tekst_eller_standard(QStringLiteral("FEJL "), 99240) + u' ' + en_linje;
+}
+
+QString naeste_nodkopi() {
+    for (int n = 1;; ++n) {
+        const QString navn = QStringLiteral("error%1.sag").arg(n, 3, 10, QChar(u'0'));
+        if (!QFileInfo::exists(navn)) {
+            return navn;
+        }
+    }
+}
+
+void saet_fejlprogram(const Program* program) {
+    g_program = program;
+}
+
+void haandter_fejl(const QString& besked) noexcept {
+    if (g_aktiv) {
+        til_stderr(QStringLiteral("Fejl under fejlhåndteringen: %1").arg(besked));
+        return;
+    }
+    g_aktiv = true;
+    try {
+        const QString linje = fejllinje(besked);
+        log_linje(linje);
+        try {
+            vis_besked(linje, tekst_eller_standard(QStringLiteral("Fejl"), 99130),
+                       BeskedStil::OkStop);
+        } catch (...) {
+            til_stderr(linje);
+        }
+        gem_nodkopi();
+        normal_markoer();
+    } catch (...) {
+        til_stderr(QStringLiteral("Fejl under fejlhåndteringen: %1")
+                       .arg(fejlbesked(std::current_exception())));
+    }
+    g_aktiv = false;
+}
+
+void haandter_fejl(std::exception_ptr fejl) noexcept {
+    QString besked;
+    try {
+        besked = fejlbesked(fejl);
+    } catch (...) {
+        besked = QStringLiteral("Ukendt fejl");
+    }
+    haandter_fejl(besked);
+}
+
+bool koer_beskyttet(const std::function<void()>& trin) noexcept {
+    try {
+        trin();
+        return true;
+    } catch (...) {
+        haandter_fejl(std::current_exception());
+        return false;
+    }
+}
+
+} // namespace korvadis

@@ -1,0 +1,243 @@
+#include "app/opstart.h"
+
+#include "app/datalinje.h"
+#include "app/fejlhaandtering.h"
+#include "app/tekster.h"
+#include "app/tilslutninger.h"
+#include "calc/tabeller.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+
+namespace korvadis {
+
+const std::array<QString, 6> midlertidige_billeder = {
+    QStringLiteral("test.wmf"),  QStringLiteral("test1.bmp"), QStringLiteral("test2.bmp"),
+    QStringLiteral("test3.bmp"), QStringLiteral("test4.bmp"), QStringLiteral("test5.bmp")};
+
+namespace {
+
+int g_x_bredde = 8;
+
+const QString setup = QStringLiteral("SETUP");
+
+QString indstilling(const QString& noegle) {
+    return laes_indstilling(indstillingsfil, setup, noegle);
+}
+
+// The hourglass for the life of a command, restored also when it fails.
+class Timeglas {
+public:
+    Timeglas() {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            aktiv_ = true;
+        }
+    }
+    ~Timeglas() {
+        if (aktiv_ && QGuiApplication::overrideCursor() != nullptr) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    Timeglas(const Timeglas&) = delete;
+    Timeglas& operator=(const Timeglas&) = delete;
+
+private:
+    bool aktiv_ = false;
+};
+
+} // namespace
+
+QString sprogkode(const QString& tekst) {
+    return store_bogstaver(tekst.trimmed()).left(3);
+}
+
+QString vaelg_sprog(const QString& lang, const QStringList& argumenter) {
+    QString kode = sprogkode(lang);
+    if (kode.isEmpty() && !argumenter.isEmpty()) {
+        kode = sprogkode(argumenter.first());
+    }
+    return kode.isEmpty() ? QStringLiteral("DK") : kode;
+}
+
+void saet_x_bredde(int bredde) {
+    g_x_bredde = bredde > 0 ? bredde : 1;
+}
+int x_bredde() {
+    return g_x_bredde;
+}
+
+Hovedmenu::Hovedmenu(Program& program, QStringList argumenter)
+    : program_(program), argumenter_(std::move(argumenter)) {
+    p(Punkt::Engelsk1).aktiv = false;
+    anvend_tekster();
+}
+
+void Hovedmenu::FormActivate() {
+    program_.startmappe = QDir::currentPath();
+    QString lang;
+    if (sprog().isEmpty()) {
+        lang = indstilling(QStringLiteral("LANG")).left(3);
+    }
+    if (program_.aaben_filnavn.isEmpty()) {
+        program_.aaben_filnavn = indstilling(QStringLiteral("PROJEKT")).left(79);
+        if (program_.aaben_filnavn.isEmpty()) {
+            program_.aaben_filnavn = QStringLiteral("DEFAULT.SAG");
+        }
+    }
+    saet_sprog(sprog().isEmpty() ? vaelg_sprog(lang, argumenter_) : sprogkode(sprog()));
+    marker_sprog();
+    p(Punkt::Engelsk1).aktiv = indstilling(QStringLiteral("UK")) == QStringLiteral("OK");
+    anvend_tekster();
+}
+
+void Hovedmenu::anvend_tekster() {
+    titel_ = hent_tekst(QStringLiteral("KORVADIS Røgsugerprogram"), 270);
+    version_ = hent_tekst(QStringLiteral("Version 1.0 ß-Test"), 271);
+    menuer_[std::size_t(Menu::Sag)] = hent_tekst(QStringLiteral("Sag"), 70);
+    p(Punkt::NySag1).tekst = hent_tekst(QStringLiteral("&Ny sag"), 85);
+    p(Punkt::Hentsag1).tekst = hent_tekst(QStringLiteral("Hent sag"), 90);
+    p(Punkt::Gemsag1).tekst = hent_tekst(QStringLiteral("Gem sag"), 100);
+    p(Punkt::Udskriv1).tekst = hent_tekst(QStringLiteral("Udskriv"), 130);
+    p(Punkt::afslut1).tekst = hent_tekst(QStringLiteral("Afslut"), 140);
+    menuer_[std::size_t(Menu::Skorstensberegning)] =
+        hent_tekst(QStringLiteral("Skorstensberegning"), 150);
+    p(Punkt::Forudstninger1).tekst = hent_tekst(QStringLiteral("Forudsætninger"), 160);
+    p(Punkt::Materialer1).tekst = hent_tekst(QStringLiteral("Materialer"), 165);
+    p(Punkt::Kedel1).tekst = hent_tekst(QStringLiteral("Kedel"), 170);
+    p(Punkt::Pejs1).tekst = hent_tekst(QStringLiteral("Pejs"), 180);
+    p(Punkt::Brndeovn1).tekst = hent_tekst(QStringLiteral("Brændeovn"), 190);
+    menuer_[std::size_t(Menu::Produktvalg)] = hent_tekst(QStringLiteral("Produktvalg"), 200);
+    p(Punkt::Rgsuger1).tekst = hent_tekst(QStringLiteral("Røgsuger"), 210);
+    menuer_[std::size_t(Menu::Sprogversion)] = hent_tekst(QStringLiteral("Sprogversion"), 220);
+    p(Punkt::Dansk1).tekst = hent_tekst(QStringLiteral("Dansk"), 235);
+    p(Punkt::Tysk1).tekst = hent_tekst(QStringLiteral("Tysk"), 236);
+    p(Punkt::Engelsk1).tekst = hent_tekst(QStringLiteral("Engelsk"), 237);
+    menuer_[std::size_t(Menu::Hjaelp)] = hent_tekst(QStringLiteral("Hjælp"), 240);
+    p(Punkt::Hjlpesystem1).tekst = hent_tekst(QStringLiteral("Hjælpesystem"), 250);
+    p(Punkt::Om1).tekst = hent_tekst(QStringLiteral("Om"), 260);
+
+    hjaelpefil_ = QStringLiteral("help.") + sprog();
+    program_.gem_filnavn.clear();
+    p(Punkt::Udskriv1).aktiv = program_.sag.udskrift_mulig;
+}
+
+void Hovedmenu::marker_sprog() {
+    const QString kode = sprog();
+    p(Punkt::Dansk1).markeret = kode == QStringLiteral("DK");
+    p(Punkt::Tysk1).markeret = kode == QStringLiteral("D");
+    p(Punkt::Engelsk1).markeret = kode == QStringLiteral("UK");
+}
+
+void Hovedmenu::vaelg_sprog_punkt(const QString& kode) {
+    saet_sprog(kode);
+    marker_sprog();
+    anvend_tekster();
+    indlaes_referencetabeller(program_);
+}
+
+void Hovedmenu::NySag1Click(const std::function<void()>& genskab_vinduer) {
+    Sag& sag = program_.sag;
+    sag.beregning_gyldig = false;
+    sag.varmegiverart = kedel;
+    for (Punkt x : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+        p(x).markeret = false;
+        p(x).aktiv = true;
+    }
+    Timeglas timeglas;
+    // A new case starts empty: the records that live outside the dialogs go
+    // back to their defaults too, so no section or product choice of the old
+    // case reappears when a dialog opens.
+    const Sag ny;
+    for (Sektionsdialog* d : {&sag.rogror, &sag.skorstenen}) {
+        d->sektion = ny.rogror.sektion;
+    }
+    sag.braendselsgruppe = ny.braendselsgruppe;
+    sag.husket_produktvalg = ny.husket_produktvalg;
+    sag.projektdata = ny.projektdata;
+    sag.plantbillede = ny.plantbillede;
+    program_.opret_dialoger();
+    if (genskab_vinduer) {
+        genskab_vinduer();
+    }
+    indlaes_referencetabeller(program_);
+    regnetabeller().nulstil();
+}
+
+bool Hovedmenu::Hentsag1Click() {
+    const auto& hent = sagskommandoer().hent_sag;
+    if (!hent || !hent(program_)) {
+        return false;
+    }
+    switch (program_.sag.varmegiverart) {
+    case braendeovn:
+        marker_varmegiver(Punkt::Brndeovn1);
+        break;
+    case pejs:
+        marker_varmegiver(Punkt::Pejs1);
+        break;
+    default:
+        marker_varmegiver(Punkt::Kedel1);
+        break;
+    }
+    return true;
+}
+
+bool Hovedmenu::Gemsag1Click() {
+    const auto& gem = sagskommandoer().gem_sag;
+    return gem && gem(program_);
+}
+
+void Hovedmenu::marker_varmegiver(Punkt valgt) {
+    for (Punkt x : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+        p(x).markeret = x == valgt;
+        p(x).aktiv = x == valgt;
+    }
+}
+
+void Hovedmenu::Kedel1Click(const std::function<void()>& vis_beskrivelse) {
+    p(Punkt::Kedel1).markeret = true;
+    p(Punkt::Pejs1).markeret = false;
+    p(Punkt::Brndeovn1).markeret = false;
+    program_.sag.varmegiverart = kedel;
+    if (vis_beskrivelse) {
+        vis_beskrivelse();
+    }
+    p(Punkt::Pejs1).aktiv = false;
+    p(Punkt::Brndeovn1).aktiv = false;
+}
+
+void Hovedmenu::Pejs1Click(const std::function<void()>& vis_beskrivelse) {
+    program_.sag.varmegiverart = pejs;
+    marker_varmegiver(Punkt::Pejs1);
+    if (vis_beskrivelse) {
+        vis_beskrivelse();
+    }
+}
+
+void Hovedmenu::Brndeovn1Click(const std::function<void()>& vis_beskrivelse) {
+    program_.sag.varmegiverart = braendeovn;
+    marker_varmegiver(Punkt::Brndeovn1);
+    if (vis_beskrivelse) {
+        vis_beskrivelse();
+    }
+}
+
+void Hovedmenu::afslut() {
+    // Each step reports its own failure and the program still ends: a case
+    // that cannot be saved is in the error handler's emergency copy, and a
+    // folder that cannot be written must not keep the user from leaving.
+    koer_beskyttet([this] { Gemsag1Click(); });
+    koer_beskyttet([this] {
+        skriv_indstilling(indstillingsfil, setup, QStringLiteral("LANG"), sprog());
+        skriv_indstilling(indstillingsfil, setup, QStringLiteral("PROJEKT"), program_.gem_filnavn);
+    });
+    for (const QString& billede : midlertidige_billeder) {
+        koer_beskyttet([&billede] { slet_fil(billede); });
+    }
+}
+
+} // namespace korvadis

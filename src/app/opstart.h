@@ -1,0 +1,123 @@
+#pragma once
+
+// What the main window decides and does, without the window: the language at
+// start-up and at activation, the menu entries' texts, ticks and enabled
+// states, the language switch, "Ny sag", the heat-producer entries and the
+// exit sequence. The window copies the states to its menu and forwards events.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace korvadis {
+
+class Program;
+
+inline const QString indstillingsfil = QStringLiteral("KORVADIS.INI");
+
+// The temporary pictures of printing, deleted at exit.
+extern const std::array<QString, 6> midlertidige_billeder;
+
+enum class Menu { Sag, Skorstensberegning, Produktvalg, Sprogversion, Hjaelp, antal };
+
+enum class Punkt {
+    NySag1,
+    Hentsag1,
+    Gemsag1,
+    Udskriv1,
+    afslut1,
+    Forudstninger1,
+    Materialer1,
+    Kedel1,
+    Pejs1,
+    Brndeovn1,
+    Rgsuger1,
+    Dansk1,
+    Tysk1,
+    Engelsk1,
+    Hjlpesystem1,
+    Om1,
+    antal
+};
+
+struct Menupunkt {
+    QString tekst;
+    bool markeret = false;
+    bool aktiv = true;
+};
+
+// The language code held by the program: upper case, at most 3 characters.
+QString sprogkode(const QString& tekst);
+
+// The start-up language: the settings' LANG, else the first command-line
+// argument, else "DK".
+QString vaelg_sprog(const QString& lang, const QStringList& argumenter);
+
+// The width of "X" on the main window, measured when its texts are applied;
+// list widths are widened in multiples of it.
+void saet_x_bredde(int bredde);
+int x_bredde();
+
+class Hovedmenu {
+public:
+    // argumenter: the command line without the program name.
+    Hovedmenu(Program& program, QStringList argumenter);
+
+    // Activation: start folder, language, proposed file name, language ticks,
+    // help file, texts. Runs when the window is first shown and whenever the
+    // user comes back to it from a window that is not modal.
+    void FormActivate();
+    // Every text of the caption, menus and panels, the help file name; empties
+    // the save dialog's file name; "Udskriv" follows udskrift_mulig.
+    void anvend_tekster();
+
+    void Dansk1Click() { vaelg_sprog_punkt(QStringLiteral("DK")); }
+    void Tysk1Click() { vaelg_sprog_punkt(QStringLiteral("D")); }
+    void Engelsk1Click() { vaelg_sprog_punkt(QStringLiteral("UK")); }
+
+    // "Ny sag". genskab_vinduer recreates the windows over the new dialog logic
+    // (may be empty).
+    void NySag1Click(const std::function<void()>& genskab_vinduer);
+    // "Hent sag" through the connected command; afterwards the heat-producer
+    // entry of the loaded case is ticked and enabled, the others not.
+    // False when nothing was loaded or the command is not connected.
+    bool Hentsag1Click();
+    // "Gem sag" through the connected command; false when not saved.
+    bool Gemsag1Click();
+
+    // The heat-producer entries; vis_beskrivelse shows the plant description
+    // window modally.
+    void Kedel1Click(const std::function<void()>& vis_beskrivelse);
+    void Pejs1Click(const std::function<void()>& vis_beskrivelse);
+    void Brndeovn1Click(const std::function<void()>& vis_beskrivelse);
+
+    // The exit sequence up to ending the program: "Gem sag" (a cancel does not
+    // stop it), LANG and PROJEKT into the settings file, the temporary
+    // pictures deleted.
+    void afslut();
+
+    const Menupunkt& punkt(Punkt p) const { return punkter_[std::size_t(p)]; }
+    const QString& menutekst(Menu m) const { return menuer_[std::size_t(m)]; }
+    const QString& titel() const { return titel_; }
+    const QString& version() const { return version_; }
+    const QString& hjaelpefil() const { return hjaelpefil_; }
+    const QStringList& argumenter() const { return argumenter_; }
+
+private:
+    Menupunkt& p(Punkt x) { return punkter_[std::size_t(x)]; }
+    void vaelg_sprog_punkt(const QString& kode);
+    void marker_sprog();
+    void marker_varmegiver(Punkt valgt);
+
+    Program& program_;
+    QStringList argumenter_;
+    std::array<Menupunkt, std::size_t(Punkt::antal)> punkter_{};
+    std::array<QString, std::size_t(Menu::antal)> menuer_{};
+    QString titel_;
+    QString version_;
+    QString hjaelpefil_;
+};
+
+} // namespace korvadis

@@ -1,0 +1,18 @@
+#include "app/vinduer/applikation.h"
+
+#include "app/fejlhaandtering.h"
+
+namespace korvadis {
+
+Applikation::Applikation(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Applikation::notify(QObject* modtager, QEvent* haendelse) {
+    try {
+        return QApplication::notify(modtager, haendelse);
+    } catch (...) {
+        haandter_fejl(std::current_exception());
+        return false;
+    }
+}
+
+} // namespace korvadis
