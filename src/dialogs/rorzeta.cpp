@@ -78,8 +78,10 @@ void Rorzeta::opret_lister() {
     for (const QString& linje : linjer) {
         const int gruppe = tekst_til_heltal(hent_felt(linje, 7));
         if (gruppe == billedskifter) {
-            mulige.poster.append(
-                hent_tekst(hent_felt(linje, 2), tekst_til_heltal(hent_felt(linje, 1))));
+            // The name in the current language, the Danish one of the table by default.
+            const QString dansk = hent_felt(linje, 2);
+            const int tekstnr = tekst_til_heltal(hent_felt(linje, 1));
+            mulige.poster.append(hent_tekst(dansk, tekstnr));
             zeta.poster.append(hent_felt(linje, 5));
             if (!mulige.har_valg()) {
                 mulige.vaelg(0);

@@ -320,4 +320,46 @@ TEST_F(SektionTest, ZetatrykExitToemmerKunRoegroerets) {
     EXPECT_EQ(skorzeta_->valgte.antal(), 1);
 }
 
+TEST_F(SektionTest, SektionensListefilVisesIgenIndtilListenAendres) {
+    Sektionsdialog& d = sag_.skorstenen;
+    mappe_.skriv_linjer(QStringLiteral("bue.ZET"),
+                        {"2", "Knæk 90°", "Munding", "2", "1.20", "0.05"});
+    skorsten_->aktiver();
+    d.zetafilnavn = QStringLiteral("bue.ZET");
+    auto ok = [](const std::function<void(Rorzeta&)>& bruger) {
+        return [bruger](Rorzeta& z) {
+            z.aktiver();
+            bruger(z);
+            return true;
+        };
+    };
+    skorsten_->zetatrykClick(ok([](Rorzeta& z) {
+        EXPECT_EQ(z.valgte.antal(), 2);
+        EXPECT_EQ(z.zetasum, QStringLiteral(" 1.25"));
+    }));
+    EXPECT_EQ(d.zeta, QStringLiteral("1.25"));
+    EXPECT_EQ(d.zetafilnavn, QStringLiteral("bue.ZET"));
+
+    // Shown again after a section change; a change of the list forgets the file.
+    vaelg_sektion(*skorsten_, d, 2);
+    vaelg_sektion(*skorsten_, d, 1);
+    skorsten_->zetatrykClick(ok([](Rorzeta& z) {
+        EXPECT_EQ(z.valgte.antal(), 2);
+        z.mulige.vaelg(0);
+        z.muligeClick();
+        z.vaelgknapClick();
+    }));
+    EXPECT_TRUE(d.zetafilnavn.isEmpty());
+    const QString sum = d.zeta;
+    EXPECT_NE(sum, QStringLiteral("1.25"));
+
+    vaelg_sektion(*skorsten_, d, 2);
+    vaelg_sektion(*skorsten_, d, 1);
+    EXPECT_EQ(d.zeta, sum) << "the section keeps its sum";
+    skorsten_->zetatrykClick(ok([](Rorzeta& z) { EXPECT_TRUE(z.valgte.poster.isEmpty()); }));
+    EXPECT_EQ(d.zeta, QStringLiteral("0.00")) << "OK on an empty list takes its sum";
+    EXPECT_EQ(d.sektion[1].zeta, QStringLiteral("0"));
+    EXPECT_TRUE(beskeder_.beskeder.empty());
+}
+
 } // namespace
