@@ -1,0 +1,112 @@
+// korvadis-billeder <folder> [--png]
+// Draws every bitmap of the working folder into <folder> as 24-bit Windows BMP files.
+// --png also writes a PNG copy of each, for looking at the pictures; --proevetekst writes the
+// PNG copies of the plant pictures with typical input and result lines on them.
+
+#include "billeder.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Billede {
+    QString navn;
+    int bredde;
+    int hoejde;
+    std::function<void(QPainter&)> tegn;
+};
+
+std::vector<Billede> alle_billeder() {
+    using namespace billeder;
+    // Sizes are those of the picture controls that show them; the plant pictures fill the
+    // description window's 372 x 377 panel and the logo is 70 x 84 wherever it is shown.
+    std::vector<Billede> liste{
+        {"logo.bmp", 70, 84, tegn_logo},
+        {"plant1.bmp", 372, 377, tegn_plant1_braendeovn},
+        {"plant2.bmp", 372, 377, tegn_plant2_pejs},
+        {"plant3.bmp", 372, 377, tegn_plant3_kedel_fast},
+        {"plant4.bmp", 372, 377, tegn_plant4_kedel_olie},
+        {"plant5.bmp", 372, 377, tegn_plant5_kedel_gas},
+        {"pejs5.bmp", 460, 300, tegn_pejs5_forudsaetninger},
+        {"pejs6.bmp", 240, 200, tegn_pejs6_braendeovn},
+        {"fit1.bmp", 240, 200, tegn_fit1},
+        {"matr.bmp", 280, 220, tegn_matr},
+    };
+    for (int type = 1; type <= 4; ++type)
+        liste.push_back({QStringLiteral("pejs%1.bmp").arg(type), 240, 200,
+                         [type](QPainter& p) { tegn_pejs_aabning(p, type); }});
+    for (int gruppe = 1; gruppe <= 8; ++gruppe)
+        liste.push_back({QStringLiteral("zeta%1.bmp").arg(gruppe), 240, 200,
+                         [gruppe](QPainter& p) { tegn_zeta(p, gruppe); }});
+    return liste;
+}
+
+QImage tegn(const Billede& b) {
+    QImage billede(b.bredde, b.hoejde, QImage::Format_RGB32);
+    billede.fill(Qt::white);
+    QPainter p(&billede);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    b.tegn(p);
+    p.end();
+    // RGB888 makes the writer produce 24 bits per pixel, which every reader of BMP accepts.
+    return billede.convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    const QStringList argumenter = QGuiApplication::arguments();
+    QStringList mapper;
+    bool png = false;
+    bool proevetekst = false;
+    for (qsizetype i = 1; i < argumenter.size(); ++i) {
+        if (argumenter[i] == QLatin1String("--png"))
+            png = true;
+        else if (argumenter[i] == QLatin1String("--proevetekst"))
+            png = proevetekst = true;
+        else
+            mapper << argumenter[i];
+    }
+    if (mapper.size() != 1) {
+        std::fprintf(stderr, "usage: korvadis-billeder <folder> [--png | --proevetekst]\n");
+        return 2;
+    }
+    const QString mappe = mapper.front();
+    const QDir dir(mappe);
+    if (!QDir().mkpath(dir.absolutePath())) {
+        std::fprintf(stderr, "korvadis-billeder: cannot create %s\n", qPrintable(mappe));
+        return 1;
+    }
+    int fejl = 0;
+    for (const Billede& b : alle_billeder()) {
+        const QImage billede = tegn(b);
+        const QString sti = dir.filePath(b.navn);
+        if (!billede.save(sti, "BMP")) {
+            std::fprintf(stderr, "korvadis-billeder: cannot write %s\n", qPrintable(sti));
+            ++fejl;
+        }
+        if (png) {
+            QString pngsti = sti;
+            pngsti.replace(QLatin1String(".bmp"), QLatin1String(".png"));
+            QImage kopi = billede;
+            if (proevetekst && b.navn.startsWith(QLatin1String("plant"))) {
+                QPainter p(&kopi);
+                p.setRenderHint(QPainter::TextAntialiasing);
+                billeder::tegn_proevetekst(p, b.navn >= QLatin1String("plant3"));
+            }
+            if (!kopi.save(pngsti, "PNG"))
+                ++fejl;
+        }
+    }
+    return fejl == 0 ? 0 : 1;
+}
