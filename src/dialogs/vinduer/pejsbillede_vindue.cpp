@@ -1,0 +1,59 @@
+#include "dialogs/vinduer/pejsbillede_vindue.h"
+
+#include "app/fejl.h"
+#include "dialogs/rogpejs.h"
+#include "dialogs/vinduer/feltvisning.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace korvadis {
+
+PejsbilledeVindue::PejsbilledeVindue(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("pejsforud"));
+    setModal(true);
+    billede_ = new QLabel(this);
+    billede_->setObjectName(QStringLiteral("billede"));
+    billede_->setAlignment(Qt::AlignCenter);
+    ok_ = ny_knap(this, "OK");
+    ok_->setDefault(true);
+    auto* knapper = new QHBoxLayout;
+    knapper->addStretch(1);
+    knapper->addWidget(ok_);
+    knapper->addStretch(1);
+    auto* lag = new QVBoxLayout(this);
+    lag->addWidget(billede_);
+    lag->addLayout(knapper);
+    lag->setSizeConstraint(QLayout::SetFixedSize);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+PejsbilledeVindue::PejsbilledeVindue(Program& /*program*/, QWidget* parent)
+    : PejsbilledeVindue(parent) {}
+
+void PejsbilledeVindue::showEvent(QShowEvent* e) {
+    FormActivate();
+    QDialog::showEvent(e);
+    // Centred on the screen, not on the dialog that opened it.
+    if (const QScreen* s = screen()) {
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void PejsbilledeVindue::FormActivate() {
+    const Rogpejs::Pejsforud p = Rogpejs::pejsforud();
+    setWindowTitle(p.titel);
+    ok_->setText(p.ok);
+    QPixmap billede;
+    if (!billede.load(p.billede)) {
+        throw IoFejl(p.billede, QStringLiteral("billedet kan ikke læses"));
+    }
+    billede_->setPixmap(billede);
+    adjustSize();
+}
+
+} // namespace korvadis
