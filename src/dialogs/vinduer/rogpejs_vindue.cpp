@@ -3,6 +3,7 @@
 #include "app/fejl.h"
 #include "app/hjaelp.h"
 #include "app/vinduer/felter.h"
+#include "app/vinduer/vinduer.h"
 #include "dialogs/program.h"
 #include "dialogs/vinduer/feltvisning.h"
 #include "dialogs/vinduer/pejsbillede_vindue.h"
@@ -216,6 +217,11 @@ void RogpejsVindue::formenChange(int pos) {
 }
 
 void RogpejsVindue::forudsaetningerClick() {
+    // The program's own picture dialog when the main window made one.
+    if (QDialog* d = vindue(Vindue::pejsbillede)) {
+        d->exec();
+        return;
+    }
     PejsbilledeVindue billede(this);
     billede.exec();
 }
