@@ -189,14 +189,40 @@ TEST(Datafiler, TeksterFraKodenFindesISamtligeSprog) {
     QDirIterator it(QStringLiteral(KORVADIS_SOURCE_DIR) + QStringLiteral("/src"),
                     {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
-    static const QRegularExpression kald(QStringLiteral("hent_tekst\\s*\\((?:[^;]*?),\\s*(\\d+)\\s*\\)"),
-                                         QRegularExpression::DotMatchesEverythingOption);
     while (it.hasNext()) {
         QFile f(it.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString kilde = QString::fromUtf8(f.readAll());
-        for (auto m = kald.globalMatch(kilde); m.hasNext();) {
-            brugte.insert(m.next().captured(1).toLongLong());
+        // The last top-level argument of each call, when it is a literal number.
+        for (qsizetype pos = kilde.indexOf(QStringLiteral("hent_tekst(")); pos >= 0;
+             pos = kilde.indexOf(QStringLiteral("hent_tekst("), pos + 1)) {
+            int dybde = 0;
+            qsizetype sidste_komma = -1;
+            qsizetype i = pos + 10;
+            for (; i < kilde.size(); ++i) {
+                const QChar c = kilde[i];
+                if (c == u'(') {
+                    ++dybde;
+                } else if (c == u')' && --dybde == 0) {
+                    break;
+                } else if (c == u',' && dybde == 1) {
+                    sidste_komma = i;
+                } else if (c == u'"') { // skip string literals
+                    for (++i; i < kilde.size() && kilde[i] != u'"'; ++i) {
+                        if (kilde[i] == u'\\') {
+                            ++i;
+                        }
+                    }
+                }
+            }
+            if (sidste_komma < 0) {
+                continue;
+            }
+            bool ok = false;
+            const qint64 nr = kilde.mid(sidste_komma + 1, i - sidste_komma - 1).trimmed().toLongLong(&ok);
+            if (ok) {
+                brugte.insert(nr);
+            }
         }
     }
     // Shown with its number on purpose: the composed "text not found" message.
