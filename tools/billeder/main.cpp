@@ -64,6 +64,9 @@ QImage tegn(const Billede& b) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Drawing needs no screen; run without one unless a platform was asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList argumenter = QGuiApplication::arguments();
     QStringList mapper;

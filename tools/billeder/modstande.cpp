@@ -200,7 +200,7 @@ void tegn_fit1(QPainter& p) {
 namespace {
 
 void zeta1_boejninger(QPainter& p) {
-    // Curved 90 degree bend with its radius R and bore d.
+    // Curved 90 degree bend with its radius R and bore D (the table names bends by R/D).
     const QPointF c(98, 116);
     constexpr double R = 48;
     constexpr double d = 26;
@@ -221,7 +221,7 @@ void zeta1_boejninger(QPainter& p) {
     symbol(p, c + retning(135) * (R * 0.42) + retning(45) * 9, QStringLiteral("R"), {}, 12,
            farve::maal);
     maallinje(p, QPointF(c.x() - R - d / 2, 180), QPointF(c.x() - R + d / 2, 180), 0, QString());
-    symbol(p, QPointF(c.x() - R + d / 2 + 12, 180), QStringLiteral("d"), {}, 12, farve::maal,
+    symbol(p, QPointF(c.x() - R + d / 2 + 12, 180), QStringLiteral("D"), {}, 12, farve::maal,
            Qt::AlignLeft | Qt::AlignVCenter);
 
     // Mitred change of direction by the angle gamma.
@@ -233,20 +233,27 @@ void zeta1_boejninger(QPainter& p) {
     gaspil(p, linjer({{130, k.y()}, k, k + retning(vinkel) * 40}));
     vinkelbue(p, k, 48, 0, vinkel, QStringLiteral("\u03b3"));
 
-    // Segmented bend of three pieces.
-    const QPointF s0(136, 186);
+    // Segmented bend; a is the length of a segment (bends are named by a/D).
+    const QPointF s0(138, 184);
     QPainterPath seg;
     seg.moveTo(s0);
     QPointF q = s0 + QPointF(16, 0);
     seg.lineTo(q);
+    QPointF segment_start;
+    QPointF segment_slut;
     for (const double v : {30.0, 60.0}) {
-        q += retning(v) * 22;
+        if (v == 60.0)
+            segment_start = q;
+        q += retning(v) * 24;
         seg.lineTo(q);
+        if (v == 60.0)
+            segment_slut = q;
     }
-    q += retning(90) * 24;
+    q += retning(90) * 22;
     seg.lineTo(q);
     roernet(p, {{seg, 20}});
     gaspil(p, seg);
+    maallinje(p, segment_start, segment_slut, 22, QStringLiteral("a"));
 }
 
 void zeta2_t_stykker(QPainter& p) {
@@ -259,6 +266,14 @@ void zeta2_t_stykker(QPainter& p) {
     ind.lineTo(x - 14, 104);
     ind.quadTo(x, 104, x, 88);
     ind.lineTo(x, 22);
+    // Straight through the main pipe, the tee's other case.
+    QPen stiplet = pen(farve::roeggas, 1.3);
+    stiplet.setDashPattern({4, 3});
+    p.save();
+    p.setPen(stiplet);
+    p.drawLine(QPointF(x + 7, 188), QPointF(x + 7, 40));
+    p.restore();
+    pil(p, {x + 7, 44}, {x + 7, 30}, farve::roeggas, 1.3, 7);
     gaspil(p, ind);
     tekst(p, {30, 80}, QStringLiteral("90\u00b0"), skrift(12), farve::maal);
 
@@ -289,20 +304,34 @@ void zeta3_udvidelser(QPainter& p) {
     pil(p, {s + 8, y1 + 9}, {s + 40, y1 + 20}, farve::roeggas, 1.2, 6);
     maallinje(p, {60, y1 + 12}, {60, y1 - 12}, 0, QString());
     symbol(p, {60, y1 + 26}, QStringLiteral("A"), QStringLiteral("1"), 12, farve::maal);
+    sammensat(p, {150, y1 + 42}, formel(QStringLiteral("$A$_1 < $A$_2")), 12, farve::maal);
     maallinje(p, {204, y1 + 28}, {204, y1 - 28}, 0, QString());
     symbol(p, {216, y1 - 14}, QStringLiteral("A"), QStringLiteral("2"), 12, farve::maal);
 
-    // Gradual widening (diffuser).
-    constexpr double y2 = 138;
-    roer(p, {14, y2}, {80, y2}, 24, vaeg);
-    kegle(p, {80, y2}, {150, y2}, 24, 56);
-    roer(p, {150, y2}, {226, y2}, 56, vaeg);
-    gaspil(p, {20, y2}, {184, y2});
-    maallinje(p, {52, y2 + 12}, {52, y2 - 12}, 0, QString());
-    symbol(p, {52, y2 + 26}, QStringLiteral("A"), QStringLiteral("1"), 12, farve::maal);
-    maallinje(p, {204, y2 + 28}, {204, y2 - 28}, 0, QString());
-    symbol(p, {216, y2 - 14}, QStringLiteral("A"), QStringLiteral("2"), 12, farve::maal);
-    sammensat(p, {120, 188}, formel(QStringLiteral("$A$_1 < $A$_2")), 13, farve::maal);
+    // Conical contraction from A1 to A2 with the cone angle alpha.
+    constexpr double y2 = 140;
+    constexpr double k0 = 76;
+    constexpr double k1 = 136;
+    roer(p, {14, y2}, {k0, y2}, 56, vaeg);
+    kegle(p, {k0, y2}, {k1, y2}, 56, 24);
+    roer(p, {k1, y2}, {226, y2}, 24, vaeg);
+    gaspil(p, {20, y2}, {k1 - 6, y2});
+    gaspil(p, {k1 + 48, y2}, {204, y2});
+    // The cone walls produced meet downstream; the angle is marked there.
+    const double halv = std::atan((56.0 - 24.0) / 2 / (k1 - k0));
+    const QPointF spids(k1 + 12 / std::tan(halv), y2);
+    p.save();
+    p.setPen(pen(farve::hjaelpelinje, 0.8, Qt::DashLine));
+    p.drawLine(QPointF(k1, y2 - 12), spids);
+    p.drawLine(QPointF(k1, y2 + 12), spids);
+    p.restore();
+    vinkelbue(p, spids, 26, 180 - halv / grad, 2 * halv / grad, QString());
+    symbol(p, spids + QPointF(-34, 0), QStringLiteral("\u03b1"), {}, 12, farve::maal);
+    maallinje(p, {44, y2 + 28}, {44, y2 - 28}, 0, QString());
+    symbol(p, {56, y2 - 16}, QStringLiteral("A"), QStringLiteral("1"), 12, farve::maal);
+    maallinje(p, {218, y2 + 12}, {218, y2 - 12}, 0, QString());
+    symbol(p, {218, y2 + 26}, QStringLiteral("A"), QStringLiteral("2"), 12, farve::maal);
+    sammensat(p, {110, 186}, formel(QStringLiteral("$A$_1 > $A$_2")), 12, farve::maal);
 }
 
 void zeta4_indloeb(QPainter& p) {
