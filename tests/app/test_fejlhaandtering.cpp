@@ -1,0 +1,163 @@
+#include "app/besked.h"
+#include "app/fejl.h"
+#include "app/fejlhaandtering.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "app/tilslutninger.h"
+#include "dialogs/program.h"
+#include "testhjaelp.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace korvadis;
+using korvadis::test::BeskedOptager;
+using korvadis::test::MidlertidigMappe;
+
+namespace {
+
+class Fejlhaandtering : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saet_sprog(QStringLiteral("DK"));
+        saet_fejlprogram(&program);
+        // The emergency copy through a writer that only names the case.
+        sagskommandoer().skriv_sagsfil = [](const Program& p, const QString& navn) {
+            skriv_alle_linjer(navn, {p.sag.projektdata.projekt});
+        };
+    }
+    void TearDown() override {
+        saet_fejlprogram(nullptr);
+        sagskommandoer() = {};
+    }
+    QStringList log() const {
+        return fra_1252(mappe.laes(fejllog)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    MidlertidigMappe mappe;
+    BeskedOptager beskeder;
+    Program program;
+};
+
+} // namespace
+
+TEST_F(Fejlhaandtering, BeskedAfFejlobjektet) {
+    auto som_ptr = [](auto fejl) { return std::make_exception_ptr(fejl); };
+    EXPECT_EQ(
+        fejlbesked(som_ptr(IoFejl(QStringLiteral("plac.txt"), QStringLiteral("findes ikke")))),
+        QStringLiteral("plac.txt: findes ikke"));
+    EXPECT_EQ(fejlbesked(som_ptr(RegneFejl(QStringLiteral("log af 0")))),
+              QStringLiteral("log af 0"));
+    EXPECT_EQ(fejlbesked(som_ptr(std::out_of_range("række 111"))), QStringLiteral("række 111"));
+    EXPECT_EQ(fejlbesked(som_ptr(42)), QStringLiteral("Ukendt fejl"));
+}
+
+TEST_F(Fejlhaandtering, NoedkopiTagerFoersteLedigeNummer) {
+    struct {
+        QStringList findes;
+        QString forventet;
+    } tilfaelde[] = {
+        {{}, QStringLiteral("error001.sag")},
+        {{QStringLiteral("error001.sag")}, QStringLiteral("error002.sag")},
+        {{QStringLiteral("error001.sag"), QStringLiteral("error002.sag")},
+         QStringLiteral("error003.sag")},
+        {{QStringLiteral("error002.sag")}, QStringLiteral("error001.sag")},
+        {{QStringLiteral("error1.sag"), QStringLiteral("error01.sag")},
+         QStringLiteral("error001.sag")},
+    };
+    for (const auto& t : tilfaelde) {
+        MidlertidigMappe egen;
+        for (const QString& f : t.findes) {
+            egen.skriv(f, "");
+        }
+        EXPECT_EQ(naeste_nodkopi(), t.forventet) << t.findes.join(u' ').toStdString();
+    }
+}
+
+TEST_F(Fejlhaandtering, EfterNiHundredeNiOgHalvfemsFireCifre) {
+    for (int n = 1; n <= 999; ++n) {
+        mappe.skriv(QStringLiteral("error%1.sag").arg(n, 3, 10, QChar(u'0')), "");
+    }
+    EXPECT_EQ(naeste_nodkopi(), QStringLiteral("error1000.sag"));
+}
+
+TEST_F(Fejlhaandtering, LogVisOgNoedkopi_ToFejlToLinjerToKopier) {
+    program.sag.projektdata.projekt = QStringLiteral("Villa Æblehave");
+    haandter_fejl(
+        std::make_exception_ptr(IoFejl(QStringLiteral("plac.txt"), QStringLiteral("findes ikke"))));
+    haandter_fejl(std::make_exception_ptr(RegneFejl(QStringLiteral("ugyldig værdi i\nrho"))));
+
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("FEJL  plac.txt: findes ikke"),
+                                  QStringLiteral("FEJL  ugyldig værdi i rho")}));
+    ASSERT_EQ(beskeder.beskeder.size(), 2u);
+    EXPECT_EQ(beskeder.beskeder[0].tekst, QStringLiteral("FEJL  plac.txt: findes ikke"));
+    EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fejl"));
+    EXPECT_EQ(beskeder.beskeder[0].stil, BeskedStil::OkStop);
+    EXPECT_EQ(mappe.laes(QStringLiteral("error001.sag")),
+              til_1252(QStringLiteral("Villa Æblehave\r\n")));
+    EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("error002.sag"))));
+}
+
+TEST_F(Fejlhaandtering, TabellensTekster_OgStandardNaarDeMangler) {
+    mappe.skriv_linjer(QStringLiteral("rogtxt.DK"),
+                       {QStringLiteral("99130 Fehler"), QStringLiteral("99240 FEHLER ")});
+    haandter_fejl(QStringLiteral("a"));
+    mappe.skriv_linjer(QStringLiteral("rogtxt.DK"), {QStringLiteral("99020 OK")});
+    haandter_fejl(QStringLiteral("b"));
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("FEHLER  a"), QStringLiteral("FEJL  b")}));
+    ASSERT_EQ(beskeder.beskeder.size(), 2u);
+    EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fehler"));
+    EXPECT_EQ(beskeder.beskeder[1].titel, QStringLiteral("Fejl"));
+}
+
+TEST_F(Fejlhaandtering, OedelagtTeksttabel_StandardteksterOgIngenGentagelse) {
+    // Every lookup throws; the handler must still log, show and copy.
+    mappe.skriv_linjer(QStringLiteral("rogtxt.DK"), {QStringLiteral("abc")});
+    haandter_fejl(QStringLiteral("x"));
+    EXPECT_EQ(log(), QStringList{QStringLiteral("FEJL  x")});
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fejl"));
+    EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("error001.sag"))));
+}
+
+TEST_F(Fejlhaandtering, UdenSagsskriver_LoggesAtIngenKopiBlevGemt) {
+    sagskommandoer().skriv_sagsfil = {};
+    haandter_fejl(QStringLiteral("x"));
+    const QStringList l = log();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0], QStringLiteral("FEJL  x"));
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("FEJL  Ingen nødkopi gemt (error001.sag)")));
+    EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("error001.sag"))));
+}
+
+TEST_F(Fejlhaandtering, FejlIHaandteringenGaarIkkeIgen) {
+    int kald = 0;
+    sagskommandoer().skriv_sagsfil = [&](const Program&, const QString& navn) {
+        ++kald;
+        throw IoFejl(navn, QStringLiteral("disken er fuld"));
+    };
+    // A message box whose event loop delivers another error.
+    saet_beskedtjeneste([](const QString&, const QString&, BeskedStil) {
+        haandter_fejl(QStringLiteral("indre"));
+        return Knap::Ok;
+    });
+    haandter_fejl(QStringLiteral("ydre"));
+    EXPECT_EQ(kald, 1);
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("FEJL  ydre"),
+                                  QStringLiteral("FEJL  Nødkopien error001.sag kunne ikke "
+                                                 "gemmes: error001.sag: disken er fuld")}));
+    // The handler is ready for the next error.
+    saet_beskedtjeneste({});
+    sagskommandoer().skriv_sagsfil = {};
+    haandter_fejl(QStringLiteral("naeste"));
+    EXPECT_EQ(log().size(), 4);
+}
+
+TEST_F(Fejlhaandtering, KoerBeskyttetFangerAlt) {
+    EXPECT_TRUE(koer_beskyttet([] {}));
+    EXPECT_FALSE(koer_beskyttet([] { throw 7; }));
+    EXPECT_EQ(log().first(), QStringLiteral("FEJL  Ukendt fejl"));
+}
