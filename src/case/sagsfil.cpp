@@ -1,0 +1,466 @@
+#include "case/sagsfil.h"
+
+#include "app/besked.h"
+#include "app/fejl.h"
+#include "app/felttjek.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "case/tal.h"
+#include "dialogs/program.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace korvadis {
+
+namespace {
+
+// A field holds at most this many characters.
+constexpr int maks_tekst = 255;
+
+// First lines of the blocks of the 182-line layout.
+constexpr int linje_braendsel = 6;
+constexpr int linje_rogror = 24;
+constexpr int linje_skorsten = 72;
+constexpr int linje_forudsat = 120;
+constexpr int linje_braendselsgruppe = 135;
+constexpr int linje_pejsen = 137;
+constexpr int linje_zetafilnavne = 157;
+constexpr int linje_produkt = 165;
+constexpr int linje_placering = 183;
+constexpr int linje_pejs_co2 = 184;
+// The product block is read only from files longer than this.
+constexpr int produktblok_fra_antal = 156;
+// Lines of one section record.
+constexpr int sektionslinjer = 12;
+
+QString kryds(bool b) {
+    return b ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+QString heltal(int v) {
+    return QString::number(v);
+}
+
+void skriv_sektion(QStringList& l, const Sektion& s) {
+    l << s.laengde << s.hojde << heltal(s.andel_i_fri) << s.a_maal << s.b_maal << s.omg_temp
+      << s.zeta << heltal(s.formen) << heltal(s.klasse) << heltal(s.ruhed) << heltal(s.tykkelse)
+      << heltal(s.isolans);
+}
+
+// An optionally signed decimal whole number, blanks around it allowed.
+std::optional<int> som_heltal(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
+        ++i;
+    }
+    if (i == t.size()) {
+        return std::nullopt;
+    }
+    for (int j = i; j < t.size(); ++j) {
+        if (t[j] < u'0' || t[j] > u'9') {
+            return std::nullopt;
+        }
+    }
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// The lines of one case file, addressed by line number from 1. A line beyond
+// the end is absent: its member keeps its value.
+class Sagslinjer {
+public:
+    explicit Sagslinjer(const QString& filnavn)
+        : filnavn_(filnavn), linjer_(laes_alle_linjer(filnavn)) {}
+
+    int antal() const { return int(linjer_.size()); }
+    bool har(int nr) const { return nr >= 1 && nr <= antal(); }
+    QString tekst(int nr) const { return linjer_[nr - 1].left(maks_tekst); }
+    std::optional<int> heltal_hvis(int nr) const { return som_heltal(linjer_[nr - 1]); }
+    bool er_tal(int nr) const { return laes_tal(linjer_[nr - 1].trimmed()).gyldig; }
+
+    // A whole number where the layout requires one; anything else is a read
+    // failure of the file.
+    int heltal(int nr) const {
+        if (const auto v = heltal_hvis(nr)) {
+            return *v;
+        }
+        throw IoFejl(filnavn_, QStringLiteral("linje %1 er ikke et helt tal: \"%2\"")
+                                   .arg(nr)
+                                   .arg(linjer_[nr - 1].left(40)));
+    }
+
+    // A number text set into its field: the field's filter removes what keeps
+    // it from reading as a number.
+    void tal(int nr, QString& felt) const {
+        if (har(nr)) {
+            felt = fjern_ugyldigt_tegn(tekst(nr));
+        }
+    }
+    // Texts of the section records and free texts are taken as they stand.
+    void fri(int nr, QString& felt) const {
+        if (har(nr)) {
+            felt = tekst(nr);
+        }
+    }
+    void indeks(int nr, Valgliste& liste) const {
+        if (har(nr)) {
+            liste.vaelg(heltal(nr));
+        }
+    }
+    void indeks(int nr, int& felt) const {
+        if (har(nr)) {
+            felt = heltal(nr);
+        }
+    }
+    // Only "TRUE" and "FALSE" set a tick. True when it changed.
+    bool kryds(int nr, bool& felt) const {
+        if (!har(nr)) {
+            return false;
+        }
+        const QString& t = linjer_[nr - 1];
+        bool ny = felt;
+        if (t == QLatin1String("TRUE")) {
+            ny = true;
+        } else if (t == QLatin1String("FALSE")) {
+            ny = false;
+        }
+        const bool skiftet = ny != felt;
+        felt = ny;
+        return skiftet;
+    }
+
+private:
+    QString filnavn_;
+    QStringList linjer_;
+};
+
+void laes_sektion(const Sagslinjer& f, int forste, Sektion& s) {
+    f.fri(forste, s.laengde);
+    f.fri(forste + 1, s.hojde);
+    f.indeks(forste + 2, s.andel_i_fri);
+    f.fri(forste + 3, s.a_maal);
+    f.fri(forste + 4, s.b_maal);
+    f.fri(forste + 5, s.omg_temp);
+    f.fri(forste + 6, s.zeta);
+    f.indeks(forste + 7, s.formen);
+    f.indeks(forste + 8, s.klasse);
+    f.indeks(forste + 9, s.ruhed);
+    f.indeks(forste + 10, s.tykkelse);
+    f.indeks(forste + 11, s.isolans);
+}
+
+struct Kryds {
+    bool* felt;
+    int nr; // as in the member's name
+};
+
+// The boxes of one dialog take their states first; only then do the changed
+// ones react, in order. A box reacting while the boxes after it still had their
+// old states could overwrite a value that the file keeps unticked (the first
+// fireplace box recomputes the underpressure while its box is still ticked).
+template <std::size_t N, typename Reaktion>
+void laes_kryds(const Sagslinjer& f, int forste, const std::array<Kryds, N>& bokse,
+                Reaktion reaktion) {
+    std::array<bool, N> skiftet{};
+    for (std::size_t i = 0; i < N; ++i) {
+        skiftet[i] = f.kryds(forste + int(i), *bokse[i].felt);
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        if (skiftet[i]) {
+            reaktion(bokse[i].nr);
+        }
+    }
+}
+
+// The first lines of every layout: fuel and boiler.
+void laes_kedel(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
+    f.indeks(linje_braendsel, sag.braendsel.liste1);
+    Rogvarmegiver& k = sag.rogvarmegiver;
+    f.tal(7, k.varmeeffekt);
+    f.tal(8, k.vgrad);
+    f.tal(9, k.indfyret_effekt);
+    f.tal(10, k.co2_indhold);
+    f.tal(11, k.massestrom);
+    f.tal(12, k.undertryk);
+    f.tal(13, k.roggastemp);
+    f.indeks(14, k.formen);
+    f.tal(15, k.a_maal);
+    f.tal(16, k.b_maal);
+    f.tal(17, k.dp_forbraendingsluft);
+    f.tal(18, k.forelobig_diameter);
+    laes_kryds(f, 19,
+               std::array<Kryds, 5>{
+                   {{&k.din01, 1}, {&k.din02, 2}, {&k.din03, 3}, {&k.din04, 4}, {&k.din06, 6}}},
+               [&](int nr) { r.rogvarmegiver_din_klik(nr); });
+}
+
+void laes_forudsat_tekster(const Sagslinjer& f, int forste, Forudsat& d) {
+    f.tal(forste, d.geohojde);
+    f.tal(forste + 1, d.udetemp);
+    f.tal(forste + 2, d.omgtemp);
+    f.tal(forste + 3, d.omgtemp_munding);
+    f.tal(forste + 4, d.gaskonst);
+    f.tal(forste + 5, d.sh);
+    f.tal(forste + 6, d.se);
+    f.tal(forste + 7, d.forhold_luft_roggas);
+}
+
+void laes_gammel(const Sagslinjer& f, Sag& sag) {
+    laes_sektion(f, 24, sag.rogror.sektion[0]);
+    laes_sektion(f, 36, sag.skorstenen.sektion[0]);
+    laes_forudsat_tekster(f, 48, sag.forudsat);
+}
+
+void laes_pejsen(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
+    Pejsen& p = sag.pejsen;
+    if (f.har(linje_pejsen)) {
+        const int pos = std::clamp(f.heltal(linje_pejsen), 1, 4);
+        if (pos != p.billedvaelger) {
+            p.billedvaelger = pos;
+            r.billedvaelger_aendret();
+        }
+    }
+    f.tal(138, p.h_maal);
+    f.tal(139, p.a_maal);
+    f.tal(140, p.b_maal);
+    f.tal(141, p.c_maal);
+    f.tal(142, p.areal);
+    f.tal(143, p.massestrom);
+    f.tal(144, p.pw);
+    f.tal(145, p.trog);
+    f.tal(146, p.hastighed);
+    f.indeks(147, p.formen);
+    f.tal(148, p.a_maal_stuts);
+    f.tal(149, p.b_maal_stuts);
+    f.tal(150, p.dp_forbraendingsluft);
+    f.tal(151, p.volumenstrom);
+    laes_kryds(f, 152,
+               std::array<Kryds, 5>{
+                   {{&p.din01, 1}, {&p.din02, 2}, {&p.din03, 3}, {&p.din04, 4}, {&p.din05, 5}}},
+               [&](int nr) { r.pejsen_din_klik(nr); });
+}
+
+// Lines 165 to 182. Ends quietly at the first line that does not read as what
+// it holds; what was taken before stays.
+void laes_produktblok(const Sagslinjer& f, Sag& sag) {
+    for (int nr = linje_produkt; nr < linje_produkt + 3; ++nr) {
+        if (!f.har(nr) || !f.er_tal(nr)) {
+            return;
+        }
+    }
+    HusketProduktvalg& h = sag.husket_produktvalg;
+    const std::array<int*, 9> foer_flange{
+        &h.varmegiver,   &h.braendsel,           &h.aftraek,
+        &h.flowkontrol,  &h.flowkontroltilbehor, &h.tryktabspjaeld,
+        &h.rogsugertype, &h.rogsugertilbehor,    &h.flangediameter};
+    int nr = linje_produkt + 3;
+    for (int* felt : foer_flange) {
+        const auto v = f.har(nr) ? f.heltal_hvis(nr) : std::nullopt;
+        if (!v) {
+            return;
+        }
+        *felt = *v;
+        ++nr;
+    }
+    // The flange diameter's text: checked, not used.
+    if (!f.har(nr) || !f.er_tal(nr)) {
+        return;
+    }
+    ++nr;
+    for (int* felt : {&h.braendertype, &h.automatiktype}) {
+        const auto v = f.har(nr) ? f.heltal_hvis(nr) : std::nullopt;
+        if (!v) {
+            return;
+        }
+        *felt = *v;
+        ++nr;
+    }
+    f.fri(nr, sag.projektdata.projekt);
+    f.fri(nr + 1, sag.projektdata.initialer);
+    f.fri(nr + 2, sag.projektdata.dato);
+}
+
+void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
+    for (int s = 0; s < 4; ++s) {
+        laes_sektion(f, linje_rogror + sektionslinjer * s, sag.rogror.sektion[s]);
+    }
+    for (int s = 0; s < 4; ++s) {
+        laes_sektion(f, linje_skorsten + sektionslinjer * s, sag.skorstenen.sektion[s]);
+    }
+    Forudsat& d = sag.forudsat;
+    laes_forudsat_tekster(f, linje_forudsat, d);
+    // A ticked box writes the standard value of the selected placement, so the
+    // placement must be the saved one before the boxes react.
+    f.indeks(linje_placering, d.placering);
+    laes_kryds(f, 128,
+               std::array<Kryds, 7>{{{&d.din01, 1},
+                                     {&d.din02, 2},
+                                     {&d.din03, 3},
+                                     {&d.din04, 4},
+                                     {&d.din05, 5},
+                                     {&d.din06, 6},
+                                     {&d.din07, 7}}},
+               [&](int nr) { r.forudsat_din_klik(nr); });
+
+    for (auto [nr, felt] : {std::pair{linje_braendselsgruppe, &sag.braendselsgruppe},
+                            std::pair{linje_braendselsgruppe + 1, &sag.varmegiverart}}) {
+        if (f.har(nr)) {
+            const int v = f.heltal(nr);
+            if (v >= 0 && v <= 2) {
+                *felt = v;
+            }
+        }
+    }
+    laes_pejsen(f, sag, r);
+
+    // The resistance-list names: four a pipe, whatever the section count. A
+    // text line cannot fail to read, so only the file's end stops the block.
+    for (int i = 0; i < 8; ++i) {
+        Sektionsdialog& d2 = i < 4 ? sag.rogror : sag.skorstenen;
+        f.fri(linje_zetafilnavne + i, d2.sektion[i % 4].zetafilnavn);
+    }
+    if (f.antal() > produktblok_fra_antal) {
+        laes_produktblok(f, sag);
+    }
+    // Taken after the fireplace boxes have reacted: the saved text wins.
+    f.tal(linje_pejs_co2, sag.pejsen.co2_indhold);
+}
+
+} // namespace
+
+QStringList sagsfil_linjer(const Sag& sag) {
+    QStringList l;
+    for (int i = 0; i < 5; ++i) {
+        l << QString();
+    }
+    l << heltal(sag.braendsel.liste1.valgt);
+    const Rogvarmegiver& k = sag.rogvarmegiver;
+    l << k.varmeeffekt << k.vgrad << k.indfyret_effekt << k.co2_indhold << k.massestrom
+      << k.undertryk << k.roggastemp << heltal(k.formen.valgt) << k.a_maal << k.b_maal
+      << k.dp_forbraendingsluft << k.forelobig_diameter;
+    l << kryds(k.din01) << kryds(k.din02) << kryds(k.din03) << kryds(k.din04) << kryds(k.din06);
+    for (const Sektion& s : sag.rogror.sektion) {
+        skriv_sektion(l, s);
+    }
+    for (const Sektion& s : sag.skorstenen.sektion) {
+        skriv_sektion(l, s);
+    }
+    const Forudsat& d = sag.forudsat;
+    l << d.geohojde << d.udetemp << d.omgtemp << d.omgtemp_munding << d.gaskonst << d.sh << d.se
+      << d.forhold_luft_roggas;
+    l << kryds(d.din01) << kryds(d.din02) << kryds(d.din03) << kryds(d.din04) << kryds(d.din05)
+      << kryds(d.din06) << kryds(d.din07);
+    l << heltal(sag.braendselsgruppe) << heltal(sag.varmegiverart);
+    const Pejsen& p = sag.pejsen;
+    l << heltal(p.billedvaelger) << p.h_maal << p.a_maal << p.b_maal << p.c_maal << p.areal
+      << p.massestrom << p.pw << p.trog << p.hastighed << heltal(p.formen.valgt) << p.a_maal_stuts
+      << p.b_maal_stuts << p.dp_forbraendingsluft << p.volumenstrom;
+    l << kryds(p.din01) << kryds(p.din02) << kryds(p.din03) << kryds(p.din04) << kryds(p.din05);
+    for (const Sektion& s : sag.rogror.sektion) {
+        l << s.zetafilnavn;
+    }
+    for (const Sektion& s : sag.skorstenen.sektion) {
+        l << s.zetafilnavn;
+    }
+    const Produktfelter& v = sag.produktvalgsprogram;
+    l << v.temperatur << v.mstrom << v.trykbehov << heltal(v.varmegiver.valgt)
+      << heltal(v.braendsel.valgt) << heltal(v.aftraek.valgt) << heltal(v.flowkontrol.valgt)
+      << heltal(v.flowkontroltilbehor.valgt) << v.tryktabspjaeld << heltal(v.rogsugertype.valgt)
+      << heltal(v.rogsugertilbehor.valgt) << heltal(v.flangediameter.valgt)
+      << (v.flangediameter.har_valg() ? v.flangediameter.valgt_tekst() : QStringLiteral("0"))
+      << heltal(v.braendertype.valgt) << heltal(v.automatiktype.valgt);
+    l << sag.projektdata.projekt << sag.projektdata.initialer << sag.projektdata.dato;
+    l << heltal(d.placering.valgt) << p.co2_indhold;
+    return l;
+}
+
+void skriv_sagsfil(const QString& filnavn, const Sag& sag) {
+    skriv_alle_linjer(filnavn, sagsfil_linjer(sag));
+}
+
+void laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner) {
+    const Sagslinjer f(filnavn);
+    laes_kedel(f, sag, reaktioner);
+    // A file of exactly 55 lines, or a shorter one, is of the first version;
+    // anything longer has four sections a pipe, read as far as the file goes.
+    if (f.antal() <= gammel_sagsfil_antal_linjer) {
+        laes_gammel(f, sag);
+    } else {
+        laes_ny(f, sag, reaktioner);
+    }
+}
+
+namespace {
+
+// The case open and save dialogs: shown in the remembered case folder, which
+// afterwards is the folder the dialog was left in; the start folder, where the
+// tables lie, is current again in any case. The full name of the chosen file.
+std::optional<QString> vaelg_sagsfil(Program& program, bool gem) {
+    FilDialog dialog;
+    dialog.gem = gem;
+    // Looked up before the folder changes: the text table lies in the start folder.
+    dialog.filter = hent_tekst(QStringLiteral("Sagsfiler  (*.SAG)|*.SAG|"), 99015) +
+                    hent_tekst(QStringLiteral("Allefiler  (*.*)  |*.*"), 99016);
+    dialog.standardendelse = QStringLiteral("sag");
+    dialog.filnavn = gem ? program.gem_filnavn : program.aaben_filnavn;
+    if (!program.sagsmappe.isEmpty()) {
+        QDir::setCurrent(program.sagsmappe);
+    }
+    dialog.mappe = QDir::currentPath();
+    std::optional<QString> valgt;
+    try {
+        valgt = vaelg_fil(dialog);
+        if (valgt) {
+            valgt = QFileInfo(*valgt).absoluteFilePath();
+        }
+    } catch (...) {
+        QDir::setCurrent(program.startmappe);
+        throw;
+    }
+    program.sagsmappe = valgt ? QFileInfo(*valgt).absolutePath() : QDir::currentPath();
+    QDir::setCurrent(program.startmappe);
+    return valgt;
+}
+
+} // namespace
+
+bool gem_sag(Program& program) {
+    const std::optional<QString> valgt = vaelg_sagsfil(program, true);
+    if (!valgt) {
+        return false;
+    }
+    program.gem_filnavn = *valgt;
+    if (QFileInfo::exists(*valgt)) {
+        const Knap svar = vis_besked(
+            hent_tekst(QStringLiteral("Filen eksisterer i forvejen. Overskriv ?"), 99230),
+            hent_tekst(QStringLiteral("Bekræft"), 99150), BeskedStil::OkAnnullerStop);
+        if (svar != Knap::Ok && svar != Knap::Ja) {
+            return false;
+        }
+    }
+    skriv_sagsfil(*valgt, program.sag);
+    return true;
+}
+
+QString gem_noedkopi(const Program& program) {
+    QString navn;
+    for (int n = 1;; ++n) {
+        navn = QStringLiteral("error%1.sag").arg(n, 3, 10, QChar(u'0'));
+        if (!QFileInfo::exists(navn)) {
+            break;
+        }
+    }
+    skriv_sagsfil(navn, program.sag);
+    return navn;
+}
+
+} // namespace korvadis

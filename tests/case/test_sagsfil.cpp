@@ -1,0 +1,787 @@
+#include "case/sagsfil.h"
+
+#include "app/besked.h"
+#include "app/fejl.h"
+#include "app/tekstfil.h"
+#include "case/tal.h"
+#include "dialogs/program.h"
+#include "testhjaelp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+using namespace korvadis;
+using korvadis::test::BeskedOptager;
+using korvadis::test::MidlertidigMappe;
+
+namespace {
+
+QStringList liste(std::initializer_list<const char*> poster) {
+    QStringList l;
+    for (const char* p : poster) {
+        l << QString::fromUtf8(p);
+    }
+    return l;
+}
+
+// The choice lists as the reference tables would fill them, nothing selected.
+Sag med_lister(Sag sag) {
+    const QStringList former = liste({"Cirkulær", "Kvadratisk", "Rektangulær"});
+    sag.braendsel.liste1.poster = liste({"Koks", "Fyringsolie", "Naturgas"});
+    sag.rogvarmegiver.formen.poster = former;
+    sag.pejsen.formen.poster = former;
+    sag.forudsat.placering.poster = liste({"Inde", "Ude", "Tag"});
+    return sag;
+}
+
+// A case in which nearly every member differs from a new case's; the golden
+// file tests/case/data/eksempel.sag holds it.
+Sag eksempel() {
+    Sag s = med_lister(Sag{});
+    s.braendsel.liste1.valgt = 1;
+    Rogvarmegiver& k = s.rogvarmegiver;
+    k.varmeeffekt = "24";
+    k.vgrad = "91.5";
+    k.indfyret_effekt = "26.2";
+    k.co2_indhold = "12.1";
+    k.massestrom = "0.01234";
+    k.undertryk = "18.3";
+    k.roggastemp = "160";
+    k.formen.valgt = 2;
+    k.a_maal = "0.15";
+    k.b_maal = "0.12";
+    k.dp_forbraendingsluft = "4.0";
+    k.forelobig_diameter = "0.118";
+    k.din02 = false;
+    k.din04 = false;
+    for (int p = 0; p < 2; ++p) {
+        Sektionsdialog& d = p == 0 ? s.rogror : s.skorstenen;
+        for (int i = 0; i < 4; ++i) {
+            if (p == 1 && i == 3) {
+                continue; // never stored
+            }
+            Sektion& x = d.sektion[i];
+            x.laengde = QStringLiteral("%1.%2").arg(p + 1).arg(i + 1);
+            x.hojde = QStringLiteral("0.%1").arg(i + 5);
+            x.andel_i_fri = i % 2;
+            x.a_maal = QStringLiteral("0.1%1").arg(i);
+            x.b_maal = QStringLiteral("0.2%1").arg(i);
+            x.omg_temp = QString::number(10 + i);
+            x.zeta = QStringLiteral("%1.50").arg(i);
+            x.formen = i % 3;
+            x.klasse = i;
+            x.ruhed = p;
+            x.tykkelse = i;
+            x.isolans = 3 - i;
+            x.zetafilnavn = QStringLiteral("rør%1%2.zet").arg(p).arg(i);
+        }
+    }
+    Forudsat& f = s.forudsat;
+    f.geohojde = "120";
+    f.udetemp = "-12";
+    f.omgtemp = "20";
+    f.omgtemp_munding = "-5";
+    f.gaskonst = "287";
+    f.sh = "0.6";
+    f.se = "1.5";
+    f.forhold_luft_roggas = "0.95";
+    f.din02 = false;
+    f.din05 = false;
+    f.din07 = false;
+    f.placering.valgt = 2;
+    s.braendselsgruppe = 1;
+    s.varmegiverart = pejs;
+    Pejsen& j = s.pejsen;
+    j.billedvaelger = 3;
+    j.h_maal = "0.6";
+    j.a_maal = "0.8";
+    j.b_maal = "0.4";
+    j.c_maal = "0.3";
+    j.areal = "0.72";
+    j.massestrom = "0.12000";
+    j.pw = "12.5";
+    j.trog = "80";
+    j.hastighed = "0.13889";
+    j.formen.valgt = 0;
+    j.a_maal_stuts = "0.2";
+    j.b_maal_stuts = "0.2";
+    j.dp_forbraendingsluft = "4";
+    j.volumenstrom = "362.11";
+    j.din01 = false;
+    j.din02 = false;
+    j.co2_indhold = "1.0";
+    Produktfelter& v = s.produktvalgsprogram;
+    v.temperatur = "143.2";
+    v.mstrom = "310.5";
+    v.trykbehov = "7.5";
+    v.varmegiver = {liste({"Kedel", "Pejs"}), 1};
+    v.braendsel = {liste({"Olie", "Gas", "Fast"}), 0};
+    v.flowkontrol = {liste({"Ingen", "Spjæld"}), 1};
+    v.tryktabspjaeld = "20";
+    v.rogsugertype = {liste({"RS 1", "RS 2", "RS 3"}), 2};
+    v.flangediameter = {liste({"125", "150", "180"}), 1};
+    v.braendertype = {liste({"Blæse", "Atmosfærisk"}), 0};
+    s.projektdata = {QStringLiteral("Villa Ærø, skorsten 2°"), "KJ", "12.03.1998"};
+    return s;
+}
+
+// Every tick the other way round.
+Sag omvendte_kryds(Sag s) {
+    for (bool* b : {&s.rogvarmegiver.din01, &s.rogvarmegiver.din02, &s.rogvarmegiver.din03,
+                    &s.rogvarmegiver.din04, &s.rogvarmegiver.din06, &s.forudsat.din01,
+                    &s.forudsat.din02, &s.forudsat.din03, &s.forudsat.din04, &s.forudsat.din05,
+                    &s.forudsat.din06, &s.forudsat.din07, &s.pejsen.din01, &s.pejsen.din02,
+                    &s.pejsen.din03, &s.pejsen.din04, &s.pejsen.din05}) {
+        *b = !*b;
+    }
+    return s;
+}
+
+QString str(const QString& s) {
+    return s;
+}
+QString str(int v) {
+    return QString::number(v);
+}
+QString str(bool b) {
+    return b ? QStringLiteral("ja") : QStringLiteral("nej");
+}
+QString str(const Valgliste& l) {
+    return QString::number(l.valgt);
+}
+
+#define M(x) (QStringLiteral(#x "=") + str(s.x))
+
+// Every member that the case file holds, apart from the product block (which
+// is loaded into the remembered product selection), as "name=value".
+QStringList filmedlemmer(const Sag& s) {
+    QStringList m{M(braendsel.liste1),
+                  M(rogvarmegiver.varmeeffekt),
+                  M(rogvarmegiver.vgrad),
+                  M(rogvarmegiver.indfyret_effekt),
+                  M(rogvarmegiver.co2_indhold),
+                  M(rogvarmegiver.massestrom),
+                  M(rogvarmegiver.undertryk),
+                  M(rogvarmegiver.roggastemp),
+                  M(rogvarmegiver.formen),
+                  M(rogvarmegiver.a_maal),
+                  M(rogvarmegiver.b_maal),
+                  M(rogvarmegiver.dp_forbraendingsluft),
+                  M(rogvarmegiver.forelobig_diameter),
+                  M(rogvarmegiver.din01),
+                  M(rogvarmegiver.din02),
+                  M(rogvarmegiver.din03),
+                  M(rogvarmegiver.din04),
+                  M(rogvarmegiver.din06),
+                  M(forudsat.placering),
+                  M(forudsat.geohojde),
+                  M(forudsat.udetemp),
+                  M(forudsat.omgtemp),
+                  M(forudsat.omgtemp_munding),
+                  M(forudsat.gaskonst),
+                  M(forudsat.sh),
+                  M(forudsat.se),
+                  M(forudsat.forhold_luft_roggas),
+                  M(forudsat.din01),
+                  M(forudsat.din02),
+                  M(forudsat.din03),
+                  M(forudsat.din04),
+                  M(forudsat.din05),
+                  M(forudsat.din06),
+                  M(forudsat.din07),
+                  M(braendselsgruppe),
+                  M(varmegiverart),
+                  M(pejsen.billedvaelger),
+                  M(pejsen.h_maal),
+                  M(pejsen.a_maal),
+                  M(pejsen.b_maal),
+                  M(pejsen.c_maal),
+                  M(pejsen.areal),
+                  M(pejsen.co2_indhold),
+                  M(pejsen.massestrom),
+                  M(pejsen.pw),
+                  M(pejsen.trog),
+                  M(pejsen.hastighed),
+                  M(pejsen.volumenstrom),
+                  M(pejsen.formen),
+                  M(pejsen.a_maal_stuts),
+                  M(pejsen.b_maal_stuts),
+                  M(pejsen.dp_forbraendingsluft),
+                  M(pejsen.din01),
+                  M(pejsen.din02),
+                  M(pejsen.din03),
+                  M(pejsen.din04),
+                  M(pejsen.din05),
+                  M(projektdata.projekt),
+                  M(projektdata.initialer),
+                  M(projektdata.dato)};
+    for (int p = 0; p < 2; ++p) {
+        const Sektionsdialog& d = p == 0 ? s.rogror : s.skorstenen;
+        for (int i = 0; i < 4; ++i) {
+            const Sektion& x = d.sektion[i];
+            const QString f =
+                QStringLiteral("%1.sektion[%2].").arg(p == 0 ? "rogror" : "skorstenen").arg(i);
+            m << f + "laengde=" + x.laengde << f + "hojde=" + x.hojde
+              << f + "andel_i_fri=" + str(x.andel_i_fri) << f + "a_maal=" + x.a_maal
+              << f + "b_maal=" + x.b_maal << f + "omg_temp=" + x.omg_temp << f + "zeta=" + x.zeta
+              << f + "formen=" + str(x.formen) << f + "klasse=" + str(x.klasse)
+              << f + "ruhed=" + str(x.ruhed) << f + "tykkelse=" + str(x.tykkelse)
+              << f + "isolans=" + str(x.isolans) << f + "zetafilnavn=" + x.zetafilnavn;
+        }
+    }
+    return m;
+}
+
+QStringList husket(const HusketProduktvalg& h) {
+    return {str(h.varmegiver),   str(h.braendsel),           str(h.aftraek),
+            str(h.flowkontrol),  str(h.flowkontroltilbehor), str(h.tryktabspjaeld),
+            str(h.rogsugertype), str(h.rogsugertilbehor),    str(h.flangediameter),
+            str(h.braendertype), str(h.automatiktype)};
+}
+
+// What loading a case saved from s remembers of its product dialog.
+QStringList husket_efter(const Sag& s) {
+    const Produktfelter& v = s.produktvalgsprogram;
+    return {
+        str(v.varmegiver),   str(v.braendsel),           str(v.aftraek),
+        str(v.flowkontrol),  str(v.flowkontroltilbehor), str(tekst_til_heltal(v.tryktabspjaeld)),
+        str(v.rogsugertype), str(v.rogsugertilbehor),    str(v.flangediameter),
+        str(v.braendertype), str(v.automatiktype)};
+}
+
+Sag indlaest(const QString& fil, Sag maal) {
+    Sagsreaktioner ingen;
+    laes_sagsfil(fil, maal, ingen);
+    return maal;
+}
+
+// The lines of the example case, changed by the caller, written to "t.sag".
+void skriv_aendret(const MidlertidigMappe& mappe, const std::function<void(QStringList&)>& aendr) {
+    QStringList l = sagsfil_linjer(eksempel());
+    aendr(l);
+    mappe.skriv_linjer("t.sag", l);
+}
+
+// Records the reactions, each with the tick states of its dialog at the time.
+class Optager : public Sagsreaktioner {
+public:
+    explicit Optager(const Sag& sag) : sag_(sag) {}
+    void rogvarmegiver_din_klik(int nr) override {
+        const Rogvarmegiver& k = sag_.rogvarmegiver;
+        log << QStringLiteral("kedel %1 %2")
+                   .arg(nr)
+                   .arg(tilstand({k.din01, k.din02, k.din03, k.din04, k.din06}));
+    }
+    void forudsat_din_klik(int nr) override {
+        const Forudsat& f = sag_.forudsat;
+        log << QStringLiteral("forudsat %1 %2 placering %3")
+                   .arg(nr)
+                   .arg(tilstand({f.din01, f.din02, f.din03, f.din04, f.din05, f.din06, f.din07}))
+                   .arg(f.placering.valgt);
+    }
+    void pejsen_din_klik(int nr) override {
+        const Pejsen& p = sag_.pejsen;
+        log << QStringLiteral("pejs %1 %2")
+                   .arg(nr)
+                   .arg(tilstand({p.din01, p.din02, p.din03, p.din04, p.din05}));
+    }
+    void billedvaelger_aendret() override {
+        log << QStringLiteral("billede %1").arg(sag_.pejsen.billedvaelger);
+    }
+    QStringList log;
+
+private:
+    static QString tilstand(std::initializer_list<bool> b) {
+        QString t;
+        for (bool x : b) {
+            t += x ? u'X' : u'-';
+        }
+        return t;
+    }
+    const Sag& sag_;
+};
+
+// The file dialog: records what it was asked and answers with `svar` (a name
+// relative to the folder current while it is shown) or cancels.
+class FilOptager {
+public:
+    FilOptager() {
+        saet_filtjeneste([this](const FilDialog& d) -> std::optional<QString> {
+            dialoger.push_back(d);
+            mappe_imens = QDir::currentPath();
+            return svar;
+        });
+    }
+    ~FilOptager() { saet_filtjeneste({}); }
+    FilOptager(const FilOptager&) = delete;
+    FilOptager& operator=(const FilOptager&) = delete;
+
+    std::vector<FilDialog> dialoger;
+    std::optional<QString> svar;
+    QString mappe_imens;
+};
+
+QString kilde(const char* navn) {
+    return QStringLiteral(KORVADIS_SOURCE_DIR "/tests/case/data/") + QString::fromUtf8(navn);
+}
+
+} // namespace
+
+TEST(Sagsfil, NySagGiver184LinjerDeFemFoersteTomme) {
+    const QStringList l = sagsfil_linjer(Sag{});
+    ASSERT_EQ(l.size(), sagsfil_antal_linjer);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(l[i].isEmpty()) << i + 1;
+    }
+    EXPECT_EQ(l[5], "-1");    // no fuel list yet
+    EXPECT_EQ(l[18], "TRUE"); // every box ticked
+    EXPECT_EQ(l[135], "0");   // varmegiverart
+    EXPECT_EQ(l[176], "0");   // no flange selected
+    EXPECT_EQ(l[182], "-1");  // placement
+    EXPECT_EQ(l[183], "1");   // fireplace CO2
+}
+
+// Each case saved and loaded into each other one: every member comes back.
+TEST(Sagsfil, GemOgHentGiverHverMedlemTilbage) {
+    const std::vector<std::pair<const char*, Sag>> sager{
+        {"ny", Sag{}}, {"eksempel", eksempel()}, {"omvendt", omvendte_kryds(eksempel())}};
+    MidlertidigMappe mappe;
+    for (const auto& [navn, fra] : sager) {
+        skriv_sagsfil("s.sag", fra);
+        EXPECT_EQ(laes_alle_linjer("s.sag").size(), sagsfil_antal_linjer);
+        for (const auto& [maalnavn, maal] : sager) {
+            if (&fra == &maal) {
+                continue;
+            }
+            const Sag ind = indlaest("s.sag", med_lister(maal));
+            EXPECT_EQ(filmedlemmer(ind), filmedlemmer(fra)) << navn << " into " << maalnavn;
+            EXPECT_EQ(husket(ind.husket_produktvalg), husket_efter(fra))
+                << navn << " into " << maalnavn;
+        }
+    }
+}
+
+// The layout pinned by a file made apart from the writer; compared by bytes
+// and length. KORVADIS_OPDATER_GOLDEN=1 rewrites it (review the diff).
+TEST(Sagsfil, EksempelfilByteForByte) {
+    MidlertidigMappe mappe;
+    skriv_sagsfil("ud.sag", eksempel());
+    const QByteArray skrevet = mappe.laes("ud.sag");
+    if (qEnvironmentVariableIntValue("KORVADIS_OPDATER_GOLDEN") == 1) {
+        QFile f(kilde("eksempel.sag"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(skrevet);
+    }
+    QFile f(kilde("eksempel.sag"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray golden = f.readAll();
+    EXPECT_EQ(skrevet.size(), golden.size());
+    EXPECT_TRUE(skrevet == golden);
+    EXPECT_TRUE(golden.contains("\r\nVilla \xC6r\xF8, skorsten 2\xB0\r\n"));
+
+    const Sag ind = indlaest(kilde("eksempel.sag"), med_lister(Sag{}));
+    EXPECT_EQ(filmedlemmer(ind), filmedlemmer(eksempel()));
+}
+
+TEST(Sagsfil, KrydsTagerKunTRUEOgFALSE) {
+    struct {
+        const char* linje;
+        bool foer;
+        bool efter;
+    } tilfaelde[] = {
+        {"TRUE", false, true}, {"FALSE", true, false}, {"true", false, false},
+        {"false", true, true}, {"True", false, false}, {"TRUE ", false, false},
+        {"", true, true},      {"1", false, false},
+    };
+    MidlertidigMappe mappe;
+    for (const auto& t : tilfaelde) {
+        skriv_aendret(mappe, [&](QStringList& l) { l[18] = t.linje; }); // rogvarmegiver.din01
+        Sag maal = med_lister(Sag{});
+        maal.rogvarmegiver.din01 = t.foer;
+        EXPECT_EQ(indlaest("t.sag", maal).rogvarmegiver.din01, t.efter) << t.linje;
+    }
+}
+
+TEST(Sagsfil, VarmegiverartOgBraendselsgruppeKunNulTilTo) {
+    struct {
+        const char* linje;
+        int efter; // the target holds 1
+    } tilfaelde[] = {{"0", 0}, {"2", 2}, {"3", 1}, {"-1", 1}, {" 2 ", 2}};
+    MidlertidigMappe mappe;
+    for (const auto& t : tilfaelde) {
+        skriv_aendret(mappe, [&](QStringList& l) {
+            l[134] = t.linje;
+            l[135] = t.linje;
+        });
+        Sag maal = med_lister(Sag{});
+        maal.braendselsgruppe = 1;
+        maal.varmegiverart = 1;
+        const Sag ind = indlaest("t.sag", maal);
+        EXPECT_EQ(ind.braendselsgruppe, t.efter) << t.linje;
+        EXPECT_EQ(ind.varmegiverart, t.efter) << t.linje;
+    }
+}
+
+// Files cut after n lines, read into a new case: how far each block came.
+TEST(Sagsfil, KorteFilerLaesesTilDeresEnde) {
+    const Sag fuld = eksempel();
+    const Sag ny = med_lister(Sag{});
+    struct {
+        int linjer;
+        bool fire_sektioner; // sections 2 to 4 of the flue pipe
+        bool skorsten1;      // chimney section 1 complete
+        bool forudsat;       // the design texts
+        bool zetafilnavne;
+        bool produkt; // remembered product selection and project data
+        bool placering;
+        bool co2;
+    } tilfaelde[] = {
+        {183, true, true, true, true, true, true, false},
+        {182, true, true, true, true, true, false, false},
+        {160, true, true, true, false, false, false, false},
+        {156, true, true, true, false, false, false, false},
+        {164, true, true, true, true, false, false, false},
+        {133, true, true, true, false, false, false, false},
+        {100, true, true, false, false, false, false, false},
+        {60, false, false, false, false, false, false, false},
+    };
+    MidlertidigMappe mappe;
+    for (const auto& t : tilfaelde) {
+        skriv_aendret(mappe, [&](QStringList& l) { l = l.mid(0, t.linjer); });
+        const Sag ind = indlaest("t.sag", ny);
+        const auto som = [&](bool taget) -> const Sag& { return taget ? fuld : ny; };
+        EXPECT_EQ(ind.rogvarmegiver.vgrad, fuld.rogvarmegiver.vgrad) << t.linjer;
+        EXPECT_EQ(ind.rogror.sektion[3].isolans, som(t.fire_sektioner).rogror.sektion[3].isolans)
+            << t.linjer;
+        EXPECT_EQ(ind.skorstenen.sektion[0].isolans, som(t.skorsten1).skorstenen.sektion[0].isolans)
+            << t.linjer;
+        EXPECT_EQ(ind.forudsat.forhold_luft_roggas, som(t.forudsat).forudsat.forhold_luft_roggas)
+            << t.linjer;
+        EXPECT_EQ(ind.skorstenen.sektion[2].zetafilnavn,
+                  som(t.zetafilnavne).skorstenen.sektion[2].zetafilnavn)
+            << t.linjer;
+        EXPECT_EQ(husket(ind.husket_produktvalg),
+                  t.produkt ? husket_efter(fuld) : husket(ny.husket_produktvalg))
+            << t.linjer;
+        EXPECT_EQ(ind.projektdata.dato, som(t.produkt).projektdata.dato) << t.linjer;
+        EXPECT_EQ(ind.forudsat.placering.valgt, som(t.placering).forudsat.placering.valgt)
+            << t.linjer;
+        EXPECT_EQ(ind.pejsen.co2_indhold, som(t.co2).pejsen.co2_indhold) << t.linjer;
+    }
+}
+
+TEST(Sagsfil, FilPaa156LinjerRoererIkkeProduktvalgEllerProjekt) {
+    MidlertidigMappe mappe;
+    skriv_aendret(mappe, [](QStringList& l) { l = l.mid(0, 156); });
+    Sag maal = med_lister(Sag{});
+    maal.husket_produktvalg.varmegiver = 7;
+    maal.projektdata.projekt = "Gammelt projekt";
+    const Sag ind = indlaest("t.sag", maal);
+    EXPECT_EQ(ind.husket_produktvalg.varmegiver, 7);
+    EXPECT_EQ(ind.projektdata.projekt, "Gammelt projekt");
+    EXPECT_EQ(ind.pejsen.din05, eksempel().pejsen.din05);
+}
+
+// The product block ends quietly at the first line that is not what it holds.
+TEST(Sagsfil, ProduktblokStopperVedLinjeDerIkkeErEtTal) {
+    struct {
+        int linje;
+        const char* tekst;
+        int taget; // remembered members taken before the block ended
+    } tilfaelde[] = {
+        {173, "20.5", 5}, {166, "abc", 0},  {165, "", 0},
+        {170, "x", 2},    {177, "Ø150", 9}, {179, "1.5", 10},
+    };
+    const QStringList fra = husket_efter(eksempel());
+    MidlertidigMappe mappe;
+    for (const auto& t : tilfaelde) {
+        BeskedOptager beskeder;
+        skriv_aendret(mappe, [&](QStringList& l) { l[t.linje - 1] = QString::fromUtf8(t.tekst); });
+        Sag maal = med_lister(Sag{});
+        maal.projektdata.dato = "før";
+        const Sag ind = indlaest("t.sag", maal);
+        QStringList ventet = husket(maal.husket_produktvalg);
+        for (int i = 0; i < t.taget; ++i) {
+            ventet[i] = fra[i];
+        }
+        EXPECT_EQ(husket(ind.husket_produktvalg), ventet) << t.linje;
+        EXPECT_EQ(ind.projektdata.dato, "før") << t.linje;
+        EXPECT_TRUE(beskeder.beskeder.empty());
+        // The lines after the block are no part of it.
+        EXPECT_EQ(ind.forudsat.placering.valgt, 2) << t.linje;
+    }
+}
+
+TEST(Sagsfil, FilPaa55LinjerHarEnSektionPerRor) {
+    const Sag fra = eksempel();
+    QStringList l = sagsfil_linjer(fra).mid(0, 35); // lines 1-23, flue pipe section 1
+    l << sagsfil_linjer(fra).mid(71, 12);           // chimney section 1
+    l << sagsfil_linjer(fra).mid(119, 8);           // design texts
+    ASSERT_EQ(l.size(), gammel_sagsfil_antal_linjer);
+    MidlertidigMappe mappe;
+    mappe.skriv_linjer("gammel.sag", l);
+    Sag maal = med_lister(Sag{});
+    maal.rogror.sektion[1].laengde = "9";
+    maal.forudsat.din01 = true;
+    const Sag ind = indlaest("gammel.sag", maal);
+    EXPECT_EQ(ind.rogvarmegiver.din04, fra.rogvarmegiver.din04);
+    EXPECT_EQ(ind.rogror.sektion[0].isolans, fra.rogror.sektion[0].isolans);
+    EXPECT_EQ(ind.rogror.sektion[0].laengde, fra.rogror.sektion[0].laengde);
+    EXPECT_EQ(ind.skorstenen.sektion[0].laengde, fra.skorstenen.sektion[0].laengde);
+    EXPECT_EQ(ind.skorstenen.sektion[0].isolans, fra.skorstenen.sektion[0].isolans);
+    EXPECT_EQ(ind.rogror.sektion[1].laengde, "9");
+    EXPECT_EQ(ind.forudsat.geohojde, fra.forudsat.geohojde);
+    EXPECT_EQ(ind.forudsat.forhold_luft_roggas, fra.forudsat.forhold_luft_roggas);
+    EXPECT_TRUE(ind.forudsat.din01);
+    EXPECT_EQ(ind.varmegiverart, maal.varmegiverart);
+
+    // Shorter still: read as the same layout as far as it goes.
+    mappe.skriv_linjer("kort.sag", l.mid(0, 39));
+    const Sag kort = indlaest("kort.sag", maal);
+    EXPECT_EQ(kort.skorstenen.sektion[0].a_maal, fra.skorstenen.sektion[0].a_maal);
+    EXPECT_EQ(kort.skorstenen.sektion[0].b_maal, maal.skorstenen.sektion[0].b_maal);
+}
+
+TEST(Sagsfil, TalteksterFiltreresFritekstOgSektionerIkke) {
+    MidlertidigMappe mappe;
+    const QString lang(300, u'7');
+    skriv_aendret(mappe, [&](QStringList& l) {
+        l[6] = "12,5";     // rogvarmegiver.varmeeffekt
+        l[119] = "1 2 0m"; // forudsat.geohojde
+        l[23] = "2,5";     // flue pipe section 1: laengde
+        l[179] = "12,5";   // projektdata.projekt
+        l[180] = lang;     // projektdata.initialer
+    });
+    const Sag ind = indlaest("t.sag", med_lister(Sag{}));
+    EXPECT_EQ(ind.rogvarmegiver.varmeeffekt, "125");
+    EXPECT_EQ(ind.forudsat.geohojde, "120");
+    EXPECT_EQ(ind.rogror.sektion[0].laengde, "2,5");
+    EXPECT_EQ(ind.projektdata.projekt, "12,5");
+    EXPECT_EQ(ind.projektdata.initialer, QString(255, u'7'));
+}
+
+TEST(Sagsfil, IndeksUdenForListenVaelgerIntet) {
+    MidlertidigMappe mappe;
+    skriv_aendret(mappe, [](QStringList& l) {
+        l[5] = "3"; // three fuels: 0 to 2
+        l[13] = "-1";
+    });
+    Sag maal = med_lister(Sag{});
+    maal.rogvarmegiver.formen.valgt = 1;
+    const Sag ind = indlaest("t.sag", maal);
+    EXPECT_EQ(ind.braendsel.liste1.valgt, -1);
+    EXPECT_EQ(ind.rogvarmegiver.formen.valgt, -1);
+}
+
+TEST(Sagsfil, BilledvaelgerBegraensesTil1Til4OgReagererVedSkift) {
+    struct {
+        const char* linje;
+        int foer;
+        int efter;
+        bool reaktion;
+    } tilfaelde[] = {{"3", 1, 3, true},
+                     {"7", 1, 4, true},
+                     {"0", 2, 1, true},
+                     {"4", 4, 4, false},
+                     {"9", 4, 4, false}};
+    MidlertidigMappe mappe;
+    for (const auto& t : tilfaelde) {
+        skriv_aendret(mappe, [&](QStringList& l) { l[136] = t.linje; });
+        Sag maal = med_lister(Sag{});
+        maal.pejsen.billedvaelger = t.foer;
+        Optager optager(maal);
+        laes_sagsfil("t.sag", maal, optager);
+        EXPECT_EQ(maal.pejsen.billedvaelger, t.efter) << t.linje;
+        EXPECT_EQ(optager.log.filter("billede").size(), t.reaktion ? 1 : 0) << t.linje;
+        if (t.reaktion) {
+            EXPECT_EQ(optager.log.filter("billede").first(),
+                      QStringLiteral("billede %1").arg(t.efter));
+        }
+    }
+}
+
+// Outside the product block a line that does not read as what it holds is a
+// read failure; what was read before it stays.
+TEST(Sagsfil, UlaeseligLinjeUdenForBlokkeneErIoFejl) {
+    MidlertidigMappe mappe;
+    for (int linje : {14, 26, 135, 137, 147, 183}) {
+        skriv_aendret(mappe, [&](QStringList& l) { l[linje - 1] = "1.5"; });
+        Sag maal = med_lister(Sag{});
+        Sagsreaktioner ingen;
+        EXPECT_THROW(laes_sagsfil("t.sag", maal, ingen), IoFejl) << linje;
+        EXPECT_EQ(maal.rogvarmegiver.varmeeffekt, "24") << linje;
+    }
+    Sag maal;
+    Sagsreaktioner ingen;
+    EXPECT_THROW(laes_sagsfil("findes_ikke.sag", maal, ingen), IoFejl);
+}
+
+// Mended: the ticks of a dialog take their states before any box reacts, so a
+// reaction sees the file's states of the boxes after it. Before, unticking the
+// first fireplace box recomputed the underpressure while its own box (line 153)
+// was still ticked, and the typed value was lost.
+TEST(Sagsfil, KrydsReagererEfterAtAlleHarFaaetDeresTilstand) {
+    MidlertidigMappe mappe;
+    skriv_sagsfil("t.sag", eksempel());
+    Sag maal = med_lister(Sag{}); // all ticked
+    Optager optager(maal);
+    laes_sagsfil("t.sag", maal, optager);
+    EXPECT_EQ(optager.log, QStringList({
+                               "kedel 2 X-X-X",
+                               "kedel 4 X-X-X",
+                               "forudsat 2 X-XX-X- placering 2",
+                               "forudsat 5 X-XX-X- placering 2",
+                               "forudsat 7 X-XX-X- placering 2",
+                               "billede 3",
+                               "pejs 1 --XXX",
+                               "pejs 2 --XXX",
+                           }));
+
+    // Back again: only the boxes that change react.
+    skriv_sagsfil("t.sag", omvendte_kryds(eksempel()));
+    optager.log.clear();
+    laes_sagsfil("t.sag", maal, optager);
+    EXPECT_EQ(optager.log, QStringList({
+                               "kedel 1 -X-X-",
+                               "kedel 2 -X-X-",
+                               "kedel 3 -X-X-",
+                               "kedel 4 -X-X-",
+                               "kedel 6 -X-X-",
+                               "forudsat 1 -X--X-X placering 2",
+                               "forudsat 2 -X--X-X placering 2",
+                               "forudsat 3 -X--X-X placering 2",
+                               "forudsat 4 -X--X-X placering 2",
+                               "forudsat 5 -X--X-X placering 2",
+                               "forudsat 6 -X--X-X placering 2",
+                               "forudsat 7 -X--X-X placering 2",
+                               "pejs 1 XX---",
+                               "pejs 2 XX---",
+                               "pejs 3 XX---",
+                               "pejs 4 XX---",
+                               "pejs 5 XX---",
+                           }));
+}
+
+// Mended: the placement and the fireplace CO2 content are saved (lines 183 and
+// 184); a file of 182 lines leaves both as they are.
+TEST(Sagsfil, PlaceringOgPejsensCo2GemmesEfterLinje182) {
+    MidlertidigMappe mappe;
+    const Sag fra = eksempel();
+    skriv_sagsfil("t.sag", fra);
+    const QStringList l = laes_alle_linjer("t.sag");
+    EXPECT_EQ(l[182], "2");
+    EXPECT_EQ(l[183], "1.0");
+
+    Sag maal = med_lister(Sag{});
+    maal.forudsat.placering.valgt = 0;
+    maal.pejsen.co2_indhold = "3";
+    const Sag ind = indlaest("t.sag", maal);
+    EXPECT_EQ(ind.forudsat.placering.valgt, 2);
+    EXPECT_EQ(ind.pejsen.co2_indhold, "1.0");
+
+    mappe.skriv_linjer("gammel.sag", l.mid(0, 182));
+    const Sag gammel = indlaest("gammel.sag", maal);
+    EXPECT_EQ(gammel.forudsat.placering.valgt, 0);
+    EXPECT_EQ(gammel.pejsen.co2_indhold, "3");
+    EXPECT_EQ(gammel.projektdata.dato, fra.projektdata.dato);
+}
+
+// Mended: the file is replaced by a new one, never rewritten in place, so a
+// save that fails leaves the earlier case. A second name of the old file (a
+// hard link) still shows the old case afterwards.
+TEST(Sagsfil, GemErstatterFilenIStedetForAtOverskriveDen) {
+    MidlertidigMappe mappe;
+    mappe.skriv("sag.sag", "gammel\r\n");
+    ASSERT_EQ(::link(mappe.sti("sag.sag").toLocal8Bit().constData(),
+                     mappe.sti("kopi.sag").toLocal8Bit().constData()),
+              0);
+    skriv_sagsfil("sag.sag", eksempel());
+    EXPECT_EQ(mappe.laes("kopi.sag"), QByteArray("gammel\r\n"));
+    EXPECT_EQ(laes_alle_linjer("sag.sag").size(), sagsfil_antal_linjer);
+
+    EXPECT_THROW(skriv_sagsfil(mappe.sti("mangler/sag.sag"), eksempel()), IoFejl);
+    EXPECT_TRUE(QDir(mappe.sti(".")).entryList({"*.sag"}, QDir::Files).size() == 2);
+}
+
+TEST(GemSag, DialogForeslaarNavnetOgHuskerMappen) {
+    MidlertidigMappe mappe;
+    QDir().mkdir("sager");
+    Program program;
+    program.startmappe = QDir::currentPath();
+    program.sagsmappe = mappe.sti("sager");
+    program.gem_filnavn = "forslag.sag";
+    FilOptager fil;
+    fil.svar = "ny.sag";
+    BeskedOptager beskeder;
+    EXPECT_TRUE(gem_sag(program));
+    ASSERT_EQ(fil.dialoger.size(), 1u);
+    const FilDialog& d = fil.dialoger[0];
+    EXPECT_TRUE(d.gem);
+    EXPECT_EQ(d.filter, "Sagsfiler  (*.SAG)|*.SAG|Allefiler  (*.*)  |*.*");
+    EXPECT_EQ(d.standardendelse, "sag");
+    EXPECT_EQ(d.filnavn, "forslag.sag");
+    EXPECT_EQ(QFileInfo(fil.mappe_imens).canonicalFilePath(),
+              QFileInfo(mappe.sti("sager")).canonicalFilePath());
+    // The start folder is current again; the case was written where chosen.
+    EXPECT_EQ(QDir::currentPath(), program.startmappe);
+    EXPECT_TRUE(QFileInfo::exists(mappe.sti("sager/ny.sag")));
+    EXPECT_EQ(QFileInfo(program.gem_filnavn).canonicalFilePath(),
+              QFileInfo(mappe.sti("sager/ny.sag")).canonicalFilePath());
+    EXPECT_TRUE(beskeder.beskeder.empty());
+
+    // Cancelled: nothing saved, the folder of the dialog still remembered.
+    fil.svar.reset();
+    program.sagsmappe.clear();
+    EXPECT_FALSE(gem_sag(program));
+    EXPECT_EQ(program.sagsmappe, program.startmappe);
+    EXPECT_EQ(QDir::currentPath(), program.startmappe);
+}
+
+TEST(GemSag, EksisterendeFilOverskrivesKunEfterOk) {
+    struct {
+        Knap svar;
+        bool gemt;
+    } tilfaelde[] = {
+        {Knap::Annuller, false}, {Knap::Nej, false}, {Knap::Ok, true}, {Knap::Ja, true}};
+    for (const auto& t : tilfaelde) {
+        MidlertidigMappe mappe;
+        mappe.skriv("x.sag", "gammel\r\n");
+        Program program;
+        FilOptager fil;
+        fil.svar = "x.sag";
+        BeskedOptager beskeder;
+        beskeder.svar = t.svar;
+        EXPECT_EQ(gem_sag(program), t.gemt);
+        ASSERT_EQ(beskeder.beskeder.size(), 1u);
+        EXPECT_EQ(beskeder.beskeder[0].tekst, "Filen eksisterer i forvejen. Overskriv ?");
+        EXPECT_EQ(beskeder.beskeder[0].titel, "Bekræft");
+        EXPECT_EQ(beskeder.beskeder[0].stil, BeskedStil::OkAnnullerStop);
+        if (t.gemt) {
+            EXPECT_EQ(laes_alle_linjer("x.sag"), sagsfil_linjer(program.sag));
+        } else {
+            EXPECT_EQ(mappe.laes("x.sag"), QByteArray("gammel\r\n"));
+            EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"x.sag"});
+        }
+    }
+}
+
+TEST(Noedkopi, FoersteLedigeNummerMedMindstTreCifre) {
+    MidlertidigMappe mappe;
+    mappe.skriv("error001.sag", "");
+    mappe.skriv("error002.sag", "");
+    mappe.skriv("error004.sag", "");
+    Program program;
+    program.sag.projektdata.projekt = "Nødkopi";
+    EXPECT_EQ(gem_noedkopi(program), "error003.sag");
+    const QStringList l = laes_alle_linjer("error003.sag");
+    ASSERT_EQ(l.size(), sagsfil_antal_linjer);
+    EXPECT_EQ(l[179], "Nødkopi");
+    EXPECT_EQ(gem_noedkopi(program), "error005.sag");
+}
