@@ -27,6 +27,20 @@ QString linjetekst(const QString& etiket, const QString& vaerdi, int bredde, con
 
 } // namespace
 
+QFont anlaegsskrift() {
+    QFont skrift(anlaeg_skrift);
+    skrift.setStyleHint(QFont::TypeWriter);
+    skrift.setFixedPitch(true);
+    // The height is that of the character cell, ascent plus descent: the lines
+    // stand one height apart and the longest result line must fit the picture.
+    int px = anlaeg_skrifthojde;
+    skrift.setPixelSize(px);
+    while (px > 6 && QFontMetrics(skrift).height() > anlaeg_skrifthojde) {
+        skrift.setPixelSize(--px);
+    }
+    return skrift;
+}
+
 QString vaelg_plantbillede(Sag& sag) {
     if (sag.varmegiverart == Varmegiverart::pejs) {
         sag.plantbillede = QStringLiteral("plant2.bmp");
@@ -106,10 +120,7 @@ QImage tegn_anlaeg(Sag& sag, const Regnetabeller& tabeller) {
     // A bitmap of few colours cannot be drawn on in its own format.
     billede = billede.convertToFormat(QImage::Format_RGB32);
 
-    QFont skrift(anlaeg_skrift);
-    skrift.setPixelSize(anlaeg_skrifthojde);
-    skrift.setStyleHint(QFont::TypeWriter);
-    skrift.setFixedPitch(true);
+    const QFont skrift = anlaegsskrift();
     QPainter maler(&billede);
     maler.setFont(skrift);
     const int op = QFontMetrics(skrift).ascent();

@@ -8,6 +8,7 @@
 #include "case/sag.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -20,9 +21,10 @@ namespace korvadis {
 inline const QColor farve_opfyldt{0, 128, 0};
 inline const QColor farve_ikke_opfyldt{255, 0, 0};
 
-// Font of every line.
+// Font of every line: Courier New with a character cell 15 pixels high.
 inline const QString anlaeg_skrift = QStringLiteral("Courier New");
 constexpr int anlaeg_skrifthojde = 15; // pixels
+QFont anlaegsskrift();
 
 // One line written on the picture; pos is the top left corner of its text.
 struct Anlaegslinje {

@@ -1,0 +1,626 @@
+#include "app/fejl.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "calc/beregning.h"
+#include "calc/formler.h"
+#include "calc/tabeller.h"
+#include "calc/varme.h"
+#include "case/tal.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+#include "testanlaeg.h"
+#include "testhjaelp.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+using namespace korvadis;
+using korvadis::test::BeskedOptager;
+using korvadis::test::MidlertidigMappe;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// A freshly started program in a working folder with the shipped tables.
+class Beregning : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mappe.kopier_data();
+        saet_sprog(QStringLiteral("DK"));
+        program = std::make_unique<Program>();
+        indlaes_referencetabeller(*program);
+        test::gaskedel_20kw(*program);
+    }
+
+    Sag& sag() { return program->sag; }
+    static double A(int r, int c = 1) { return regnetabeller().arbejdstabel(r, c); }
+    static double B(int r, int c, int s) { return regnetabeller().sektionstabel(r, c, s); }
+    bool resultatfil_findes() const { return QFile::exists(mappe.sti("result.dat")); }
+    QStringList beskedtekster() const {
+        QStringList t;
+        for (const auto& b : beskeder.beskeder) {
+            t << b.tekst;
+        }
+        return t;
+    }
+    // Runs the calculation and demands that it succeeds without a message.
+    void beregn_ok() {
+        ASSERT_TRUE(beregning(*program)) << beskedtekster().join(u'|').toStdString();
+        ASSERT_TRUE(beskeder.beskeder.empty()) << beskedtekster().join(u'|').toStdString();
+    }
+
+    MidlertidigMappe mappe;
+    BeskedOptager beskeder;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace
+
+TEST_F(Beregning, VarmegiverensRaekkerKommerFraDenRigtigeDialog) {
+    Pejsen& pj = sag().pejsen;
+    pj.co2_indhold = QStringLiteral("5");
+    pj.massestrom = QStringLiteral("0.02");
+    pj.trog = QStringLiteral("90");
+    pj.pw = QStringLiteral("3");
+    pj.dp_forbraendingsluft = QStringLiteral("6");
+    pj.a_maal_stuts = QStringLiteral("0.15");
+    pj.formen.valgt = 0;
+    struct Tilfaelde {
+        int art;
+        std::vector<double> forventet; // rows 2,1 2,2 2,3 3 4 5 6 9
+    };
+    const std::vector<Tilfaelde> tilfaelde = {
+        {Varmegiverart::kedel, {20, 86.3, 23.2, 9.6, 0.01021, 140, 19.5, 4.0}},
+        {Varmegiverart::braendeovn, {0, 0, 0, 5, 0.02, 90, 3, 6}},
+        {Varmegiverart::pejs, {0, 0, 0, 5, 0.02, 90, 3, 6}},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        sag().varmegiverart = t.art;
+        beregn_ok();
+        const double faktisk[] = {A(2, 1), A(2, 2), A(2, 3), A(3), A(4), A(5), A(6), A(9)};
+        for (std::size_t i = 0; i < t.forventet.size(); ++i) {
+            EXPECT_DOUBLE_EQ(faktisk[i], t.forventet[i]) << "art " << t.art << " value " << i;
+        }
+    }
+}
+
+TEST_F(Beregning, AfgangenErRektangulaerKunForDenRektangulaereForm) {
+    struct Tilfaelde {
+        const char* form;
+        const char* a;
+        const char* b;
+        double A0, U0, Dh0;
+    };
+    const Tilfaelde tilfaelde[] = {
+        // The square outlet is computed as round with diameter A.
+        {"Kvadratisk", "0.2", "0.2", pi / 4 * 0.04, pi * 0.2, 0.2},
+        {"Rund", "0.13", "0.3", pi / 4 * 0.0169, pi * 0.13, 0.13},
+        {"Rektangulær", "0.2", "0.1", 0.02, 0.6, 4 * 0.02 / 0.6},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        Rogvarmegiver& k = sag().rogvarmegiver;
+        k.formen.valgt = test::position(k.formen, QString::fromUtf8(t.form));
+        k.a_maal = QString::fromLatin1(t.a);
+        k.b_maal = QString::fromLatin1(t.b);
+        beregn_ok();
+        EXPECT_NEAR(A(7, 4), t.A0, 1e-12) << t.form;
+        EXPECT_NEAR(A(7, 5), t.U0, 1e-12) << t.form;
+        EXPECT_NEAR(A(7, 6), t.Dh0, 1e-12) << t.form;
+        EXPECT_EQ(A(7, 2), A(7, 6)) << t.form;
+    }
+}
+
+TEST_F(Beregning, SektionslaesningGiverGeometriVaegOgRuhed) {
+    test::saet_sektion(sag().rogror, 1,
+                       {"1.5", "0.5", "0.2", "0.2", "20", "1.2", "Kvadratisk",
+                        QStringLiteral("Dobbeltvægget røgrør, 25 mm mineraluld"),
+                        QStringLiteral("Flexrør (korrugeret)"), 0});
+    beregn_ok();
+    // Any shape but the first is a rectangle a x b.
+    EXPECT_NEAR(B(14, 4, 1), 0.04, 1e-12);
+    EXPECT_NEAR(B(14, 5, 1), 0.8, 1e-12);
+    EXPECT_NEAR(B(14, 6, 1), 0.2, 1e-12);
+    EXPECT_EQ(B(14, 2, 1), B(14, 6, 1));
+    EXPECT_DOUBLE_EQ(B(12, 1, 1), 1.5);
+    EXPECT_DOUBLE_EQ(B(13, 1, 1), 0.5);
+    EXPECT_DOUBLE_EQ(B(15, 11, 1), 0.026);
+    EXPECT_NEAR(B(15, 13, 1), 0.252, 1e-12);
+    EXPECT_DOUBLE_EQ(B(16, 1, 1), 0.43);
+    EXPECT_DOUBLE_EQ(B(17, 1, 1), 0);
+    EXPECT_DOUBLE_EQ(B(18, 1, 1), 8);
+    EXPECT_DOUBLE_EQ(B(19, 1, 1), 0.005);
+    EXPECT_DOUBLE_EQ(B(85, 6, 1), 1.2);
+    // Chimney: section 2 lies outdoors.
+    EXPECT_DOUBLE_EQ(B(25, 1, 2), 0.026);
+    EXPECT_NEAR(B(25, 2, 2), 0.13 + 0.052, 1e-12);
+    EXPECT_DOUBLE_EQ(B(26, 1, 2), 0.43);
+    EXPECT_DOUBLE_EQ(B(27, 1, 2), 1);
+    EXPECT_DOUBLE_EQ(B(28, 1, 2), 23);
+    EXPECT_DOUBLE_EQ(B(29, 1, 2), 0.001);
+    EXPECT_DOUBLE_EQ(B(93, 7, 2), 1.0);
+    // Row 38 of a section number the chimney has ends with the chimney's value.
+    EXPECT_DOUBLE_EQ(B(38, 1, 2), 0);
+    EXPECT_DOUBLE_EQ(B(38, 1, 1), 20);
+}
+
+TEST_F(Beregning, EnManglendeMellemsektionSpringesOver) {
+    const QString skor = QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering");
+    const QString staal = QStringLiteral("Rustfrit stål");
+    // Section 3 differs from 1 in every way, so each of its rows is written.
+    test::saet_sektion(sag().rogror, 3,
+                       {"1", "0.5", "0.15", "0.15", "10", "0.3", "Rund",
+                        QStringLiteral("Dobbeltvægget røgrør, 25 mm mineraluld"), staal, 1});
+    test::saet_sektion(sag().skorstenen, 3,
+                       {"2", "2", "0.13", "0.13", "0", "0.5", "Rund", skor, staal, 1});
+    // Chimney section 2 has its A-dimension but no length: not present, no message.
+    test::saet_sektion(sag().skorstenen, 2,
+                       {"0", "0", "0.13", "0.13", "20", "0", "Rund", skor, staal, 0});
+    // Section 4 is not present either; the dialog still ends up showing it.
+    sag().skorstenen.sektion[3].a_maal = QStringLiteral("0.3");
+    beregn_ok();
+
+    // (Rows 79 and 80, the outlet's change of section, are 0: outlet and pipe are equal.)
+    const int rogror_raekker[] = {12, 13, 16, 17, 18, 19, 47, 48, 49, 50, 51, 52, 53, 54,
+                                  55, 56, 57, 58, 75, 76, 81, 82, 83, 84, 86, 87, 88};
+    for (int r : rogror_raekker) {
+        EXPECT_EQ(B(r, 1, 2), 0) << "flue pipe row " << r;
+        EXPECT_NE(B(r, 1, 3), 0) << "flue pipe row " << r;
+    }
+    const int skorsten_raekker[] = {22, 23, 26, 28, 29, 59, 60, 61, 62, 63, 64, 66, 67,
+                                    68, 69, 70, 71, 72, 77, 78, 89, 91, 92, 94, 95};
+    for (int r : skorsten_raekker) {
+        EXPECT_EQ(B(r, 1, 2), 0) << "chimney row " << r;
+        EXPECT_NE(B(r, 1, 3), 0) << "chimney row " << r;
+    }
+    // Against the empty section below, the change of dynamic pressure is the
+    // whole dynamic pressure of section 3.
+    EXPECT_NEAR(B(82, 1, 3), B(75, 1, 3) / 2 * B(76, 1, 3) * B(76, 1, 3), 1e-12);
+    EXPECT_NEAR(B(90, 1, 3), B(77, 1, 3) / 2 * B(78, 1, 3) * B(78, 1, 3), 1e-12);
+    EXPECT_NEAR(B(88, 1, 3), B(88, 1, 1) + B(87, 1, 3), 1e-12);
+    EXPECT_NEAR(B(95, 1, 3), B(95, 1, 1) + B(89, 1, 3) - B(94, 1, 3), 1e-12);
+    // The flue gas enters chimney section 3 where section 1 left it.
+    EXPECT_DOUBLE_EQ(B(59, 1, 3), B(66, 1, 1));
+    // The final values belong to the top present section, 3.
+    EXPECT_DOUBLE_EQ(A(23), 2);
+    EXPECT_DOUBLE_EQ(A(78), B(78, 1, 3));
+    EXPECT_EQ(sag().skorstenen.a_maal, QStringLiteral("0.3"));
+}
+
+TEST_F(Beregning, EnSektionHverHoldrSektion2Til4Tomme) {
+    test::tom_sektion(sag().skorstenen, 2);
+    beregn_ok();
+    for (int r = 1; r <= antal_raekker; ++r) {
+        for (int c = 1; c <= antal_kolonner; ++c) {
+            for (int s = 2; s <= 4; ++s) {
+                ASSERT_EQ(B(r, c, s), 0) << r << "," << c << " section " << s;
+            }
+        }
+    }
+    // The chimney's dynamic pressure is taken against the flue pipe's.
+    EXPECT_NEAR(A(90), A(77) / 2 * A(78) * A(78) - A(75) / 2 * A(76) * A(76), 1e-12);
+}
+
+TEST_F(Beregning, IterationenStopperVedFoersteTrinUnder1K) {
+    test::gaskedel_fire_sektioner(*program);
+    beregn_ok();
+    const Braendselsdata& F = regnetabeller().braendselsdata;
+    for (int s = 1; s <= 4; ++s) {
+        // Flue pipe: the kept cp belongs to the last estimate tm* = tm + (tm* - tm).
+        EXPECT_LT(std::fabs(B(53, 1, s)), 1.0) << s;
+        const double tm_skoen = B(52, 1, s) + B(53, 1, s);
+        EXPECT_NEAR(B(48, 1, s), varmekapacitet(tm_skoen, F.fc1(), F.fc2(), F.fc3(), F.fc0(), A(3)),
+                    1e-9)
+            << s;
+        // Chimney: the same, and row 64 is the computed tm, not the estimate.
+        EXPECT_LT(std::fabs(B(65, 1, s)), 1.0) << s;
+        const double tm_skoen_s = B(64, 1, s) + B(65, 1, s);
+        EXPECT_NEAR(B(60, 1, s),
+                    varmekapacitet(tm_skoen_s, F.fc1(), F.fc2(), F.fc3(), F.fc0(), A(3)), 1e-9)
+            << s;
+        EXPECT_NEAR(B(64, 1, s), middeltemperatur(B(38, 1, s), B(59, 1, s), B(63, 1, s)), 1e-9);
+        EXPECT_NEAR(B(66, 1, s), udgangstemperatur(B(38, 1, s), B(59, 1, s), B(63, 1, s)), 1e-9);
+    }
+    // Each section starts where the one below ended, in both passes.
+    for (int s = 2; s <= 4; ++s) {
+        EXPECT_DOUBLE_EQ(B(47, 1, s), B(54, 1, s - 1));
+        EXPECT_DOUBLE_EQ(B(59, 1, s), B(66, 1, s - 1));
+    }
+    EXPECT_DOUBLE_EQ(B(59, 1, 1), B(54, 1, 4));
+    // The first chimney section's second pass starts at the flue pipe's second-pass exit.
+    EXPECT_NEAR(B(69, 1, 1), middeltemperatur(B(38, 1, 1), B(58, 1, 4), B(68, 1, 1)), 1e-9);
+    EXPECT_DOUBLE_EQ(A(70), B(70, 1, 4));
+    EXPECT_DOUBLE_EQ(A(72), B(72, 1, 4));
+}
+
+TEST_F(Beregning, OvergangenTaellerEnGangMedFoersteSektion) {
+    test::gaskedel_fire_sektioner(*program);
+    // A 150 mm outlet into the 130 mm flue pipe: a contraction.
+    sag().rogvarmegiver.a_maal = QStringLiteral("0.15");
+    // The last flue section is wider than the first: its area must not count.
+    sag().rogror.sektion[3].a_maal = QStringLiteral("0.2");
+    beregn_ok();
+    const double A0 = pi / 4 * 0.15 * 0.15;
+    const double A1 = pi / 4 * 0.13 * 0.13;
+    EXPECT_NEAR(A(79), zeta_overgang(A0, A1), 1e-12);
+    EXPECT_GT(A(79), 0);
+    EXPECT_NEAR(A(80), A(46) * A(79) * A(73) / 2 * A(74) * A(74), 1e-12);
+    EXPECT_NEAR(B(86, 2, 1), B(86, 1, 1) + A(80), 1e-12);
+    for (int s = 2; s <= 4; ++s) {
+        EXPECT_DOUBLE_EQ(B(86, 2, s), B(86, 1, s)) << s;
+        EXPECT_NEAR(B(88, 1, s), B(88, 1, s - 1) + B(87, 1, s), 1e-12) << s;
+    }
+    EXPECT_NEAR(B(88, 1, 1), A(6) + B(87, 1, 1) + A(9), 1e-12);
+    EXPECT_NEAR(B(87, 1, 1), B(86, 2, 1) - B(81, 1, 1), 1e-12);
+}
+
+TEST(Slutvaerdier, MindstetraekHastighedOgSlankhed) {
+    struct Tilfaelde {
+        const char* navn;
+        double H, Dh, A, r, te, tL;
+        int raekke;
+        double forventet;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"wmin ved 0.01 m2", 10, 0.2, 0.01, 0.001, 100, 15, 97, 0.5},
+        {"wmin ved 0.16 m2", 10, 0.2, 0.16, 0.001, 100, 15, 97, 1.0},
+        {"(H/Dh)max ved r = 1 mm", 10, 0.2, 0.01, 0.001, 100, 15, 98, 200},
+        {"(H/Dh)max - H/Dh", 10, 0.2, 0.01, 0.001, 100, 15, 103, 150},
+        {"Pzmin", 7, 0.2, 0.01, 0.001, 190, 15, 96, 7.0},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        Regnetabeller tab;
+        tab.arbejdstabel(23, 1) = t.H;
+        tab.arbejdstabel(24, 6) = t.Dh;
+        tab.arbejdstabel(24, 4) = t.A;
+        tab.arbejdstabel(29, 1) = t.r;
+        tab.arbejdstabel(59, 1) = t.te;
+        tab.arbejdstabel(37, 1) = t.tL;
+        beregn_slutvaerdier(tab, Forudsat{});
+        EXPECT_NEAR(tab.arbejdstabel(t.raekke, 1), t.forventet, 1e-9) << t.navn;
+    }
+}
+
+TEST(Slutvaerdier, SammenligningsvaerdierOgGraensetemperatur) {
+    Forudsat f;
+    f.placering.poster = {QStringLiteral("varm"), QStringLiteral("fugtig"), QStringLiteral("tom")};
+    f.plac_tg = {QStringLiteral("tp"), QStringLiteral("40"), QString()};
+    struct Tilfaelde {
+        int placering;
+        double forventet_tiob_tg;
+    };
+    // Tiob 52, dew point 47.5.
+    const Tilfaelde tilfaelde[] = {{0, 52 - 47.5}, {1, 52 - 40}, {2, 52}, {-1, 52}};
+    for (const Tilfaelde& t : tilfaelde) {
+        f.placering.valgt = t.placering;
+        Regnetabeller tab;
+        tab.arbejdstabel(72, 1) = 52;
+        tab.arbejdstabel(44, 1) = 47.5;
+        tab.arbejdstabel(95, 1) = 20;
+        tab.arbejdstabel(88, 1) = 24;
+        tab.arbejdstabel(96, 1) = 99; // overwritten from H, te and tL
+        tab.arbejdstabel(23, 1) = 8.75;
+        tab.arbejdstabel(59, 1) = 115;
+        tab.arbejdstabel(37, 1) = 15;
+        tab.arbejdstabel(78, 1) = 2.5;
+        tab.arbejdstabel(24, 4) = 0.01;
+        tab.arbejdstabel(24, 6) = 0.1;
+        beregn_slutvaerdier(tab, f);
+        const Arbejdstabel& a = tab.arbejdstabel;
+        EXPECT_NEAR(a(100, 1), t.forventet_tiob_tg, 1e-12) << t.placering;
+        EXPECT_NEAR(a(99, 1), -4, 1e-12);
+        EXPECT_NEAR(a(96, 1), 5, 1e-12);
+        EXPECT_NEAR(a(101, 1), 15, 1e-12);
+        EXPECT_NEAR(a(102, 1), 2, 1e-12);
+        EXPECT_NEAR(a(103, 1), 212.5 - 87.5, 1e-12);
+    }
+}
+
+TEST(Overfoering, DriftspunktetTilProduktvalget) {
+    struct Tilfaelde {
+        double m, rho, tob, pz_pze;
+        const char* temperatur;
+        const char* mstrom;
+        const char* trykbehov;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {0.05, 0.9, 85.6, 2.0, "86", "200", "0"},
+        // Exactly enough draught needs nothing from a fan.
+        {0.05, 0.9, 85.6, 0.0, "86", "200", "0"},
+        {0.01021, 0.8, 120.4, -3.26, "120", "46", "3.3"},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        Regnetabeller tab;
+        tab.arbejdstabel(4, 1) = t.m;
+        tab.arbejdstabel(77, 1) = t.rho;
+        tab.arbejdstabel(70, 1) = t.tob;
+        tab.arbejdstabel(99, 1) = t.pz_pze;
+        Sag sag;
+        overfoer_til_produktvalg(sag, tab);
+        EXPECT_EQ(sag.produktvalgsprogram.temperatur, QString::fromLatin1(t.temperatur));
+        EXPECT_EQ(sag.produktvalgsprogram.mstrom, QString::fromLatin1(t.mstrom));
+        EXPECT_EQ(sag.produktvalgsprogram.trykbehov, QString::fromLatin1(t.trykbehov));
+    }
+}
+
+TEST_F(Beregning, InddatatjekViserHverManglendeVaerdiOgSkriverIngenResultatfil) {
+    struct Tilfaelde {
+        const char* navn;
+        std::function<void(Sag&)> aendring;
+        QStringList beskeder;
+    };
+    const std::vector<Tilfaelde> tilfaelde = {
+        {"intet brændsel",
+         [](Sag& s) { s.braendsel.liste1.valgt = -1; },
+         {QStringLiteral("Brændsel er ikke valgt.")}},
+        {"kedelstuts",
+         [](Sag& s) { s.rogvarmegiver.a_maal = QStringLiteral("abc"); },
+         {QStringLiteral("A-mål på kedelstuts er ikke angivet.")}},
+        {"pejsstuts",
+         [](Sag& s) {
+             s.varmegiverart = Varmegiverart::pejs;
+             s.pejsen.a_maal_stuts = QStringLiteral("0");
+             s.pejsen.massestrom = QStringLiteral("0.07");
+             s.pejsen.co2_indhold = QStringLiteral("1");
+         },
+         {QStringLiteral("A-mål på kedel/brændeovnsstuts er ikke angivet.")}},
+        {"røgrør A",
+         [](Sag& s) { s.rogror.sektion[0].a_maal = QString(); },
+         {QStringLiteral("A-mål på røgrør er ikke angivet.")}},
+        {"røgrør længde",
+         [](Sag& s) { s.rogror.sektion[0].laengde = QStringLiteral("0.0"); },
+         {QStringLiteral("Længde af røgrør er ikke angivet")}},
+        {"skorsten A",
+         [](Sag& s) { s.skorstenen.sektion[0].a_maal = QStringLiteral("0"); },
+         {QStringLiteral("A-mål på skorstenen er ikke angivet.")}},
+        {"skorsten længde",
+         [](Sag& s) { s.skorstenen.sektion[0].laengde = QStringLiteral("0"); },
+         {QStringLiteral("Længde af skorstenen er ikke angivet")}},
+        // Every check runs, in its order.
+        {"alle på en gang",
+         [](Sag& s) {
+             s.skorstenen.sektion[0].laengde = QStringLiteral("0");
+             s.braendsel.liste1.valgt = -1;
+             s.rogror.sektion[0].a_maal = QStringLiteral("0");
+         },
+         {QStringLiteral("Brændsel er ikke valgt."),
+          QStringLiteral("A-mål på røgrør er ikke angivet."),
+          QStringLiteral("Længde af skorstenen er ikke angivet")}},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        test::gaskedel_20kw(*program);
+        t.aendring(sag());
+        beskeder.beskeder.clear();
+        EXPECT_FALSE(beregning(*program)) << t.navn;
+        EXPECT_EQ(beskedtekster(), t.beskeder) << t.navn;
+        for (const auto& b : beskeder.beskeder) {
+            EXPECT_EQ(b.titel, QStringLiteral("Fejl"));
+            EXPECT_EQ(b.stil, BeskedStil::OkStop);
+        }
+        EXPECT_FALSE(resultatfil_findes()) << t.navn;
+    }
+}
+
+TEST_F(Beregning, AfvisningerAfUfysiskeInddata) {
+    struct Tilfaelde {
+        const char* navn;
+        std::function<void(Sag&)> aendring;
+        QStringList beskeder;
+    };
+    const QString negativ = QStringLiteral("Negative mål i sektion %1.");
+    const std::vector<Tilfaelde> tilfaelde = {
+        {"massestrøm 0",
+         [](Sag& s) { s.rogvarmegiver.massestrom = QStringLiteral("0"); },
+         {QStringLiteral("Massestrøm røggas skal være større end 0.")}},
+        {"massestrøm negativ",
+         [](Sag& s) { s.rogvarmegiver.massestrom = QStringLiteral("-0.01"); },
+         {QStringLiteral("Massestrøm røggas skal være større end 0.")}},
+        {"pejsens massestrøm",
+         [](Sag& s) {
+             s.varmegiverart = Varmegiverart::pejs;
+             s.pejsen.a_maal_stuts = QStringLiteral("0.2");
+             s.pejsen.massestrom = QStringLiteral("0");
+         },
+         {QStringLiteral("Massestrøm røggas skal være større end 0.")}},
+        {"CO2 0",
+         [](Sag& s) { s.rogvarmegiver.co2_indhold = QStringLiteral("0"); },
+         {QStringLiteral("CO2-indhold skal være større end 0.")}},
+        {"gaskonstant 0",
+         [](Sag& s) { s.forudsat.gaskonst = QStringLiteral("0"); },
+         {QStringLiteral("Gaskonstanten for luft skal være større end 0.")}},
+        {"negativ længde i røgrør 2",
+         [](Sag& s) {
+             s.rogror.sektion[1] = s.rogror.sektion[0];
+             s.rogror.sektion[1].laengde = QStringLiteral("-1");
+         },
+         {negativ.arg(2)}},
+        {"negativt B-mål i rektangulær skorsten",
+         [](Sag& s) {
+             s.skorstenen.sektion[0].formen = 2;
+             s.skorstenen.sektion[0].b_maal = QStringLiteral("-0.1");
+         },
+         {negativ.arg(1)}},
+        // Round: the B-dimension is not used, so it may be anything.
+        {"negativt B-mål i rund sektion",
+         [](Sag& s) { s.skorstenen.sektion[0].b_maal = QStringLiteral("-0.1"); },
+         {}},
+        // Flue pipe first, then chimney.
+        {"flere",
+         [](Sag& s) {
+             s.skorstenen.sektion[1].a_maal = QStringLiteral("-0.13");
+             s.rogror.sektion[0].a_maal = QStringLiteral("-0.13");
+             s.rogvarmegiver.co2_indhold = QStringLiteral("-2");
+         },
+         {QStringLiteral("CO2-indhold skal være større end 0."), negativ.arg(1), negativ.arg(2)}},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        test::gaskedel_20kw(*program);
+        t.aendring(sag());
+        beskeder.beskeder.clear();
+        QFile::remove(mappe.sti("result.dat"));
+        EXPECT_EQ(beregning(*program), t.beskeder.isEmpty()) << t.navn;
+        EXPECT_EQ(beskedtekster(), t.beskeder) << t.navn;
+        EXPECT_EQ(resultatfil_findes(), t.beskeder.isEmpty()) << t.navn;
+    }
+}
+
+TEST_F(Beregning, UkendtBraendselEllerMaterialeStopperBeregningen) {
+    struct Tilfaelde {
+        const char* navn;
+        std::function<void(Sag&)> aendring;
+        QString besked;
+    };
+    const std::vector<Tilfaelde> tilfaelde = {
+        {"brændsel",
+         [](Sag& s) {
+             s.braendsel.liste1.poster[s.braendsel.liste1.valgt] = QStringLiteral("Hvalolie");
+         },
+         QStringLiteral("Navnet Hvalolie findes ikke i fuel.txt.")},
+        {"materiale i skorstenen",
+         [](Sag& s) { s.skorstenen.ruhed.poster[0] = QStringLiteral("Kobber"); },
+         QStringLiteral("Navnet Kobber findes ikke i matr.txt.")},
+        {"intet materiale valgt", [](Sag& s) { s.rogror.sektion[0].ruhed = -1; },
+         QStringLiteral("Navnet  findes ikke i matr.txt.")},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        program = std::make_unique<Program>();
+        indlaes_referencetabeller(*program);
+        test::gaskedel_20kw(*program);
+        t.aendring(sag());
+        beskeder.beskeder.clear();
+        EXPECT_FALSE(beregning(*program)) << t.navn;
+        ASSERT_FALSE(beskeder.beskeder.empty()) << t.navn;
+        EXPECT_EQ(beskeder.beskeder.back().tekst, t.besked) << t.navn;
+        EXPECT_FALSE(resultatfil_findes()) << t.navn;
+    }
+}
+
+TEST_F(Beregning, EnVaerdiDerIkkeErEndeligGiverRegneFejl) {
+    // A rectangular chimney without its B-dimension has no cross-section.
+    sag().skorstenen.sektion[1].formen = 2;
+    sag().skorstenen.sektion[1].b_maal = QStringLiteral("0");
+    EXPECT_THROW(beregning(*program), RegneFejl);
+    EXPECT_FALSE(resultatfil_findes());
+    for (int r = 1; r <= antal_raekker; ++r) {
+        for (int c = 1; c <= antal_kolonner; ++c) {
+            ASSERT_TRUE(std::isfinite(A(r, c))) << r << "," << c;
+        }
+    }
+}
+
+TEST_F(Beregning, ResultatfilenSkrivesKunVedSucces) {
+    beregn_ok();
+    EXPECT_EQ(laes_alle_linjer(QStringLiteral("result.dat")),
+              resultat_linjer(regnetabeller().arbejdstabel, regnetabeller().sektionstabel));
+    const QByteArray foer = mappe.laes(QStringLiteral("result.dat"));
+    sag().braendsel.liste1.valgt = -1;
+    EXPECT_FALSE(beregning(*program));
+    EXPECT_EQ(mappe.laes(QStringLiteral("result.dat")), foer);
+    // The failed run still cleared the tables and read section 1 of both pipes.
+    EXPECT_EQ(A(99), 0);
+    EXPECT_DOUBLE_EQ(A(12), 1.5);
+    EXPECT_DOUBLE_EQ(A(22), 6);
+}
+
+TEST_F(Beregning, KommandoenSaetterFlagOgOverfoerer) {
+    struct Tilfaelde {
+        Afsender afsender;
+        bool ny_foer;
+        bool ny_efter;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {Afsender::beregnknap, false, true},
+        {Afsender::aabendialog, true, false},
+        {Afsender::andet, true, true},
+        {Afsender::andet, false, false},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        sag().ny_beregning = t.ny_foer;
+        sag().beregning_gyldig = false;
+        sag().udskrift_mulig = false;
+        sag().produktvalgsprogram = {};
+        EXPECT_TRUE(beregn_kommando(*program, t.afsender));
+        EXPECT_EQ(sag().ny_beregning, t.ny_efter);
+        EXPECT_TRUE(sag().beregning_gyldig);
+        EXPECT_TRUE(sag().udskrift_mulig);
+        EXPECT_EQ(sag().produktvalgsprogram.temperatur, tal_til_tekst(A(70), 0));
+    }
+    // A refused calculation leaves flags and fields as they were.
+    sag().braendsel.liste1.valgt = -1;
+    sag().beregning_gyldig = false;
+    sag().produktvalgsprogram.mstrom = QStringLiteral("123");
+    EXPECT_FALSE(beregn_kommando(*program, Afsender::beregnknap));
+    EXPECT_FALSE(sag().beregning_gyldig);
+    EXPECT_EQ(sag().produktvalgsprogram.mstrom, QStringLiteral("123"));
+}
+
+// Whole plants from our data: what a heating engineer would expect of them.
+TEST_F(Beregning, Referenceanlaeg) {
+    struct Anlaeg {
+        const char* navn;
+        std::function<void(Program&)> saet_op;
+        double tW;
+    };
+    const std::vector<Anlaeg> anlaeg = {
+        {"20 kW gaskedel, isoleret stålskorsten", test::gaskedel_20kw, 140},
+        {"åben pejs, muret skorsten", test::aaben_pejs, 80},
+        {"pilleovn, isoleret stålskorsten", test::pilleovn, 160},
+    };
+    for (const Anlaeg& a : anlaeg) {
+        program = std::make_unique<Program>();
+        indlaes_referencetabeller(*program);
+        a.saet_op(*program);
+        beregn_ok();
+        std::printf("[anlaeg] %s: Pz %.2f Pa, Pze %.2f Pa, Pz-Pze %.2f Pa, tob %.1f C, "
+                    "Tiob %.1f C, tp %.1f C, w %.2f m/s, wmin %.2f m/s, Pzmin %.2f Pa, "
+                    "rho %.3f kg/m3\n",
+                    a.navn, A(95), A(88), A(99), A(70), A(72), A(44), A(78), A(97), A(96), A(77));
+        // The flue gas cools on its way but stays warmer than anything around it.
+        EXPECT_LT(A(70), a.tW) << a.navn;
+        EXPECT_GT(A(70), 20) << a.navn;
+        EXPECT_LT(A(72), A(70)) << a.navn;
+        EXPECT_GT(A(72), A(39)) << a.navn;
+        // Warm gas is lighter than the outside air, so the chimney draws.
+        EXPECT_LT(A(77), A(41)) << a.navn;
+        EXPECT_GT(A(95), 0) << a.navn;
+        // Draught of the order of H g (rhoL - rho) for the chimney's height.
+        const double hoejde = B(23, 1, 1) + B(23, 1, 2);
+        EXPECT_LT(A(95), hoejde * 9.81 * (A(41) - A(77)) * 1.2) << a.navn;
+        EXPECT_GT(A(88), A(6)) << a.navn;
+    }
+}
+
+TEST_F(Beregning, BedreIsoleringGiverVarmereSkorstenstop) {
+    struct Resultat {
+        double tob, tiob, pz;
+    };
+    auto beregn = [this](const QString& klasse) {
+        test::gaskedel_20kw(*program);
+        for (int s : {1, 2}) {
+            Sektion& sek = sag().skorstenen.sektion[std::size_t(s - 1)];
+            sek.klasse = sek.tykkelse = sek.isolans =
+                test::position(sag().skorstenen.klasse, klasse);
+        }
+        EXPECT_TRUE(beregning(*program));
+        return Resultat{A(70), A(72), A(95)};
+    };
+    const Resultat enkelt =
+        beregn(QStringLiteral("Enkeltvægget stålskorsten eller foringsrør 1 mm"));
+    const Resultat isoleret25 =
+        beregn(QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering"));
+    const Resultat isoleret50 =
+        beregn(QStringLiteral("Dobbeltvægget stålskorsten, 50 mm isolering"));
+    EXPECT_LT(enkelt.tob, isoleret25.tob);
+    EXPECT_LT(isoleret25.tob, isoleret50.tob);
+    EXPECT_LT(enkelt.tiob, isoleret25.tiob);
+    EXPECT_LT(isoleret25.tiob, isoleret50.tiob);
+    EXPECT_LT(enkelt.pz, isoleret50.pz);
+}

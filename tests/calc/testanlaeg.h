@@ -1,0 +1,212 @@
+#pragma once
+
+// Reference plants for the calculation's tests and benchmark, filled straight
+// into a program's case record. The program's choice lists must have been
+// loaded (indlaes_referencetabeller) in Danish before.
+
+#include "case/sag.h"
+#include "dialogs/program.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace korvadis::test {
+
+// Position of the entry whose text is `navn`.
+inline int position(const Valgliste& liste, const QString& navn) {
+    const int pos = int(liste.poster.indexOf(navn));
+    if (pos < 0) {
+        throw std::runtime_error("no list entry " + navn.toStdString());
+    }
+    return pos;
+}
+
+struct Sektionsdata {
+    QString laengde;
+    QString hojde;
+    QString a_maal;
+    QString b_maal = QStringLiteral("0");
+    QString omg_temp = QStringLiteral("20");
+    QString zeta = QStringLiteral("0");
+    QString form = QStringLiteral("Rund");
+    QString klasse;
+    QString materiale;
+    int ude = 0; // 0 indoors, 1 outdoors
+};
+
+// Stores section s (1..4) of a pipe, as its dialog would after the user typed it.
+inline void saet_sektion(Sektionsdialog& d, int s, const Sektionsdata& data) {
+    Sektion& sek = d.sektion[std::size_t(s - 1)];
+    sek.laengde = data.laengde;
+    sek.hojde = data.hojde;
+    sek.a_maal = data.a_maal;
+    sek.b_maal = data.b_maal;
+    sek.omg_temp = data.omg_temp;
+    sek.zeta = data.zeta;
+    sek.formen = position(d.formen, data.form);
+    sek.klasse = position(d.klasse, data.klasse);
+    sek.tykkelse = sek.klasse;
+    sek.isolans = sek.klasse;
+    sek.ruhed = position(d.ruhed, data.materiale);
+    sek.ks = sek.ruhed;
+    sek.andel_i_fri = data.ude;
+    sek.zetafilnavn = QStringLiteral("zetafilnavn");
+}
+
+// A section that was stored once and then emptied.
+inline void tom_sektion(Sektionsdialog& d, int s) {
+    Sektion& sek = d.sektion[std::size_t(s - 1)];
+    sek = Sektion{};
+    sek.laengde = QStringLiteral("0");
+    sek.a_maal = QStringLiteral("0");
+}
+
+inline void forudsaetninger(Sag& sag, const QString& placering) {
+    Forudsat& f = sag.forudsat;
+    f.placering.valgt = position(f.placering, placering);
+    const int p = f.placering.valgt;
+    f.udetemp = f.plac_udetemp[p];
+    f.omgtemp = f.plac_omgtemp[p];
+    f.omgtemp_munding = f.plac_munding[p];
+    f.geohojde = QStringLiteral("250");
+    f.gaskonst = QStringLiteral("288");
+    f.sh = QStringLiteral("0.5");
+    f.se = QStringLiteral("1.2");
+}
+
+inline void alle_sektioner_tomme(Sag& sag) {
+    for (int s = 1; s <= 4; ++s) {
+        tom_sektion(sag.rogror, s);
+        tom_sektion(sag.skorstenen, s);
+    }
+}
+
+// 20 kW natural-gas boiler (DIN 4705 defaults: efficiency 86.3 %, CO2 9.6 %,
+// 0.01021 kg/s, 19.5 Pa behind the boiler) at 140 °C, 130 mm outlet; 1.5 m of
+// single-wall stainless flue pipe with a bend into 6 m of insulated steel
+// chimney indoors and 2 m above the roof.
+inline void gaskedel_20kw(Program& p) {
+    Sag& sag = p.sag;
+    sag.varmegiverart = Varmegiverart::kedel;
+    sag.braendsel.liste1.valgt = position(sag.braendsel.liste1, QStringLiteral("Naturgas H"));
+    Rogvarmegiver& k = sag.rogvarmegiver;
+    k.varmeeffekt = QStringLiteral("20");
+    k.vgrad = QStringLiteral("86.3");
+    k.indfyret_effekt = QStringLiteral("23.2");
+    k.co2_indhold = QStringLiteral("9.6");
+    k.massestrom = QStringLiteral("0.01021");
+    k.undertryk = QStringLiteral("19.5");
+    k.roggastemp = QStringLiteral("140");
+    k.formen.valgt = position(k.formen, QStringLiteral("Rund"));
+    k.a_maal = QStringLiteral("0.13");
+    k.b_maal = QStringLiteral("0.13");
+    k.dp_forbraendingsluft = QStringLiteral("4.0");
+    forudsaetninger(sag, QStringLiteral("Skorsten i opvarmet bygning"));
+    alle_sektioner_tomme(sag);
+    saet_sektion(sag.rogror, 1,
+                 {"1.5", "0.5", "0.13", "0.13", "20", "1.2", "Rund",
+                  QStringLiteral("Enkeltvægget rustfrit stålrør 1 mm"),
+                  QStringLiteral("Rustfrit stål"), 0});
+    saet_sektion(sag.skorstenen, 1,
+                 {"6", "6", "0.13", "0.13", "20", "0", "Rund",
+                  QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering"),
+                  QStringLiteral("Rustfrit stål"), 0});
+    saet_sektion(sag.skorstenen, 2,
+                 {"2", "2", "0.13", "0.13", "0", "1.0", "Rund",
+                  QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering"),
+                  QStringLiteral("Rustfrit stål"), 1});
+}
+
+// Open fireplace, one open face 0.8 m wide and 0.55 m high (DIN 18895: 0.44 m²,
+// 0.07333 kg/s at 80 °C and 1 % CO2), 220 mm round collar; a short square flue
+// into a 7 m brick chimney (half-brick wall, 220 x 220 mm flue), its top metre
+// outdoors.
+inline void aaben_pejs(Program& p) {
+    Sag& sag = p.sag;
+    sag.varmegiverart = Varmegiverart::pejs;
+    sag.braendsel.liste1.valgt =
+        position(sag.braendsel.liste1, QStringLiteral("Brænde (kløvet træ)"));
+    Pejsen& pj = sag.pejsen;
+    pj.billedvaelger = 1;
+    pj.h_maal = QStringLiteral("0.55");
+    pj.a_maal = QStringLiteral("0.8");
+    pj.areal = QStringLiteral("0.44");
+    pj.co2_indhold = QStringLiteral("1.0");
+    pj.massestrom = QStringLiteral("0.07333");
+    pj.pw = QStringLiteral("2.2");
+    pj.trog = QStringLiteral("80");
+    pj.formen.valgt = position(pj.formen, QStringLiteral("Rund"));
+    pj.a_maal_stuts = QStringLiteral("0.22");
+    pj.b_maal_stuts = QStringLiteral("0.22");
+    pj.dp_forbraendingsluft = QStringLiteral("4");
+    forudsaetninger(sag, QStringLiteral("Skorsten i opvarmet bygning"));
+    alle_sektioner_tomme(sag);
+    saet_sektion(sag.rogror, 1,
+                 {"0.6", "0.6", "0.22", "0.22", "20", "0.5", "Kvadratisk",
+                  QStringLiteral("Enkeltvægget sort stålrør 2 mm"), QStringLiteral("Stål, svejset"),
+                  0});
+    saet_sektion(sag.skorstenen, 1,
+                 {"6", "6", "0.22", "0.22", "20", "0", "Kvadratisk",
+                  QStringLiteral("Muret skorsten, ½ sten (115 mm)"),
+                  QStringLiteral("Murværk (tegl)"), 0});
+    saet_sektion(sag.skorstenen, 2,
+                 {"1", "1", "0.22", "0.22", "0", "1.0", "Kvadratisk",
+                  QStringLiteral("Muret skorsten, ½ sten (115 mm)"),
+                  QStringLiteral("Murværk (tegl)"), 1});
+}
+
+// 8 kW pellet stove with its own flue fan: 0.0065 kg/s at 9 % CO2 and 160 °C,
+// 10 Pa behind the stove, 80 mm collar; 2 m of stainless flue pipe with two
+// bends into a 100 mm insulated steel chimney of 6 m, 1.5 m of it outdoors.
+inline void pilleovn(Program& p) {
+    Sag& sag = p.sag;
+    sag.varmegiverart = Varmegiverart::braendeovn;
+    sag.braendsel.liste1.valgt = position(sag.braendsel.liste1, QStringLiteral("Træpiller"));
+    Pejsen& pj = sag.pejsen;
+    pj.billedvaelger = 1;
+    pj.h_maal = QStringLiteral("0.3");
+    pj.a_maal = QStringLiteral("0.3");
+    pj.areal = QStringLiteral("0.09");
+    pj.co2_indhold = QStringLiteral("9");
+    pj.massestrom = QStringLiteral("0.0065");
+    pj.pw = QStringLiteral("10.0");
+    pj.trog = QStringLiteral("160");
+    pj.formen.valgt = position(pj.formen, QStringLiteral("Rund"));
+    pj.a_maal_stuts = QStringLiteral("0.08");
+    pj.b_maal_stuts = QStringLiteral("0.08");
+    pj.dp_forbraendingsluft = QStringLiteral("4");
+    forudsaetninger(sag, QStringLiteral("Skorsten i opvarmet bygning"));
+    alle_sektioner_tomme(sag);
+    saet_sektion(sag.rogror, 1,
+                 {"2", "1", "0.08", "0.08", "20", "2.0", "Rund",
+                  QStringLiteral("Enkeltvægget rustfrit stålrør 1 mm"),
+                  QStringLiteral("Rustfrit stål"), 0});
+    saet_sektion(sag.skorstenen, 1,
+                 {"4.5", "4.5", "0.1", "0.1", "20", "0", "Rund",
+                  QStringLiteral("Dobbeltvægget stålskorsten, 32 mm isolering"),
+                  QStringLiteral("Rustfrit stål"), 0});
+    saet_sektion(sag.skorstenen, 2,
+                 {"1.5", "1.5", "0.1", "0.1", "0", "1.0", "Rund",
+                  QStringLiteral("Dobbeltvægget stålskorsten, 32 mm isolering"),
+                  QStringLiteral("Rustfrit stål"), 1});
+}
+
+// The gas boiler with its flue pipe and chimney each cut into four sections.
+inline void gaskedel_fire_sektioner(Program& p) {
+    gaskedel_20kw(p);
+    Sag& sag = p.sag;
+    const QString ror = QStringLiteral("Enkeltvægget rustfrit stålrør 1 mm");
+    const QString skor = QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering");
+    const QString staal = QStringLiteral("Rustfrit stål");
+    saet_sektion(sag.rogror, 1, {"0.5", "0.5", "0.13", "0.13", "20", "0.5", "Rund", ror, staal, 0});
+    saet_sektion(sag.rogror, 2, {"0.5", "0", "0.13", "0.13", "20", "0.4", "Rund", ror, staal, 0});
+    saet_sektion(sag.rogror, 3, {"0.3", "0", "0.13", "0.13", "20", "0.3", "Rund", ror, staal, 0});
+    saet_sektion(sag.rogror, 4, {"0.2", "0", "0.13", "0.13", "20", "0", "Rund", ror, staal, 0});
+    saet_sektion(sag.skorstenen, 1, {"3", "3", "0.13", "0.13", "20", "0", "Rund", skor, staal, 0});
+    saet_sektion(sag.skorstenen, 2, {"3", "3", "0.13", "0.13", "20", "0", "Rund", skor, staal, 0});
+    saet_sektion(sag.skorstenen, 3, {"1", "1", "0.13", "0.13", "5", "0", "Rund", skor, staal, 0});
+    saet_sektion(sag.skorstenen, 4, {"1", "1", "0.13", "0.13", "0", "1.0", "Rund", skor, staal, 1});
+}
+
+} // namespace korvadis::test
