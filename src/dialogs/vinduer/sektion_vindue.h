@@ -1,0 +1,92 @@
+#pragma once
+
+// The flue pipe and the chimney dialog: one window class, shown over either
+// section logic of the program.
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korvadis {
+
+class Program;
+class Sektionsbeskrivelse;
+struct Sektionsdialog;
+class Talfelt;
+class Valgfelt;
+
+class SektionsVindue : public QDialog {
+    Q_OBJECT
+public:
+    // er_rogror: the flue pipe dialog (objectName "rogror"), else the chimney
+    // dialog ("skorstenen"). The logic is looked up in the program at each use,
+    // because "Ny sag" creates it afresh.
+    SektionsVindue(Program& program, bool er_rogror, QWidget* parent = nullptr);
+
+    // Copies the record and the logic's field states into the controls.
+    void vis();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    Sektionsbeskrivelse& logik() const;
+    Sektionsdialog& d() const;
+
+    // Handlers named after the controls.
+    void laengdeChange(const QString& tekst);
+    void hojdeChange(const QString& tekst);
+    void a_maalChange(const QString& tekst);
+    void b_maalChange(const QString& tekst);
+    void omg_tempChange(const QString& tekst);
+    void laengdeExit();
+    void hojdeExit();
+    void a_maalExit();
+    void b_maalExit();
+    void omg_tempExit();
+    void andel_i_friChange(int i);
+    void formenChange(int i);
+    void klasseChange(int i);
+    void ruhedChange(int i);
+    void sektionnrEnter();
+    void sektionnrChange(int i);
+    void zetatrykClick();
+    void zetatrykExit();
+    void AfslutClick();
+    void AfbrydClick();
+    void Hjaelp1Click();
+
+    // Gives a field the focus again after its range message.
+    void fokus_igen(QWidget* felt, bool besked);
+
+    Program& program_;
+    bool er_rogror_;
+    bool viser_ = false; // vis() is setting the controls: no handlers
+
+    QGroupBox* box1_;
+    Talfelt* laengde_;
+    Talfelt* hojde_;
+    Valgfelt* andel_i_fri_;
+    Valgfelt* formen_;
+    Talfelt* a_maal_;
+    Talfelt* b_maal_;
+    Valgfelt* klasse_;
+    Valgfelt* tykkelse_;
+    Valgfelt* isolans_;
+    Valgfelt* ruhed_;
+    Valgfelt* ks_;
+    Talfelt* omg_temp_;
+    QLineEdit* zeta_;
+    Valgfelt* sektionnr_;
+    QLabel* label_[28] = {};
+    QPushButton* zetatryk_;
+    QPushButton* afslut_;
+    QPushButton* afbryd_;
+    QPushButton* hjaelp1_;
+};
+
+} // namespace korvadis
