@@ -624,3 +624,26 @@ TEST_F(Beregning, BedreIsoleringGiverVarmereSkorstenstop) {
     EXPECT_LT(isoleret25.tiob, isoleret50.tiob);
     EXPECT_LT(enkelt.pz, isoleret50.pz);
 }
+
+TEST_F(Beregning, EnTemperaturiterationDerIkkeKonvergererStopperEfter1000Trin) {
+    // A made-up fuel whose heat capacity falls steeply toward 140 °C
+    // (0.3 (t - 140)^2 + 2 J/(kg K) at 9.6 % CO2): a hot estimate gives a large
+    // cooling number and so a cold mean temperature, a cold one the reverse,
+    // and the estimate swings by tens of kelvin for ever.
+    QStringList linjer = laes_alle_linjer(QStringLiteral("fuel.txt"));
+    QStringList felter = linjer[0].split(u'\t');
+    const double sigma = 9.6;
+    felter[12] = QString::number((0.3 * 140 * 140 + 2 - 1011) / sigma, 'g', 12);
+    felter[13] = QString::number((-2 * 0.3 * 140 - 0.05) / sigma, 'g', 12);
+    felter[14] = QString::number((0.3 - 0.0003) / sigma, 'g', 12);
+    felter[15] = QStringLiteral("0");
+    linjer[0] = felter.join(u'\t');
+    skriv_alle_linjer(QStringLiteral("fuel.txt"), linjer);
+    ASSERT_EQ(sag().braendsel.liste1.valgt, 0);
+
+    EXPECT_FALSE(beregning(*program));
+    EXPECT_EQ(beskedtekster(),
+              QStringList{QStringLiteral("Temperaturberegningen konvergerer ikke.")});
+    EXPECT_FALSE(resultatfil_findes());
+    EXPECT_GE(std::fabs(A(53)), 1.0);
+}
