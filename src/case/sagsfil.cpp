@@ -5,8 +5,12 @@
 #include "app/felttjek.h"
 #include "app/tekster.h"
 #include "app/tekstfil.h"
+#include "app/tilslutninger.h"
+#include "calc/beregning.h"
+#include "calc/tabeller.h"
 #include "case/tal.h"
 #include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -229,10 +233,17 @@ void laes_pejsen(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
             r.billedvaelger_aendret();
         }
     }
-    f.tal(138, p.h_maal);
-    f.tal(139, p.a_maal);
-    f.tal(140, p.b_maal);
-    f.tal(141, p.c_maal);
+    // A new text of a dimension makes the dialog recompute the area and what
+    // follows from it; the lines after them bring those values back as saved.
+    int nr = 138;
+    for (QString Pejsen::*maal :
+         {&Pejsen::h_maal, &Pejsen::a_maal, &Pejsen::b_maal, &Pejsen::c_maal}) {
+        if (f.har(nr) && f.tekst(nr) != p.*maal) {
+            f.tal(nr, p.*maal);
+            r.pejsen_maal_aendret(maal);
+        }
+        ++nr;
+    }
     f.tal(142, p.areal);
     f.tal(143, p.massestrom);
     f.tal(144, p.pw);
@@ -331,7 +342,9 @@ void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     if (f.antal() > produktblok_fra_antal) {
         laes_produktblok(f, sag);
     }
-    // Taken after the fireplace boxes have reacted: the saved text wins.
+    // Taken after the fireplace boxes have reacted, so the saved text wins; and
+    // without the field's change reaction, which would only recompute from the
+    // dimensions what the file has just brought back as saved.
     f.tal(linje_pejs_co2, sag.pejsen.co2_indhold);
 }
 
@@ -401,6 +414,101 @@ void laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner) 
 
 namespace {
 
+// What the dialogs do on a click or a change, as the windows call them.
+class Dialogreaktioner final : public Sagsreaktioner {
+public:
+    explicit Dialogreaktioner(Program& program) : p_(program) {}
+
+    void rogvarmegiver_din_klik(int nr) override {
+        Rogkedel& k = *p_.kedel;
+        switch (nr) {
+        case 1:
+            k.din01Click();
+            break;
+        case 2:
+            k.din02Click();
+            break;
+        case 3:
+            k.din03Click();
+            break;
+        case 4:
+            k.din04Click();
+            break;
+        case 6:
+            k.din06Click();
+            break;
+        default:
+            break;
+        }
+    }
+    void forudsat_din_klik(int nr) override {
+        Rogforud& d = *p_.forudsat;
+        switch (nr) {
+        case 1:
+            d.din01Click();
+            break;
+        case 2:
+            d.din02Click();
+            break;
+        case 3:
+            d.din03Click();
+            break;
+        case 4:
+            d.din04Click();
+            break;
+        case 5:
+            d.din05Click();
+            break;
+        case 6:
+            d.din06Click();
+            break;
+        case 7:
+            d.din07Click();
+            break;
+        default:
+            break;
+        }
+    }
+    void pejsen_din_klik(int nr) override {
+        Rogpejs& j = *p_.pejs;
+        switch (nr) {
+        case 1:
+            j.din01Click();
+            break;
+        case 2:
+            j.din02Click();
+            break;
+        case 3:
+            j.din03Click();
+            break;
+        case 4:
+            j.din04Click();
+            break;
+        case 5:
+            j.din05Click();
+            break;
+        default:
+            break;
+        }
+    }
+    void billedvaelger_aendret() override { p_.pejs->billedvaelgerChange(); }
+    void pejsen_maal_aendret(QString Pejsen::*felt) override {
+        Rogpejs& j = *p_.pejs;
+        if (felt == &Pejsen::h_maal) {
+            j.h_maalChange();
+        } else if (felt == &Pejsen::a_maal) {
+            j.a_maalChange();
+        } else if (felt == &Pejsen::b_maal) {
+            j.b_maalChange();
+        } else if (felt == &Pejsen::c_maal) {
+            j.c_maalChange();
+        }
+    }
+
+private:
+    Program& p_;
+};
+
 // The case open and save dialogs: shown in the remembered case folder, which
 // afterwards is the folder the dialog was left in; the start folder, where the
 // tables lie, is current again in any case. The full name of the chosen file.
@@ -433,6 +541,53 @@ std::optional<QString> vaelg_sagsfil(Program& program, bool gem) {
 
 } // namespace
 
+void laes_sagsfil(const QString& filnavn, Program& program) {
+    Dialogreaktioner reaktioner(program);
+    laes_sagsfil(filnavn, program.sag, reaktioner);
+}
+
+void ny_sag(Program& program) {
+    Sag& sag = program.sag;
+    sag.beregning_gyldig = false;
+    sag.varmegiverart = kedel;
+    // The records outside the dialogs start anew as well: no section or product
+    // choice of the old case comes back when a dialog opens.
+    const Sag ny;
+    sag.rogror.sektion = ny.rogror.sektion;
+    sag.skorstenen.sektion = ny.skorstenen.sektion;
+    sag.braendselsgruppe = ny.braendselsgruppe;
+    sag.husket_produktvalg = ny.husket_produktvalg;
+    sag.projektdata = ny.projektdata;
+    sag.plantbillede = ny.plantbillede;
+    program.opret_dialoger();
+    indlaes_referencetabeller(program);
+    regnetabeller().nulstil();
+}
+
+bool indlaes_sag(Program& program, const QString& filnavn) {
+    // The file's fuel index selects within the list as it is filled now.
+    program.braendsel->indlaes_braendselsliste();
+    laes_sagsfil(filnavn, program);
+    program.gem_filnavn = filnavn;
+    program.braendsel->anvend_braendsel();
+    program.kedel->anvend_kedelform();
+    program.kedel->beregn_kedeldata();
+    program.pejs->aktiver();
+    program.rogror->beregn_hent_rogrorsdata();
+    program.skorstenen->beregn_hent_skorstensdata();
+    return beregn_kommando(program, Afsender::aabendialog);
+}
+
+bool hent_sag(Program& program) {
+    const std::optional<QString> valgt = vaelg_sagsfil(program, false);
+    if (!valgt) {
+        return false;
+    }
+    program.aaben_filnavn = *valgt;
+    indlaes_sag(program, *valgt);
+    return true;
+}
+
 bool gem_sag(Program& program) {
     const std::optional<QString> valgt = vaelg_sagsfil(program, true);
     if (!valgt) {
@@ -461,6 +616,15 @@ QString gem_noedkopi(const Program& program) {
     }
     skriv_sagsfil(navn, program.sag);
     return navn;
+}
+
+void tilslut_sagskommandoer() {
+    Sagskommandoer& k = sagskommandoer();
+    k.hent_sag = hent_sag;
+    k.gem_sag = gem_sag;
+    k.skriv_sagsfil = [](const Program& program, const QString& filnavn) {
+        skriv_sagsfil(filnavn, program.sag);
+    };
 }
 
 } // namespace korvadis

@@ -41,6 +41,9 @@ public:
     virtual void forudsat_din_klik(int /*nr*/) {} // 1 to 7
     virtual void pejsen_din_klik(int /*nr*/) {}   // 1 to 5
     virtual void billedvaelger_aendret() {}
+    // A dimension of the fireplace opening (h_maal, a_maal, b_maal, c_maal)
+    // got another text.
+    virtual void pejsen_maal_aendret(QString Pejsen::* /*felt*/) {}
 };
 
 // Reads a case file into the record. Number texts pass the field's character

@@ -2,9 +2,11 @@
 
 #include "app/besked.h"
 #include "app/fejl.h"
+#include "app/tekster.h"
 #include "app/tekstfil.h"
 #include "case/tal.h"
 #include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
 #include "testhjaelp.h"
 
 #include <QDir>
@@ -784,4 +786,182 @@ TEST(Noedkopi, FoersteLedigeNummerMedMindstTreCifre) {
     ASSERT_EQ(l.size(), sagsfil_antal_linjer);
     EXPECT_EQ(l[179], "Nødkopi");
     EXPECT_EQ(gem_noedkopi(program), "error005.sag");
+}
+
+namespace {
+
+// A program over the shipped tables, as after start-up.
+struct Startet {
+    explicit Startet(const MidlertidigMappe& mappe) {
+        mappe.kopier_data();
+        saet_sprog(QStringLiteral("DK"));
+        program.startmappe = QDir::currentPath();
+        indlaes_referencetabeller(program);
+    }
+    Program program;
+};
+
+} // namespace
+
+// A new case saved and loaded into a program whose texts were changed: every
+// member comes back; ticks and selector are as saved, so nothing reacts.
+TEST(SagsfilProgram, NySagGemtOgHentetIgen) {
+    MidlertidigMappe mappe;
+    Startet ny(mappe);
+    skriv_sagsfil("ny.sag", ny.program.sag);
+    const QStringList l = laes_alle_linjer("ny.sag");
+    ASSERT_EQ(l.size(), sagsfil_antal_linjer);
+    EXPECT_EQ(l.mid(0, 5), QStringList(5, QString()));
+
+    Startet andet(mappe);
+    Sag& s = andet.program.sag;
+    s.rogvarmegiver.varmeeffekt = "99";
+    s.forudsat.geohojde = "17";
+    s.forudsat.placering.valgt = 3;
+    s.pejsen.trog = "12";
+    s.rogror.sektion[2].laengde = "4";
+    s.skorstenen.sektion[0].zetafilnavn = "x.zet";
+    s.projektdata.projekt = "Andet";
+    laes_sagsfil("ny.sag", andet.program);
+    EXPECT_EQ(filmedlemmer(s), filmedlemmer(ny.program.sag));
+}
+
+// Mended: with the first two fireplace boxes unticked the typed underpressure
+// survives loading into a program whose boxes are all ticked.
+TEST(SagsfilProgram, PejsensUndertrykOverleverUkrydsedeDin18895) {
+    MidlertidigMappe mappe;
+    Startet fra(mappe);
+    Pejsen& p = fra.program.sag.pejsen;
+    fra.program.sag.varmegiverart = pejs;
+    p.h_maal = "0.55";
+    p.a_maal = "0.8";
+    p.areal = "0.44";
+    p.massestrom = "0.05000";
+    p.pw = "33.3";
+    p.a_maal_stuts = "0.22";
+    p.b_maal_stuts = "0.22";
+    p.din01 = false;
+    p.din02 = false;
+    skriv_sagsfil("pejs.sag", fra.program.sag);
+
+    Startet til(mappe);
+    laes_sagsfil("pejs.sag", til.program);
+    EXPECT_EQ(til.program.sag.pejsen.pw, "33.3");
+    EXPECT_EQ(til.program.sag.pejsen.massestrom, "0.05000");
+    EXPECT_FALSE(til.program.sag.pejsen.din02);
+}
+
+// The same for the boiler, loading over a case whose boxes stood otherwise:
+// ticking the efficiency box must not recompute the underpressure that the
+// file keeps unticked.
+TEST(SagsfilProgram, KedelensUndertrykOverleverAtAndreKrydsSkifter) {
+    MidlertidigMappe mappe;
+    Startet fra(mappe);
+    Rogvarmegiver& k = fra.program.sag.rogvarmegiver;
+    k.din04 = false;
+    k.undertryk = "42.0";
+    skriv_sagsfil("kedel.sag", fra.program.sag);
+
+    Startet til(mappe);
+    til.program.sag.rogvarmegiver.din01 = false;
+    laes_sagsfil("kedel.sag", til.program);
+    EXPECT_EQ(til.program.sag.rogvarmegiver.undertryk, "42.0");
+    EXPECT_TRUE(til.program.sag.rogvarmegiver.din01);
+    EXPECT_FALSE(til.program.sag.rogvarmegiver.din04);
+}
+
+// A design box that becomes ticked writes the standard value of the saved
+// placement, not of the one selected before loading.
+TEST(SagsfilProgram, ForudsaetningerFoelgerDenGemtePlacering) {
+    MidlertidigMappe mappe;
+    Startet fra(mappe);
+    Forudsat& f = fra.program.sag.forudsat;
+    f.placering.valgt = 4;
+    f.omgtemp_munding = f.plac_munding[4];
+    ASSERT_NE(f.plac_munding[4], f.plac_munding[0]);
+    skriv_sagsfil("plac.sag", fra.program.sag);
+
+    Startet til(mappe);
+    Forudsat& g = til.program.sag.forudsat;
+    g.placering.valgt = 0;
+    g.din03 = false;
+    g.omgtemp_munding = "7";
+    laes_sagsfil("plac.sag", til.program);
+    EXPECT_EQ(g.placering.valgt, 4);
+    EXPECT_EQ(g.omgtemp_munding, f.plac_munding[4]);
+}
+
+TEST(NySag, AltStarterForfra) {
+    MidlertidigMappe mappe;
+    Startet frisk(mappe);
+    Startet brugt(mappe);
+    Sag& s = brugt.program.sag;
+    s.beregning_gyldig = true;
+    s.varmegiverart = pejs;
+    s.rogvarmegiver.vgrad = "50";
+    s.rogvarmegiver.din01 = false;
+    s.rogror.sektion[1].laengde = "3";
+    s.skorstenen.sektion[3].zetafilnavn = "a.zet";
+    s.braendselsgruppe = 0;
+    s.braendsel.liste1.valgt = 2;
+    s.husket_produktvalg.varmegiver = 1;
+    s.projektdata.dato = "i går";
+    ny_sag(brugt.program);
+    EXPECT_FALSE(s.beregning_gyldig);
+    EXPECT_EQ(s.varmegiverart, kedel);
+    EXPECT_EQ(filmedlemmer(s), filmedlemmer(frisk.program.sag));
+    EXPECT_EQ(husket(s.husket_produktvalg), husket(HusketProduktvalg{}));
+    EXPECT_GT(s.braendsel.liste1.antal(), 0);
+}
+
+TEST(HentSag, AnnulleretDialogGoerIntet) {
+    MidlertidigMappe mappe;
+    Startet s(mappe);
+    s.program.aaben_filnavn = "DEFAULT.SAG";
+    s.program.sag.rogvarmegiver.vgrad = "50";
+    FilOptager fil;
+    EXPECT_FALSE(hent_sag(s.program));
+    ASSERT_EQ(fil.dialoger.size(), 1u);
+    EXPECT_FALSE(fil.dialoger[0].gem);
+    EXPECT_EQ(fil.dialoger[0].filnavn, "DEFAULT.SAG");
+    EXPECT_EQ(fil.dialoger[0].standardendelse, "sag");
+    EXPECT_EQ(fil.dialoger[0].filter, "Sagsfiler  (*.SAG)|*.SAG|Allefiler  (*.*)  |*.*");
+    EXPECT_EQ(s.program.sag.rogvarmegiver.vgrad, "50");
+    EXPECT_EQ(s.program.sagsmappe, s.program.startmappe);
+}
+
+// Loading a fireplace case refreshes the dialogs from it and calculates it as
+// after loading (ny_beregning cleared).
+TEST(HentSag, IndlaesningOpdatererDialogerneOgBeregner) {
+    MidlertidigMappe mappe;
+    Startet fra(mappe);
+    Sag& kilde_sag = fra.program.sag;
+    kilde_sag.varmegiverart = pejs;
+    kilde_sag.braendsel.liste1.valgt = 1;
+    kilde_sag.braendselsgruppe = 0; // not what the fuel table says
+    QDir().mkdir("sager");
+    skriv_sagsfil("sager/pejs.sag", kilde_sag);
+
+    Startet til(mappe);
+    Sag& s = til.program.sag;
+    s.ny_beregning = true;
+    FilOptager fil;
+    fil.svar = "sager/pejs.sag";
+    BeskedOptager beskeder;
+    EXPECT_TRUE(hent_sag(til.program));
+    const QString fuld = QFileInfo("sager/pejs.sag").absoluteFilePath();
+    EXPECT_EQ(til.program.gem_filnavn, fuld);
+    EXPECT_EQ(til.program.sagsmappe, QFileInfo(fuld).absolutePath());
+    EXPECT_EQ(QDir::currentPath(), til.program.startmappe);
+    EXPECT_EQ(s.varmegiverart, pejs);
+    EXPECT_EQ(s.braendsel.liste1.valgt, 1);
+    // The fuel was applied again: its group comes from the table.
+    EXPECT_EQ(s.braendselsgruppe,
+              tekst_til_heltal(laes_alle_linjer("fuel.txt")[1].split('\t')[22]) - 1);
+    // The fireplace dialog was activated: its print picture exists.
+    EXPECT_TRUE(QFileInfo::exists("test5.bmp"));
+    // The never-stored sections took the dialogs' controls.
+    EXPECT_FALSE(s.rogror.sektion[0].tom());
+    EXPECT_FALSE(s.skorstenen.sektion[3].tom());
+    EXPECT_FALSE(s.ny_beregning);
 }
