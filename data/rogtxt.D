@@ -22,6 +22,8 @@
 260 Info
 270 KORVADIS Rauchsaugerprogramm
 271 Version 1.0 Beta-Test
+280 Die Hilfedatei wurde nicht gefunden:
+281 Das Thema fehlt in der Hilfedatei:
 300 Anlagenbeschreibung
 310 &Brennstoff
 320 &Wärmeerzeuger
