@@ -66,6 +66,16 @@ void saet_raekke(QGridLayout* gitter, int raekke, QLabel* etiket, QWidget* felt,
     }
 }
 
+void saet_tabulering(std::initializer_list<QWidget*> raekkefoelge) {
+    QWidget* forrige = nullptr;
+    for (QWidget* w : raekkefoelge) {
+        if (forrige) {
+            QWidget::setTabOrder(forrige, w);
+        }
+        forrige = w;
+    }
+}
+
 void saet_farve(QLabel* etiket, const QColor& farve) {
     if (!etiket) {
         return;

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QCheckBox;
 class QGridLayout;
@@ -31,6 +33,9 @@ QPushButton* ny_knap(QWidget* ejer, const char* navn);
 // Places one row; a missing control leaves its cell empty.
 void saet_raekke(QGridLayout* gitter, int raekke, QLabel* etiket, QWidget* felt, QLabel* enhed,
                  QWidget* din = nullptr);
+
+// Tab moves along the rows, a field's tick box right after the field.
+void saet_tabulering(std::initializer_list<QWidget*> raekkefoelge);
 
 // The label colour of a status; an invalid colour gives the palette's own.
 void saet_farve(QLabel* etiket, const QColor& farve);

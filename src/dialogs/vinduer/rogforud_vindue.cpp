@@ -70,6 +70,10 @@ RogforudVindue::RogforudVindue(Program& program, QWidget* parent)
     lag->addLayout(knapper);
     lag->setSizeConstraint(QLayout::SetFixedSize);
 
+    saet_tabulering({placering_, geohojde_, udetemp_, din_[0], omgtemp_, din_[1], omgtemp_munding_,
+                     din_[2], gaskonst_, din_[3], sh_, din_[4], se_, din_[5], forhold_luft_roggas_,
+                     din_[6], afslut_, afbryd_, hjaelp1_});
+
     Forudsat& f = program_.sag.forudsat;
     connect(placering_, &QComboBox::currentIndexChanged, this, &RogforudVindue::placeringChange);
     forbind(geohojde_, f.geohojde, &Rogforud::geohojdeExit);

@@ -94,6 +94,10 @@ RogkedelVindue::RogkedelVindue(Program& program, QWidget* parent)
     lag->addLayout(knapper);
     lag->setSizeConstraint(QLayout::SetFixedSize);
 
+    saet_tabulering({varmeeffekt_, vgrad_, din01_, co2_indhold_, din02_, massestrom_, din03_,
+                     undertryk_, din04_, roggastemp_, formen_, a_maal_, b_maal_,
+                     dp_forbraendingsluft_, din06_, afslut_, afbryd_, hjaelp1_});
+
     Rogvarmegiver& k = program_.sag.rogvarmegiver;
     connect(formen_, &QComboBox::currentIndexChanged, this, &RogkedelVindue::formenChange);
     forbind(varmeeffekt_, k.varmeeffekt, &Rogkedel::varmeeffektExit);

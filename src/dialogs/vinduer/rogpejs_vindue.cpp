@@ -125,6 +125,19 @@ RogpejsVindue::RogpejsVindue(Program& program, QWidget* parent)
     lag->addLayout(knapper);
     lag->setSizeConstraint(QLayout::SetFixedSize);
 
+    saet_tabulering({h_maal_,       a_maal_,
+                     b_maal_,       c_maal_,
+                     co2_indhold_,  din05_,
+                     massestrom_,   din01_,
+                     pw_,           din02_,
+                     trog_,         din03_,
+                     hastighed_,    volumenstrom_,
+                     formen_,       a_maal_stuts_,
+                     b_maal_stuts_, dp_forbraendingsluft_,
+                     din04_,        forudsaetninger_,
+                     afslut_,       afbryd_,
+                     hjaelp1_});
+
     Pejsen& p = program_.sag.pejsen;
     connect(billedvaelger_, &QScrollBar::valueChanged, this, &RogpejsVindue::billedvaelgerChange);
     connect(formen_, &QComboBox::currentIndexChanged, this, &RogpejsVindue::formenChange);
