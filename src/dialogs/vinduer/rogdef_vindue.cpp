@@ -127,6 +127,10 @@ RogdefVindue::RogdefVindue(Program& program, QWidget* parent) : QDialog(parent),
     forbind(l2n_, &Rogdef::l2n, &Rogdef::l2nChange);
     forbind(l3n_, &Rogdef::l3n, &Rogdef::l3nChange);
     forbind(l4n_, &Rogdef::l4n, &Rogdef::l4nChange);
+    // Only the conductivities take a material; a diameter takes no drop at all.
+    for (Talfelt* f : {d1n_, d2n_, d3n_, d4n_}) {
+        f->setAcceptDrops(false);
+    }
     for (Talfelt* f : {l2n_, l3n_, l4n_}) {
         f->setAcceptDrops(true);
         f->installEventFilter(this);

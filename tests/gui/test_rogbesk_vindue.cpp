@@ -1,0 +1,186 @@
+// The plant description window: a boiler plant described through its dialogs
+// and calculated, the picture with its result lines, and the buttons' states.
+
+#include "app/besked.h"
+#include "app/tekster.h"
+#include "app/vinduer/felter.h"
+#include "calc/anlaegsbillede.h"
+#include "calc/vinduer/rogbesk_vindue.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+#include "dialogs/vinduer/inddatavinduer.h"
+#include "dialogs/vinduer/sektionsvinduer.h"
+#include "gui_hjaelp.h"
+#include "testhjaelp.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace korvadis {
+namespace {
+
+class RogbeskVinduet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mappe.kopier_data();
+        saet_sprog(QStringLiteral("DK"));
+        saet_inddatavinduer();
+        saet_sektionsvinduer();
+        program = std::make_unique<Program>();
+        indlaes_referencetabeller(*program);
+    }
+
+    void aabn(int varmegiverart) {
+        program->sag.varmegiverart = varmegiverart;
+        vindue = std::make_unique<RogbeskVindue>(*program);
+        vindue->show();
+        vindue->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(vindue.get()));
+    }
+    template <class T = QPushButton> static T* find(QWidget* v, const char* navn) {
+        T* w = v->findChild<T*>(QString::fromLatin1(navn));
+        EXPECT_NE(w, nullptr) << navn;
+        return w;
+    }
+    QPushButton* knap(const char* navn) { return find(vindue.get(), navn); }
+    static void skriv(QWidget* d, const char* navn, const char* tekst) {
+        auto* felt = find<Talfelt>(d, navn);
+        felt->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        felt->selectAll();
+        QTest::keyClick(felt, Qt::Key_Delete);
+        QTest::keyClicks(felt, QString::fromLatin1(tekst));
+        QTest::keyClick(felt, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    static void klik(QAbstractButton* knap) {
+        QTest::mouseClick(knap, Qt::LeftButton, {}, QPoint(8, knap->height() / 2));
+    }
+    // Presses a button of this window that opens a dialog, which `udfyld`
+    // fills and closes.
+    void gennem(const char* knapnavn, std::function<void(QWidget*)> udfyld) {
+        test::naar_modal(std::move(udfyld));
+        klik(knap(knapnavn));
+        EXPECT_EQ(QApplication::activeModalWidget(), vindue.get()) << knapnavn;
+    }
+
+    // Pixels in the result lines' area written in a check line's colour.
+    int resultatpunkter() const {
+        const QImage& b = vindue->anlaegsbillede();
+        int n = 0;
+        for (int y = 80; y < 165; ++y) {
+            for (int x = 125; x < b.width(); ++x) {
+                const QColor c = b.pixelColor(x, y);
+                if (c == farve_opfyldt || c == farve_ikke_opfyldt) {
+                    ++n;
+                }
+            }
+        }
+        return n;
+    }
+
+    test::MidlertidigMappe mappe;
+    test::BeskedOptager beskeder;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<RogbeskVindue> vindue;
+};
+
+TEST_F(RogbeskVinduet, KedelanlaegBeskrivesOgBeregnesTilFarvedeResultatlinjer) {
+    aabn(kedel);
+    EXPECT_EQ(vindue->windowTitle(), QStringLiteral("Beskrivelse"));
+    EXPECT_EQ(knap("Varmegiver")->text(), QStringLiteral("&Varmegiver"));
+    EXPECT_EQ(resultatpunkter(), 0);
+
+    gennem("Braendsel1", [](QWidget* d) {
+        find<QListWidget>(d, "liste1")->setCurrentRow(0); // natural gas H
+        klik(find(d, "OK"));
+    });
+    gennem("Varmegiver", [](QWidget* d) {
+        skriv(d, "varmeeffekt", "20");
+        skriv(d, "roggastemp", "140");
+        skriv(d, "a_maal", "0.13");
+        klik(find(d, "Afslut"));
+    });
+    gennem("rogror1", [](QWidget* d) {
+        skriv(d, "laengde", "1.5");
+        skriv(d, "hojde", "0.5");
+        EXPECT_EQ(find<Talfelt>(d, "a_maal")->text(), QStringLiteral("0.13")); // the outlet's
+        klik(find(d, "Afslut"));
+    });
+    gennem("Skorsten", [](QWidget* d) {
+        skriv(d, "laengde", "8");
+        skriv(d, "hojde", "8");
+        klik(find(d, "Afslut"));
+    });
+    ASSERT_TRUE(beskeder.beskeder.empty()) << beskeder.beskeder[0].tekst.toStdString();
+    EXPECT_EQ(program->sag.plantbillede, QStringLiteral("plant5.bmp"));
+
+    klik(knap("beregnknap"));
+    for (const auto& b : beskeder.beskeder) {
+        ADD_FAILURE() << b.titel.toStdString() << ": " << b.tekst.toStdString();
+    }
+    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_TRUE(program->sag.udskrift_mulig);
+    EXPECT_TRUE(program->sag.ny_beregning);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    // The picture shown is the plant drawn with the five checks in colour.
+    EXPECT_EQ(vindue->anlaegsbillede(), tegn_anlaeg(program->sag));
+    EXPECT_GT(resultatpunkter(), 0);
+    int linjer_i_farve = 0;
+    for (const Anlaegslinje& l : anlaegslinjer(program->sag)) {
+        linjer_i_farve += l.farve == farve_opfyldt || l.farve == farve_ikke_opfyldt;
+    }
+    EXPECT_EQ(linjer_i_farve, 5);
+    // No fan selection and no results window in this program yet.
+    EXPECT_FALSE(knap("produktvalg")->isEnabled());
+    EXPECT_FALSE(knap("Udskrift")->isEnabled());
+
+    klik(knap("Kopier"));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              vindue->anlaegsbillede().convertToFormat(QImage::Format_RGB32));
+
+    // The flue pipe dialog takes the results off the picture, not the flags of
+    // printing; the chimney dialog takes both.
+    gennem("rogror1", [](QWidget* d) { klik(find(d, "Afbryd")); });
+    EXPECT_FALSE(program->sag.beregning_gyldig);
+    EXPECT_TRUE(program->sag.udskrift_mulig);
+    EXPECT_EQ(resultatpunkter(), 0);
+    gennem("Skorsten", [](QWidget* d) { klik(find(d, "Afbryd")); });
+    EXPECT_FALSE(program->sag.udskrift_mulig);
+}
+
+TEST_F(RogbeskVinduet, MangledeIndtastningerGiverIngenResultater) {
+    aabn(kedel);
+    const QImage foer = vindue->anlaegsbillede();
+    klik(knap("beregnknap"));
+    EXPECT_FALSE(beskeder.beskeder.empty());
+    EXPECT_FALSE(program->sag.beregning_gyldig);
+    EXPECT_EQ(vindue->anlaegsbillede(), foer);
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(RogbeskVinduet, PejsVisesMedSitBilledeOgTreIndtastningslinjer) {
+    const struct {
+        int art;
+        const char* knaptekst;
+        const char* billede;
+    } tilfaelde[] = {{pejs, "&Pejs", "plant2.bmp"}, {braendeovn, "&Brændeovn", "plant1.bmp"}};
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.art);
+        aabn(t.art);
+        EXPECT_EQ(knap("Varmegiver")->text(), QString::fromUtf8(t.knaptekst));
+        EXPECT_EQ(program->sag.plantbillede, QString::fromLatin1(t.billede));
+        EXPECT_EQ(anlaegslinjer(program->sag).size(), 3u);
+        EXPECT_EQ(vindue->anlaegsbillede(), tegn_anlaeg(program->sag));
+    }
+}
+
+} // namespace
+} // namespace korvadis

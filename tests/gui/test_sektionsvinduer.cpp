@@ -1,0 +1,359 @@
+// The flue pipe and chimney windows and their single-resistance dialog, driven
+// as a user drives them: real keys, clicks, focus moves and drops.
+
+#include "app/besked.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "app/vinduer/felter.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+#include "dialogs/rorzeta.h"
+#include "dialogs/vinduer/rorzeta_vindue.h"
+#include "dialogs/vinduer/sektion_vindue.h"
+#include "dialogs/vinduer/traekliste.h"
+#include "gui_hjaelp.h"
+#include "testhjaelp.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace korvadis {
+namespace {
+
+// Resistances of group 1 of the shipped table and their zeta values.
+constexpr int knaek_60 = 6;    // 0.50
+constexpr int bojning_05 = 10; // 1.00
+constexpr int bojning_10 = 14; // 0.25
+
+class Sektionsvinduer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mappe.kopier_data();
+        saet_sprog(QStringLiteral("DK"));
+        program = std::make_unique<Program>();
+        indlaes_referencetabeller(*program);
+    }
+    void TearDown() override { saet_filtjeneste({}); }
+
+    static void vis(QWidget& v) {
+        v.show();
+        v.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    }
+    std::unique_ptr<SektionsVindue> aabn(bool rogror) {
+        auto v = std::make_unique<SektionsVindue>(*program, rogror);
+        vis(*v);
+        return v;
+    }
+
+    template <class T = Talfelt> static T* find(QWidget& v, const char* navn) {
+        T* w = v.findChild<T*>(QString::fromLatin1(navn));
+        EXPECT_NE(w, nullptr) << navn;
+        return w;
+    }
+    static void skriv(QLineEdit* felt, const QString& tekst) {
+        felt->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        felt->selectAll();
+        QTest::keyClick(felt, Qt::Key_Delete);
+        QTest::keyClicks(felt, tekst);
+    }
+    static void forlad(QWidget* felt) {
+        QTest::keyClick(felt, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    static void klik(QAbstractButton* knap) {
+        QTest::mouseClick(knap, Qt::LeftButton, {}, QPoint(8, knap->height() / 2));
+    }
+    // Picks a section as a user does: into the list, then arrow keys.
+    static void vaelg_sektion(QWidget& v, int k) {
+        auto* nr = find<Valgfelt>(v, "sektionnr");
+        nr->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        while (nr->currentIndex() < k - 1) {
+            QTest::keyClick(nr, Qt::Key_Down);
+        }
+        while (nr->currentIndex() > k - 1) {
+            QTest::keyClick(nr, Qt::Key_Up);
+        }
+    }
+    static void klik_post(QListWidget* liste, int raekke) {
+        const QRect r = liste->visualItemRect(liste->item(raekke));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // A drop of what a drag from `kilde` carries onto the list `maal`; true
+    // when the list took it.
+    static bool slip(Traekliste* kilde, Traekliste* maal) {
+        std::unique_ptr<QMimeData> data(kilde->model()->mimeData({kilde->currentIndex()}));
+        const QPoint p = maal->viewport()->rect().center();
+        QDragEnterEvent ind(p, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(maal->viewport(), &ind);
+        if (!ind.isAccepted()) {
+            return false;
+        }
+        QDropEvent slip(p, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(maal->viewport(), &slip);
+        return slip.isAccepted();
+    }
+
+    test::MidlertidigMappe mappe;
+    test::BeskedOptager beskeder;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(Sektionsvinduer, AfbrydGlemmerKunDenVisteSektionsRettelser) {
+    auto v = aabn(true);
+    auto* laengde = find(*v, "laengde");
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Røgrørsbeskrivelse"));
+    skriv(laengde, QStringLiteral("5"));
+    forlad(laengde);
+    vaelg_sektion(*v, 2);
+    // A section never stored starts as a copy of the controls at first opening.
+    EXPECT_EQ(laengde->text(), QStringLiteral("0"));
+    skriv(laengde, QStringLiteral("3"));
+    forlad(laengde);
+    klik(find<QPushButton>(*v, "Afbryd"));
+    EXPECT_FALSE(v->isVisible());
+
+    const auto& sektion = program->sag.rogror.sektion;
+    EXPECT_EQ(sektion[0].laengde, QStringLiteral("5"));
+    EXPECT_EQ(sektion[1].laengde, QStringLiteral("0"));
+
+    // The shown section is loaded again: its edit is gone, section 1 kept its.
+    vis(*v);
+    EXPECT_EQ(find<Valgfelt>(*v, "sektionnr")->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(laengde->text(), QStringLiteral("0"));
+    vaelg_sektion(*v, 1);
+    EXPECT_EQ(laengde->text(), QStringLiteral("5"));
+
+    // OK stores the shown section.
+    skriv(laengde, QStringLiteral("7"));
+    forlad(laengde);
+    klik(find<QPushButton>(*v, "Afslut"));
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(sektion[0].laengde, QStringLiteral("7"));
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
+TEST_F(Sektionsvinduer, HojdenKanIkkeOverstigeLaengden) {
+    auto v = aabn(false);
+    auto* laengde = find(*v, "laengde");
+    auto* hojde = find(*v, "hojde");
+    skriv(laengde, QStringLiteral("6"));
+    forlad(laengde);
+    skriv(hojde, QStringLiteral("8"));
+    forlad(hojde);
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].tekst, QStringLiteral("Tallet skal ligge i intervallet: 0 - 6"));
+    EXPECT_EQ(hojde->text(), QStringLiteral("6"));
+    EXPECT_EQ(program->sag.skorstenen.hojde, QStringLiteral("6"));
+    EXPECT_TRUE(QTest::qWaitFor([hojde] { return hojde->hasFocus(); }, 1000));
+}
+
+TEST_F(Sektionsvinduer, FormenStyrerBMaaletOgKlassenSineFelter) {
+    auto v = aabn(false);
+    auto* formen = find<Valgfelt>(*v, "formen");
+    auto* a_maal = find(*v, "a_maal");
+    auto* b_maal = find(*v, "b_maal");
+    auto* label9 = find<QLabel>(*v, "Label9");
+    auto* label11 = find<QLabel>(*v, "Label11");
+
+    EXPECT_EQ(formen->currentIndex(), 0); // round
+    EXPECT_EQ(label9->text(), QStringLiteral("Diameter af skorsten"));
+    EXPECT_EQ(label11->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    EXPECT_FALSE(b_maal->isEnabled());
+
+    formen->setCurrentIndex(1); // square: B follows A when A is left
+    EXPECT_EQ(label9->text(), QStringLiteral("A-mål"));
+    EXPECT_NE(label11->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    skriv(a_maal, QStringLiteral("0.25"));
+    forlad(a_maal);
+    EXPECT_EQ(b_maal->text(), QStringLiteral("0.25"));
+    EXPECT_FALSE(b_maal->isEnabled());
+
+    formen->setCurrentIndex(2); // rectangular: B is the user's
+    EXPECT_TRUE(b_maal->isEnabled());
+    skriv(a_maal, QStringLiteral("0.3"));
+    forlad(a_maal);
+    EXPECT_EQ(b_maal->text(), QStringLiteral("0.25"));
+
+    auto* klasse = find<Valgfelt>(*v, "klasse");
+    klasse->setCurrentIndex(2);
+    EXPECT_EQ(find<Valgfelt>(*v, "tykkelse")->currentIndex(), 2);
+    EXPECT_EQ(find<Valgfelt>(*v, "isolans")->currentIndex(), 2);
+    EXPECT_FALSE(find<Valgfelt>(*v, "tykkelse")->isEnabled());
+    auto* ruhed = find<Valgfelt>(*v, "ruhed");
+    ruhed->setCurrentIndex(3);
+    EXPECT_EQ(find<Valgfelt>(*v, "ks")->currentIndex(), 3);
+}
+
+TEST_F(Sektionsvinduer, BeregnZetavaerdiGiverSektionenSummen) {
+    for (const bool rogror : {true, false}) {
+        SCOPED_TRACE(rogror);
+        auto v = aabn(rogror);
+        test::naar_modal([](QWidget* d) {
+            auto* mulige = d->findChild<Traekliste*>(QStringLiteral("mulige"));
+            auto* vaelg = d->findChild<QPushButton*>(QStringLiteral("vaelgknap"));
+            klik_post(mulige, knaek_60);
+            klik(vaelg);
+            klik_post(mulige, bojning_05);
+            klik(vaelg);
+            EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("zetasum"))->text(),
+                      QStringLiteral(" 1.50"));
+            klik(d->findChild<QPushButton*>(QStringLiteral("OK")));
+        });
+        auto* zetatryk = find<QPushButton>(*v, "zetatryk");
+        klik(zetatryk);
+        EXPECT_EQ(find<QLineEdit>(*v, "zeta")->text(), QStringLiteral("1.50"));
+        Rorzeta& zeta = rogror ? *program->rorzeta : *program->skorzeta;
+        EXPECT_EQ(zeta.valgte.antal(), 2);
+
+        // Tabbing away from the button: the flue pipe changes section, which
+        // empties the chosen list; the chimney keeps it.
+        vis(*v);
+        zetatryk->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(zetatryk->hasFocus());
+        forlad(zetatryk);
+        EXPECT_EQ(zeta.valgte.antal(), rogror ? 0 : 2);
+        klik(find<QPushButton>(*v, "Afslut"));
+        const Sektionsdialog& d = rogror ? program->sag.rogror : program->sag.skorstenen;
+        EXPECT_EQ(d.sektion[0].zeta, QStringLiteral("1.50"));
+        EXPECT_EQ(zeta.valgte.antal(), 0);
+    }
+}
+
+TEST_F(Sektionsvinduer, ZetaVaelgesMedKnapperOgSummenVises) {
+    RorzetaVindue v(*program, true);
+    vis(v);
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Enkeltmodstande"));
+    auto* mulige = find<Traekliste>(v, "mulige");
+    auto* valgte = find<Traekliste>(v, "valgte");
+    auto* zetasum = find<QLineEdit>(v, "zetasum");
+    auto* vaelg = find<QPushButton>(v, "vaelgknap");
+    ASSERT_GT(mulige->count(), bojning_10);
+
+    klik_post(mulige, knaek_60);
+    EXPECT_EQ(find<QLineEdit>(v, "zeta")->text(), QStringLiteral("0.50"));
+    klik(vaelg);
+    klik_post(mulige, bojning_05);
+    klik(vaelg);
+    klik_post(mulige, bojning_10);
+    klik(vaelg);
+    EXPECT_EQ(valgte->count(), 3);
+    EXPECT_EQ(valgte->currentRow(), 2);
+    EXPECT_EQ(valgte->item(0)->text(), mulige->item(knaek_60)->text());
+    EXPECT_EQ(zetasum->text(), QStringLiteral(" 1.75"));
+
+    klik(find<QPushButton>(v, "sletknap"));
+    EXPECT_EQ(valgte->count(), 2);
+    EXPECT_EQ(valgte->currentRow(), 1);
+    EXPECT_EQ(zetasum->text(), QStringLiteral(" 1.5"));
+}
+
+TEST_F(Sektionsvinduer, ListerneTagerKunImodTraekFraHinanden) {
+    RorzetaVindue v(*program, false);
+    vis(v);
+    auto* mulige = find<Traekliste>(v, "mulige");
+    auto* valgte = find<Traekliste>(v, "valgte");
+    auto* zetasum = find<QLineEdit>(v, "zetasum");
+
+    klik_post(mulige, bojning_05);
+    EXPECT_TRUE(slip(mulige, valgte));
+    klik_post(mulige, bojning_10);
+    EXPECT_TRUE(slip(mulige, valgte));
+    ASSERT_EQ(valgte->count(), 2);
+    EXPECT_EQ(valgte->item(1)->text(), mulige->item(bojning_10)->text());
+    EXPECT_EQ(zetasum->text(), QStringLiteral(" 1.25"));
+
+    // Neither list takes its own entries, nor anything from elsewhere.
+    EXPECT_FALSE(slip(mulige, mulige));
+    EXPECT_FALSE(slip(valgte, valgte));
+    QMimeData fremmed;
+    fremmed.setText(QStringLiteral("Knæk"));
+    QDragEnterEvent ind(QPoint(5, 5), Qt::CopyAction, &fremmed, Qt::LeftButton, {});
+    QApplication::sendEvent(valgte->viewport(), &ind);
+    EXPECT_FALSE(ind.isAccepted());
+    EXPECT_EQ(valgte->count(), 2);
+
+    // A chosen entry dragged back is removed.
+    klik_post(valgte, 1);
+    EXPECT_TRUE(slip(valgte, mulige));
+    ASSERT_EQ(valgte->count(), 1);
+    EXPECT_EQ(valgte->item(0)->text(), mulige->item(bojning_05)->text());
+    EXPECT_EQ(zetasum->text(), QStringLiteral(" 1.0"));
+    EXPECT_EQ(program->skorzeta->sumbox.poster, QStringList{QStringLiteral("1.00")});
+}
+
+TEST_F(Sektionsvinduer, BilledskifterenViserGruppensBilledeOgModstande) {
+    RorzetaVindue v(*program, true);
+    vis(v);
+    auto* skifter = find<QScrollBar>(v, "billedskifter");
+    auto* billede = find<QLabel>(v, "billede");
+    auto* mulige = find<Traekliste>(v, "mulige");
+    EXPECT_EQ(skifter->minimum(), 1);
+    EXPECT_EQ(skifter->maximum(), program->rorzeta->antal_grupper);
+    auto vist = [billede] { return billede->pixmap().toImage(); };
+    EXPECT_EQ(vist(), QImage(QStringLiteral("zeta1.bmp")).convertToFormat(vist().format()));
+
+    QTest::keyClick(skifter, Qt::Key_Down); // one group on
+    EXPECT_EQ(skifter->value(), 2);
+    EXPECT_EQ(vist(), QImage(QStringLiteral("zeta2.bmp")).convertToFormat(vist().format()));
+    EXPECT_TRUE(mulige->item(0)->text().startsWith(QStringLiteral("T-stykke")));
+    EXPECT_EQ(mulige->currentRow(), 0);
+}
+
+TEST_F(Sektionsvinduer, ListenGemmesOgHentesGennemFildialogen) {
+    const QString fil = mappe.sti(QStringLiteral("bukke.ZET"));
+    std::vector<FilDialog> dialoger;
+    saet_filtjeneste([&](const FilDialog& d) -> std::optional<QString> {
+        dialoger.push_back(d);
+        return fil;
+    });
+    RorzetaVindue v(*program, true);
+    vis(v);
+    auto* mulige = find<Traekliste>(v, "mulige");
+    auto* valgte = find<Traekliste>(v, "valgte");
+    klik_post(mulige, knaek_60);
+    klik(find<QPushButton>(v, "vaelgknap"));
+    klik_post(mulige, bojning_05);
+    klik(find<QPushButton>(v, "vaelgknap"));
+    const QString knaek = mulige->item(knaek_60)->text();
+    const QString bojning = mulige->item(bojning_05)->text();
+
+    klik(find<QPushButton>(v, "Gem"));
+    ASSERT_EQ(dialoger.size(), 1u);
+    EXPECT_TRUE(dialoger[0].gem);
+    EXPECT_EQ(dialoger[0].standardendelse, QStringLiteral("ZET"));
+    EXPECT_EQ(mappe.laes(QStringLiteral("bukke.ZET")),
+              "2\r\n" + til_1252(knaek) + "\r\n" + til_1252(bojning) + "\r\n2\r\n0.50\r\n1.00\r\n");
+
+    klik(find<QPushButton>(v, "sletknap"));
+    klik(find<QPushButton>(v, "sletknap"));
+    ASSERT_EQ(valgte->count(), 0);
+    klik(find<QPushButton>(v, "Hent"));
+    ASSERT_EQ(valgte->count(), 2);
+    EXPECT_EQ(valgte->item(1)->text(), bojning);
+    EXPECT_EQ(find<QLineEdit>(v, "zetasum")->text(), QStringLiteral(" 1.50"));
+    EXPECT_EQ(program->rorzeta->gem_filnavn, fil);
+
+    // Saving over the file asks first; Cancel writes nothing.
+    klik(find<QPushButton>(v, "sletknap"));
+    beskeder.svar = Knap::Annuller;
+    klik(find<QPushButton>(v, "Gem"));
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Bekræft"));
+    EXPECT_TRUE(mappe.laes(QStringLiteral("bukke.ZET")).startsWith("2\r\n"));
+}
+
+} // namespace
+} // namespace korvadis
