@@ -179,11 +179,11 @@ void Rogmain::byg_menu() {
         return a;
     };
     // Every entry shows the states its command left, also the ticks Qt would
-    // toggle by itself.
+    // toggle by itself, and also when the command failed on its way.
     auto med = [this](QAction* a, auto haandter) {
         connect(a, &QAction::triggered, this, [this, haandter] {
+            const Menuopdatering opdatering(*this);
             haandter();
-            opdater_menu();
         });
     };
 
@@ -209,18 +209,9 @@ void Rogmain::byg_menu() {
     med(ny(produkt, Punkt::Rgsuger1, "Rgsuger1"), [this] { Rgsuger1Click(); });
 
     QMenu* sprogmenu = ny_menu(Menu::Sprogversion);
-    med(ny(sprogmenu, Punkt::Dansk1, "Dansk1", true), [this] {
-        menu_.Dansk1Click();
-        anvend_tekster();
-    });
-    med(ny(sprogmenu, Punkt::Tysk1, "Tysk1", true), [this] {
-        menu_.Tysk1Click();
-        anvend_tekster();
-    });
-    med(ny(sprogmenu, Punkt::Engelsk1, "Engelsk1", true), [this] {
-        menu_.Engelsk1Click();
-        anvend_tekster();
-    });
+    med(ny(sprogmenu, Punkt::Dansk1, "Dansk1", true), [this] { menu_.Dansk1Click(); });
+    med(ny(sprogmenu, Punkt::Tysk1, "Tysk1", true), [this] { menu_.Tysk1Click(); });
+    med(ny(sprogmenu, Punkt::Engelsk1, "Engelsk1", true), [this] { menu_.Engelsk1Click(); });
 
     QMenu* hjaelp = ny_menu(Menu::Hjaelp);
     med(ny(hjaelp, Punkt::Hjlpesystem1, "Hjlpesystem1"), [this] { Hjlpesystem1Click(); });
@@ -241,11 +232,16 @@ void Rogmain::anvend_tekster() {
 }
 
 void Rogmain::skift_qt_sprog() {
+    const QString kode = qt_sprog(sprog());
+    if (qt_tekster_installeret_ && kode == qt_tekster_sprog_) {
+        return;
+    }
+    qt_tekster_sprog_ = kode;
     if (qt_tekster_installeret_) {
         QCoreApplication::removeTranslator(&qt_tekster_);
         qt_tekster_installeret_ = false;
     }
-    if (qt_tekster_.load(QStringLiteral("qtbase_") + qt_sprog(sprog()),
+    if (qt_tekster_.load(QStringLiteral("qtbase_") + kode,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         qt_tekster_installeret_ = QCoreApplication::installTranslator(&qt_tekster_);
     }
@@ -434,8 +430,8 @@ void Rogmain::closeEvent(QCloseEvent* haendelse) {
         menu_.afslut();
         afsluttet_ = true;
     }
+    // The other windows are the main window's own, so the program ends here.
     haendelse->accept();
-    QCoreApplication::exit(0);
 }
 
 } // namespace korvadis

@@ -47,6 +47,18 @@ protected:
     void closeEvent(QCloseEvent* haendelse) override;
 
 private:
+    // Copies texts and states from Hovedmenu at the end of a menu command.
+    class Menuopdatering {
+    public:
+        explicit Menuopdatering(Rogmain& vindue) : vindue_(vindue) {}
+        ~Menuopdatering() { vindue_.anvend_tekster(); }
+        Menuopdatering(const Menuopdatering&) = delete;
+        Menuopdatering& operator=(const Menuopdatering&) = delete;
+
+    private:
+        Rogmain& vindue_;
+    };
+
     void byg_menu();
     void anvend_tekster();
     void skift_qt_sprog();
@@ -80,6 +92,7 @@ private:
     QLabel* version_ = nullptr;
     QProgressBar* fremdrift_ = nullptr;
     QTranslator qt_tekster_;
+    QString qt_tekster_sprog_;
     bool qt_tekster_installeret_ = false;
     bool vist_ = false;
     bool foerste_fokus_ = true;

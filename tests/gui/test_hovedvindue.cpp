@@ -1,0 +1,360 @@
+#include "app/datalinje.h"
+#include "app/fejlhaandtering.h"
+#include "app/hjaelp.h"
+#include "app/opstart.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "app/tilslutninger.h"
+#include "app/vinduer/hjaelpevindue.h"
+#include "app/vinduer/rogmain.h"
+#include "app/vinduer/vinduer.h"
+#include "dialogs/program.h"
+#include "gui_hjaelp.h"
+#include "testhjaelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace korvadis;
+using korvadis::test::BeskedOptager;
+using korvadis::test::MidlertidigMappe;
+using korvadis::test::naar_modal;
+
+namespace {
+
+// Stands in for the plant description window: shown modally, closes itself.
+class Proevevindue : public QDialog {
+public:
+    using QDialog::QDialog;
+    int vist = 0;
+    std::function<void()> mens_vist;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        ++vist;
+        if (mens_vist) {
+            mens_vist();
+        }
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+};
+
+struct MedData {
+    explicit MedData(const MidlertidigMappe& mappe) {
+        mappe.kopier_data();
+        saet_sprog(QString());
+        saet_argumenter({});
+    }
+};
+
+class Hovedvindue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        saet_fejlprogram(&program);
+        sagskommandoer().skriv_sagsfil = [](const Program&, const QString& navn) {
+            skriv_alle_linjer(navn, {QStringLiteral("nødkopi")});
+        };
+    }
+    void TearDown() override {
+        vindue.reset();
+        for (int v = 0; v < int(Vindue::antal); ++v) {
+            saet_vinduesfabrik(Vindue(v), {});
+        }
+        sagskommandoer() = {};
+        saet_fejlprogram(nullptr);
+        saet_sprog(QStringLiteral("DK"));
+    }
+
+    // The plant description window as a stand-in that counts its creations.
+    void tilslut_beskrivelse() {
+        saet_vinduesfabrik(Vindue::beskrivelse, [this](Program&, QWidget* ejer) {
+            ++lavet;
+            beskrivelse = new Proevevindue(ejer);
+            return beskrivelse;
+        });
+    }
+
+    // As the program starts: show, then the start-up under the error handler.
+    Rogmain& start(const QStringList& argumenter = {}) {
+        vindue = std::make_unique<Rogmain>(program, argumenter);
+        vindue->show();
+        koer_beskyttet([this] { vindue->opstart(); });
+        return *vindue;
+    }
+
+    QAction* a(Punkt p) const { return vindue->handling(p); }
+
+    QStringList menutitler() const {
+        QStringList t;
+        for (int m = 0; m < int(Menu::antal); ++m) {
+            t << vindue->menu(Menu(m))->title();
+        }
+        return t;
+    }
+
+    QStringList log() const {
+        return fra_1252(mappe.laes(fejllog)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    MidlertidigMappe mappe;
+    MedData data{mappe};
+    BeskedOptager beskeder;
+    Program program;
+    std::unique_ptr<Rogmain> vindue;
+    Proevevindue* beskrivelse = nullptr;
+    int lavet = 0;
+};
+
+// Entry object names and separators of one menu, in order.
+QStringList punkter(QMenu* menu) {
+    QStringList navne;
+    for (QAction* x : menu->actions()) {
+        navne << (x->isSeparator() ? QStringLiteral("-") : x->objectName());
+    }
+    return navne;
+}
+
+} // namespace
+
+TEST_F(Hovedvindue, StartPaaDansk_FluebenOgSpaerredePunkter) {
+    tilslut_beskrivelse();
+    Rogmain& w = start();
+
+    EXPECT_TRUE(beskeder.beskeder.empty());
+    EXPECT_FALSE(QFile::exists(mappe.sti(fejllog)));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("KORVADIS Røgsugerprogram"));
+    EXPECT_FALSE(w.fremdrift()->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(menutitler(),
+              (QStringList{QStringLiteral("Sag"), QStringLiteral("Skorstensberegning"),
+                           QStringLiteral("Produktvalg"), QStringLiteral("Sprogversion"),
+                           QStringLiteral("Hjælp")}));
+    EXPECT_EQ(punkter(w.menu(Menu::Sag)),
+              QString("NySag1 Hentsag1 Gemsag1 - Udskriv1 - afslut1").split(u' '));
+    EXPECT_EQ(punkter(w.menu(Menu::Skorstensberegning)),
+              QString("Forudstninger1 Materialer1 - Kedel1 Pejs1 Brndeovn1").split(u' '));
+    EXPECT_EQ(punkter(w.menu(Menu::Hjaelp)), QString("Hjlpesystem1 - Om1").split(u' '));
+
+    EXPECT_TRUE(a(Punkt::Dansk1)->isChecked());
+    EXPECT_FALSE(a(Punkt::Tysk1)->isChecked());
+    EXPECT_TRUE(a(Punkt::Tysk1)->isEnabled());
+    EXPECT_FALSE(a(Punkt::Engelsk1)->isEnabled()); // no UK=OK in the settings
+
+    struct {
+        Punkt punkt;
+        bool aktiv;
+    } forventet[] = {
+        {Punkt::NySag1, true},
+        {Punkt::afslut1, true},
+        {Punkt::Kedel1, true},
+        {Punkt::Pejs1, true},
+        {Punkt::Brndeovn1, true},
+        {Punkt::Om1, true},
+        {Punkt::Hjlpesystem1, true},
+        // Nothing to print yet, and fan selection and printing are not built.
+        {Punkt::Udskriv1, false},
+        {Punkt::Rgsuger1, false},
+        // Not connected in this test.
+        {Punkt::Hentsag1, false},
+        {Punkt::Gemsag1, false},
+        {Punkt::Forudstninger1, false},
+        {Punkt::Materialer1, false},
+    };
+    for (const auto& f : forventet) {
+        EXPECT_EQ(a(f.punkt)->isEnabled(), f.aktiv) << a(f.punkt)->objectName().toStdString();
+    }
+    for (Punkt p : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+        EXPECT_FALSE(a(p)->isChecked());
+    }
+}
+
+TEST_F(Hovedvindue, UdenBeskrivelsesvindue_VarmegiverpunkterneSpaerret) {
+    start();
+    for (Punkt p : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+        EXPECT_FALSE(a(p)->isEnabled());
+    }
+}
+
+TEST_F(Hovedvindue, KedelSpaerrerPejsOgBraendeovnIndtilNySag) {
+    tilslut_beskrivelse();
+    start();
+    ASSERT_EQ(lavet, 1);
+    bool modal = false;
+    beskrivelse->mens_vist = [&] { modal = beskrivelse->isModal(); };
+
+    a(Punkt::Kedel1)->trigger();
+    EXPECT_EQ(beskrivelse->vist, 1);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(program.sag.varmegiverart, kedel);
+    EXPECT_TRUE(a(Punkt::Kedel1)->isChecked());
+    EXPECT_TRUE(a(Punkt::Kedel1)->isEnabled());
+    for (Punkt p : {Punkt::Pejs1, Punkt::Brndeovn1}) {
+        EXPECT_FALSE(a(p)->isChecked());
+        EXPECT_FALSE(a(p)->isEnabled());
+    }
+
+    // "Ny sag" makes the windows again and frees the three entries.
+    a(Punkt::NySag1)->trigger();
+    EXPECT_EQ(lavet, 2);
+    for (Punkt p : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+        EXPECT_FALSE(a(p)->isChecked());
+        EXPECT_TRUE(a(p)->isEnabled());
+    }
+
+    a(Punkt::Pejs1)->trigger();
+    EXPECT_EQ(program.sag.varmegiverart, pejs);
+    EXPECT_TRUE(a(Punkt::Pejs1)->isChecked());
+    EXPECT_FALSE(a(Punkt::Kedel1)->isEnabled());
+    EXPECT_FALSE(a(Punkt::Brndeovn1)->isEnabled());
+}
+
+TEST_F(Hovedvindue, ManglendeDatafilVedStart_LogNoedkopiOgProgrammetKoererVidere) {
+    QFile::remove(mappe.sti(QStringLiteral("plac.txt")));
+    Rogmain& w = start();
+
+    ASSERT_EQ(log().size(), 1);
+    EXPECT_TRUE(log()[0].startsWith(QStringLiteral("FEJL  plac.txt"))) << log()[0].toStdString();
+    EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("error001.sag"))));
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fejl"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.fremdrift()->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A later command that fails in the message loop is caught there too; the
+    // menu shows what the command had done before it failed.
+    QTimer::singleShot(0, a(Punkt::Tysk1), &QAction::trigger);
+    QTest::qWait(50);
+    ASSERT_EQ(log().size(), 2);
+    // Logged in the language the failed command had already switched to.
+    EXPECT_TRUE(log()[1].startsWith(QStringLiteral("FEHLER  plac.txt"))) << log()[1].toStdString();
+    EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("error002.sag"))));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(a(Punkt::Tysk1)->isChecked());
+    EXPECT_EQ(w.menu(Menu::Sag)->title(), QStringLiteral("Projekt"));
+}
+
+TEST_F(Hovedvindue, SprogskiftOmdoeberHovedmenuen) {
+    mappe.skriv_linjer(indstillingsfil, {QStringLiteral("[SETUP]"), QStringLiteral("UK=OK")});
+    Rogmain& w = start();
+    ASSERT_TRUE(a(Punkt::Engelsk1)->isEnabled());
+
+    a(Punkt::Engelsk1)->trigger();
+    EXPECT_EQ(menutitler(),
+              (QStringList{QStringLiteral("Case"), QStringLiteral("Chimney calculation"),
+                           QStringLiteral("Product selection"), QStringLiteral("Language"),
+                           QStringLiteral("Help")}));
+    EXPECT_EQ(a(Punkt::Hentsag1)->text(), QStringLiteral("Open case"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("KORVADIS Chimney Fan Program"));
+    EXPECT_TRUE(a(Punkt::Engelsk1)->isChecked());
+    EXPECT_FALSE(a(Punkt::Dansk1)->isChecked());
+
+    a(Punkt::Tysk1)->trigger();
+    EXPECT_EQ(w.menu(Menu::Hjaelp)->title(), QStringLiteral("Hilfe"));
+    EXPECT_TRUE(a(Punkt::Tysk1)->isChecked());
+    EXPECT_FALSE(a(Punkt::Engelsk1)->isChecked());
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
+TEST_F(Hovedvindue, AfslutSkriverIndstillingerOgLukker) {
+    int gem = 0;
+    sagskommandoer().gem_sag = [&](Program&) {
+        ++gem;
+        return false; // the user cancels the save dialog
+    };
+    mappe.skriv(QStringLiteral("test3.bmp"), "x");
+    Rogmain& w = start({QStringLiteral("D")});
+    EXPECT_TRUE(a(Punkt::Gemsag1)->isEnabled());
+    a(Punkt::afslut1)->trigger();
+    EXPECT_EQ(gem, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(laes_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("LANG")),
+              QStringLiteral("D"));
+    EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("test3.bmp"))));
+}
+
+TEST_F(Hovedvindue, AktiveringKunVedSkiftFraIkkeModaltVindue) {
+    tilslut_beskrivelse();
+    start();
+    // The offscreen platform does not give the focus back by itself as a
+    // window manager does; the test does it.
+    auto tilbage_til_hovedvinduet = [this] {
+        vindue->activateWindow();
+        QTest::qWait(30);
+    };
+    tilbage_til_hovedvinduet();
+
+    // What "Hent sag" leaves in the save dialog must survive the return from a
+    // modal window: activation would empty it.
+    beskrivelse->mens_vist = [this] { program.gem_filnavn = QStringLiteral("villa.sag"); };
+    a(Punkt::Kedel1)->trigger();
+    tilbage_til_hovedvinduet();
+    EXPECT_EQ(program.gem_filnavn, QStringLiteral("villa.sag"));
+
+    // Back from a window that is not modal (the help), activation runs.
+    a(Punkt::Hjlpesystem1)->trigger();
+    auto* hjaelp = vindue->findChild<Hjaelpevindue*>(QStringLiteral("hjaelp"));
+    ASSERT_NE(hjaelp, nullptr);
+    hjaelp->activateWindow();
+    QTest::qWait(30);
+    tilbage_til_hovedvinduet();
+    EXPECT_TRUE(program.gem_filnavn.isEmpty());
+}
+
+TEST_F(Hovedvindue, OmBoksenMedLogoOgTitel) {
+    start();
+    QString titel, linje, ok;
+    bool logo = false;
+    naar_modal([&](QWidget* boks) {
+        titel = boks->windowTitle();
+        linje = boks->findChild<QLabel*>(QStringLiteral("titel"))->text();
+        logo = !boks->findChild<QLabel*>(QStringLiteral("logo"))->pixmap().isNull();
+        auto* knap = boks->findChild<QPushButton*>(QStringLiteral("OKButton"));
+        ok = knap->text();
+        knap->click();
+    });
+    a(Punkt::Om1)->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Om"));
+    EXPECT_EQ(linje, QStringLiteral("KORVADIS Røgsugerprogram"));
+    EXPECT_EQ(ok, QStringLiteral("&OK"));
+    EXPECT_TRUE(logo);
+}
+
+TEST_F(Hovedvindue, HjaelpAabnerEmnet_ManglendeEmneOgFilSigesIVinduet) {
+    start();
+    a(Punkt::Hjlpesystem1)->trigger();
+    auto* hjaelp = vindue->findChild<Hjaelpevindue*>(QStringLiteral("hjaelp"));
+    ASSERT_NE(hjaelp, nullptr);
+    EXPECT_TRUE(hjaelp->isVisible());
+    ASSERT_NE(hjaelp->emner()->currentItem(), nullptr);
+    EXPECT_EQ(hjaelp->emner()->currentItem()->data(Qt::UserRole).toInt(), 50);
+    const Hjaelpefil fil = laes_hjaelpefil(QStringLiteral("help.DK"));
+    ASSERT_NE(fil.emne(50), nullptr);
+    EXPECT_TRUE(hjaelp->tekst()->toPlainText().startsWith(fil.emne(50)->titel));
+    EXPECT_EQ(hjaelp->emner()->count(), int(fil.emner.size()));
+
+    vis_hjaelp(4711);
+    EXPECT_EQ(hjaelp->tekst()->toPlainText(),
+              QStringLiteral("Emnet findes ikke i hjælpefilen: 4711"));
+
+    QFile::remove(mappe.sti(QStringLiteral("help.DK")));
+    vis_hjaelp(50);
+    EXPECT_TRUE(
+        hjaelp->tekst()->toPlainText().startsWith(QStringLiteral("Hjælpefilen findes ikke:")));
+    EXPECT_EQ(hjaelp->emner()->count(), 0);
+}
