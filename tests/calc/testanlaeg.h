@@ -134,7 +134,7 @@ inline void aaben_pejs(Program& p) {
     pj.areal = QStringLiteral("0.44");
     pj.co2_indhold = QStringLiteral("1.0");
     pj.massestrom = QStringLiteral("0.07333");
-    pj.pw = QStringLiteral("2.2");
+    pj.pw = QStringLiteral("2.4");
     pj.trog = QStringLiteral("80");
     pj.formen.valgt = position(pj.formen, QStringLiteral("Rund"));
     pj.a_maal_stuts = QStringLiteral("0.22");
@@ -172,6 +172,10 @@ inline void pilleovn(Program& p) {
     pj.massestrom = QStringLiteral("0.0065");
     pj.pw = QStringLiteral("10.0");
     pj.trog = QStringLiteral("160");
+    // The DIN 18895 values of an open fire do not fit a pellet stove.
+    pj.din01 = false;
+    pj.din03 = false;
+    pj.din05 = false;
     pj.formen.valgt = position(pj.formen, QStringLiteral("Rund"));
     pj.a_maal_stuts = QStringLiteral("0.08");
     pj.b_maal_stuts = QStringLiteral("0.08");

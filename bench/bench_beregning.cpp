@@ -1,0 +1,83 @@
+// Cost of one calculation of a plant with four flue-pipe and four chimney
+// sections, result.dat included, next to the cost of reading the files it
+// reads once each. The calculation reads its tables afresh every time and looks
+// names up in the language table line by line, so the gap between the two is
+// the price of that.
+
+#include "app/besked.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "calc/beregning.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+
+#include "../tests/calc/testanlaeg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QStringList inddatafiler = {
+    QStringLiteral("fuel.txt"),   QStringLiteral("matr.txt"),    QStringLiteral("form.txt"),
+    QStringLiteral("zeta.txt"),   QStringLiteral("rogtxt.DK"),   QStringLiteral("plac.txt"),
+    QStringLiteral("rogror.txt"), QStringLiteral("rogskor.txt"), QStringLiteral("isol.txt"),
+    QStringLiteral("matr1.txt"),
+};
+
+// A working folder with the shipped tables, made current.
+struct Arbejdsmappe {
+    QTemporaryDir dir;
+    QString gammel = QDir::currentPath();
+    Arbejdsmappe() {
+        const QDir data(QStringLiteral(KORVADIS_DATA_DIR));
+        for (const QString& f : inddatafiler) {
+            if (!QFile::copy(data.filePath(f), QDir(dir.path()).filePath(f))) {
+                throw std::runtime_error("cannot copy " + f.toStdString());
+            }
+        }
+        QDir::setCurrent(dir.path());
+        korvadis::saet_sprog(QStringLiteral("DK"));
+        korvadis::saet_beskedtjeneste([](const QString&, const QString&, korvadis::BeskedStil) {
+            return korvadis::Knap::Ok;
+        });
+    }
+    ~Arbejdsmappe() {
+        korvadis::saet_beskedtjeneste({});
+        QDir::setCurrent(gammel);
+    }
+};
+
+void BM_beregning_fire_og_fire_sektioner(benchmark::State& state) {
+    Arbejdsmappe mappe;
+    korvadis::Program program;
+    korvadis::indlaes_referencetabeller(program);
+    korvadis::test::gaskedel_fire_sektioner(program);
+    for (auto _ : state) {
+        if (!korvadis::beregning(program)) {
+            state.SkipWithError("the calculation refused");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_beregning_fire_og_fire_sektioner)->Unit(benchmark::kMillisecond);
+
+// The calculation's own files (fuel, materials, shapes, resistances, language
+// table), each read once.
+void BM_laes_beregningens_filer_en_gang(benchmark::State& state) {
+    Arbejdsmappe mappe;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            benchmark::DoNotOptimize(korvadis::laes_alle_linjer(inddatafiler[i]));
+        }
+    }
+}
+BENCHMARK(BM_laes_beregningens_filer_en_gang)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,227 @@
+// The built korvadis-cli, run as a user would run it.
+
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "calc/beregning.h"
+#include "calc/tabeller.h"
+#include "calc/testanlaeg.h"
+#include "case/sagsfil.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+#include "testhjaelp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <functional>
+#include <memory>
+
+using namespace korvadis;
+using korvadis::test::BeskedOptager;
+using korvadis::test::MidlertidigMappe;
+
+namespace {
+
+struct Koersel {
+    int status = -1;
+    QString ud;
+    QString fejl;
+};
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mappe.kopier_data();
+        saet_sprog(QStringLiteral("DK"));
+    }
+
+    // Runs the tool from the parent of the working folder, so --workdir counts.
+    Koersel koer(const QStringList& argumenter) const {
+        QProcess p;
+        p.setWorkingDirectory(QDir(mappe.sti(QStringLiteral("."))).absolutePath());
+        p.start(QStringLiteral(KORVADIS_CLI), argumenter);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    // A case file written by the program, with the plant as `saet_op` leaves it.
+    QString gem_sag(const QString& navn, const std::function<void(Program&)>& saet_op) const {
+        Program program;
+        indlaes_referencetabeller(program);
+        saet_op(program);
+        const QString sti = mappe.sti(navn);
+        skriv_sagsfil(sti, program.sag);
+        return sti;
+    }
+
+    static QJsonObject json(const Koersel& k) {
+        return QJsonDocument::fromJson(k.ud.toUtf8()).object();
+    }
+
+    MidlertidigMappe mappe;
+    BeskedOptager beskeder;
+};
+
+} // namespace
+
+TEST_F(Cli, BeregnerSomProgrammetOgSkriverResultatfilen) {
+    const QString sag = gem_sag(QStringLiteral("gas.sag"), test::gaskedel_20kw);
+    const Koersel k = koer({QStringLiteral("calc"), sag, QStringLiteral("--json")});
+    EXPECT_EQ(k.status, 0) << k.fejl.toStdString();
+    EXPECT_TRUE(k.fejl.isEmpty()) << k.fejl.toStdString();
+    const QByteArray resultat = mappe.laes(QStringLiteral("result.dat"));
+    ASSERT_FALSE(resultat.isEmpty());
+
+    // The same case loaded and calculated in this process.
+    QFile::remove(mappe.sti(QStringLiteral("result.dat")));
+    Program program;
+    indlaes_referencetabeller(program);
+    ASSERT_TRUE(indlaes_sag(program, sag));
+    EXPECT_EQ(mappe.laes(QStringLiteral("result.dat")), resultat);
+
+    const QJsonObject o = json(k);
+    EXPECT_TRUE(o[QStringLiteral("ok")].toBool());
+    EXPECT_TRUE(o[QStringLiteral("messages")].toArray().isEmpty());
+    const Arbejdstabel& A = regnetabeller().arbejdstabel;
+    const QJsonObject checks = o[QStringLiteral("checks")].toObject();
+    ASSERT_EQ(checks.size(), 5);
+    for (const Kontrolvaerdi& kv : kontrolvaerdier) {
+        const QJsonObject c = checks[QString::fromLatin1(kv.navn)].toObject();
+        EXPECT_DOUBLE_EQ(c[QStringLiteral("value")].toDouble(), A(kv.raekke, 1)) << kv.navn;
+        EXPECT_EQ(c[QStringLiteral("met")].toBool(), A(kv.raekke, 1) > 0) << kv.navn;
+    }
+    EXPECT_DOUBLE_EQ(o[QStringLiteral("tob")].toDouble(), A(70, 1));
+    EXPECT_DOUBLE_EQ(o[QStringLiteral("tiob")].toDouble(), A(72, 1));
+    const Produktfelter& pv = program.sag.produktvalgsprogram;
+    EXPECT_EQ(o[QStringLiteral("temperatur")].toString(), pv.temperatur);
+    EXPECT_EQ(o[QStringLiteral("mstrom")].toString(), pv.mstrom);
+    EXPECT_EQ(o[QStringLiteral("trykbehov")].toString(), pv.trykbehov);
+}
+
+TEST_F(Cli, ResumeOgArbejdsmappe) {
+    const QString sag = gem_sag(QStringLiteral("gas.sag"), test::gaskedel_20kw);
+    QDir(mappe.sti(QStringLiteral("."))).mkdir(QStringLiteral("andet"));
+    // Run from elsewhere: the working folder alone decides where the tables
+    // are read and where result.dat goes.
+    QProcess p;
+    p.setWorkingDirectory(mappe.sti(QStringLiteral("andet")));
+    p.start(QStringLiteral(KORVADIS_CLI), {QStringLiteral("calc"), sag, QStringLiteral("--workdir"),
+                                           mappe.sti(QStringLiteral("."))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString ud = QString::fromUtf8(p.readAllStandardOutput());
+    for (const Kontrolvaerdi& kv : kontrolvaerdier) {
+        EXPECT_TRUE(ud.contains(QString::fromLatin1(kv.navn))) << kv.navn;
+    }
+    for (const char* navn : {"tob", "Tiob", "temperatur", "mstrom", "trykbehov"}) {
+        EXPECT_TRUE(ud.contains(QString::fromLatin1(navn))) << navn;
+    }
+    EXPECT_TRUE(ud.contains(QStringLiteral("opfyldt")));
+    EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("result.dat"))));
+    EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("andet/result.dat"))));
+}
+
+TEST_F(Cli, UdfaldOgBeskeder) {
+    const QString uden_skorsten = gem_sag(QStringLiteral("kort.sag"), [](Program& p) {
+        test::gaskedel_20kw(p);
+        p.sag.skorstenen.sektion[0].laengde = QStringLiteral("0");
+    });
+    const QString uden_b = gem_sag(QStringLiteral("uden_b.sag"), [](Program& p) {
+        test::gaskedel_20kw(p);
+        p.sag.skorstenen.sektion[1].formen = 2;
+        p.sag.skorstenen.sektion[1].b_maal = QStringLiteral("0");
+    });
+    struct Tilfaelde {
+        const char* navn;
+        QStringList argumenter;
+        int status;
+        QString fejl; // the start of standard error
+    };
+    const std::vector<Tilfaelde> tilfaelde = {
+        {"afvist",
+         {QStringLiteral("calc"), uden_skorsten},
+         1,
+         QStringLiteral("Fejl: Længde af skorstenen er ikke angivet\n")},
+        {"afvist på engelsk",
+         {QStringLiteral("calc"), uden_skorsten, QStringLiteral("--lang"), QStringLiteral("uk")},
+         1,
+         QStringLiteral("Error: Length of the chimney has not been entered\n")},
+        {"regnefejl", {QStringLiteral("calc"), uden_b}, 2, QStringLiteral("Fejl: FEJL  ")},
+        {"ingen sagsfil",
+         {QStringLiteral("calc"), mappe.sti(QStringLiteral("findes.ikke"))},
+         2,
+         QStringLiteral("Fejl: FEJL  ")},
+        {"ingen sag", {QStringLiteral("calc")}, 2, QStringLiteral("Usage:")},
+        {"ukendt kommando", {QStringLiteral("beregn"), uden_b}, 2, QStringLiteral("Usage:")},
+        {"billede uden --out", {QStringLiteral("picture"), uden_b}, 2, QStringLiteral("Usage:")},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        QFile::remove(mappe.sti(QStringLiteral("result.dat")));
+        const Koersel k = koer(t.argumenter);
+        EXPECT_EQ(k.status, t.status) << t.navn;
+        EXPECT_TRUE(k.fejl.startsWith(t.fejl)) << t.navn << ": " << k.fejl.toStdString();
+        EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("result.dat")))) << t.navn;
+    }
+    // The error with --json too.
+    const QJsonObject o = json(koer({QStringLiteral("calc"), uden_b, QStringLiteral("--json")}));
+    EXPECT_FALSE(o[QStringLiteral("ok")].toBool());
+    ASSERT_EQ(o[QStringLiteral("messages")].toArray().size(), 1);
+    const QJsonObject besked = o[QStringLiteral("messages")].toArray().at(0).toObject();
+    EXPECT_EQ(besked[QStringLiteral("caption")].toString(), QStringLiteral("Fejl"));
+    EXPECT_TRUE(besked[QStringLiteral("text")].toString().startsWith(QStringLiteral("FEJL  ")));
+}
+
+TEST_F(Cli, SprogFraIndstillingsfilen) {
+    const QString sag = gem_sag(QStringLiteral("kort.sag"), [](Program& p) {
+        test::gaskedel_20kw(p);
+        p.sag.skorstenen.sektion[0].laengde = QStringLiteral("0");
+    });
+    mappe.skriv_linjer(QStringLiteral("KORVADIS.INI"),
+                       {QStringLiteral("[SETUP]"), QStringLiteral("LANG=uk")});
+    Koersel k = koer({QStringLiteral("calc"), sag});
+    EXPECT_EQ(k.status, 1);
+    EXPECT_EQ(k.fejl, QStringLiteral("Error: Length of the chimney has not been entered\n"));
+    // The command line wins over the settings.
+    k = koer({QStringLiteral("calc"), sag, QStringLiteral("--lang"), QStringLiteral("DK")});
+    EXPECT_EQ(k.fejl, QStringLiteral("Fejl: Længde af skorstenen er ikke angivet\n"));
+}
+
+TEST_F(Cli, BilledeMedResultatlinjer) {
+    const QString sag = gem_sag(QStringLiteral("pejs.sag"), test::aaben_pejs);
+    const QString png = mappe.sti(QStringLiteral("pejs.png"));
+    const Koersel k = koer({QStringLiteral("picture"), sag, QStringLiteral("--out"), png});
+    EXPECT_EQ(k.status, 0) << k.fejl.toStdString();
+    const QImage billede(png);
+    ASSERT_EQ(billede.size(), QSize(372, 377));
+    // A result line in green or red where the picture has only white.
+    int farvet = 0;
+    for (int y = 85; y < 160; ++y) {
+        for (int x = 125; x < 360; ++x) {
+            const QColor c = billede.pixelColor(x, y);
+            farvet += (c.red() > 200 && c.green() < 60) || (c.green() > 100 && c.red() < 60);
+        }
+    }
+    EXPECT_GT(farvet, 100);
+}
+
+TEST_F(Cli, NySagSomEfterOpstart) {
+    const QString sti = mappe.sti(QStringLiteral("ny.sag"));
+    const Koersel k = koer({QStringLiteral("new"), sti});
+    EXPECT_EQ(k.status, 0) << k.fejl.toStdString();
+    Program program;
+    indlaes_referencetabeller(program);
+    EXPECT_EQ(laes_alle_linjer(sti), sagsfil_linjer(program.sag));
+    // A new case lacks the dimensions: the calculation refuses.
+    const Koersel beregnet = koer({QStringLiteral("calc"), sti});
+    EXPECT_EQ(beregnet.status, 1);
+    EXPECT_TRUE(beregnet.fejl.contains(QStringLiteral("A-mål på kedelstuts er ikke angivet.")));
+}
