@@ -15,7 +15,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace korvadis {
 
@@ -62,8 +65,6 @@ RogdefVindue::RogdefVindue(Program& program, QWidget* parent) : QDialog(parent),
     materialeliste_->setObjectName(QStringLiteral("materialeliste"));
     // A source only: nothing is dropped on the materials.
     materialeliste_->setAcceptDrops(false);
-    materialeliste_->setMinimumWidth(
-        materialeliste_->fontMetrics().horizontalAdvance(QStringLiteral("X")) * 30);
 
     auto* gitter = new QGridLayout(box1_);
     gitter->setHorizontalSpacing(10);
@@ -239,6 +240,11 @@ void RogdefVindue::vis() {
 
     klasse_->saet_poster(r.klasse.poster, r.klasse.valgt);
     materialeliste_->saet_poster(r.materialeliste.poster, r.materialeliste.valgt);
+    // The longest material name of the current language fits.
+    materialeliste_->setMinimumWidth(
+        std::max(materialeliste_->fontMetrics().horizontalAdvance(QStringLiteral("X")) * 30,
+                 materialeliste_->sizeHintForColumn(0) + 2 * materialeliste_->frameWidth() +
+                     materialeliste_->verticalScrollBar()->sizeHint().width()));
     // Without a class there is nothing to edit.
     const bool har_klasse = r.klasse.har_valg();
     const struct {
