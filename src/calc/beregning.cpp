@@ -10,6 +10,9 @@
 #include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <cmath>
 #include <numbers>
 
@@ -24,9 +27,19 @@ const QString materialefil = QStringLiteral("matr.txt");
 // of its own.
 constexpr int formkode_rektangel = 3;
 
+// The caller shows the busy cursor around the calculation; a message is read
+// with the normal arrow, and the busy cursor comes back after it.
 void vis_fejl(const QString& tekst) {
+    const bool optaget = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
+                         QGuiApplication::overrideCursor() != nullptr;
+    if (optaget) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
     vis_besked(tekst, hent_tekst(QStringLiteral("Fejl"), beregningstekst::fejl),
                BeskedStil::OkStop);
+    if (optaget) {
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 [[noreturn]] void navn_mangler(const QString& navn, const QString& filnavn) {

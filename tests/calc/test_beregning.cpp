@@ -1,3 +1,4 @@
+#include "app/besked.h"
 #include "app/fejl.h"
 #include "app/tekster.h"
 #include "app/tekstfil.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cmath>
 #include <cstdio>
@@ -568,11 +571,15 @@ TEST_F(Beregning, Referenceanlaeg) {
         const char* navn;
         std::function<void(Program&)> saet_op;
         double tW;
+        // This program's results, pinned: draught, draught need, exit
+        // temperature and inner wall temperature at the top.
+        double Pz, Pze, tob, Tiob;
     };
     const std::vector<Anlaeg> anlaeg = {
-        {"20 kW gaskedel, isoleret stålskorsten", test::gaskedel_20kw, 140},
-        {"åben pejs, muret skorsten", test::aaben_pejs, 80},
-        {"pilleovn, isoleret stålskorsten", test::pilleovn, 160},
+        {"20 kW gaskedel, isoleret stålskorsten", test::gaskedel_20kw, 140, 19.66, 22.57, 86.6,
+         58.8},
+        {"åben pejs, muret skorsten", test::aaben_pejs, 80, 8.00, 5.30, 60.8, 36.2},
+        {"pilleovn, isoleret stålskorsten", test::pilleovn, 160, 12.64, 14.76, 92.3, 68.0},
     };
     for (const Anlaeg& a : anlaeg) {
         program = std::make_unique<Program>();
@@ -595,6 +602,10 @@ TEST_F(Beregning, Referenceanlaeg) {
         const double hoejde = B(23, 1, 1) + B(23, 1, 2);
         EXPECT_LT(A(95), hoejde * 9.81 * (A(41) - A(77)) * 1.2) << a.navn;
         EXPECT_GT(A(88), A(6)) << a.navn;
+        EXPECT_NEAR(A(95), a.Pz, 0.01) << a.navn;
+        EXPECT_NEAR(A(88), a.Pze, 0.01) << a.navn;
+        EXPECT_NEAR(A(70), a.tob, 0.05) << a.navn;
+        EXPECT_NEAR(A(72), a.Tiob, 0.05) << a.navn;
     }
 }
 
@@ -646,4 +657,20 @@ TEST_F(Beregning, EnTemperaturiterationDerIkkeKonvergererStopperEfter1000Trin) {
               QStringList{QStringLiteral("Temperaturberegningen konvergerer ikke.")});
     EXPECT_FALSE(resultatfil_findes());
     EXPECT_GE(std::fabs(A(53)), 1.0);
+}
+
+TEST_F(Beregning, MeddelelserVisesMedNormalMarkoer) {
+    std::vector<Qt::CursorShape> under_besked;
+    saet_beskedtjeneste([&under_besked](const QString&, const QString&, BeskedStil) {
+        under_besked.push_back(QGuiApplication::overrideCursor()->shape());
+        return Knap::Ok;
+    });
+    sag().braendsel.liste1.valgt = -1;
+    sag().skorstenen.sektion[0].laengde = QStringLiteral("0");
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    EXPECT_FALSE(beregning(*program));
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(under_besked, (std::vector<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
