@@ -5,6 +5,8 @@
 #include "app/tekster.h"
 #include "app/vinduer/felter.h"
 #include "calc/anlaegsbillede.h"
+#include "calc/tabeller.h"
+#include "calc/testanlaeg.h"
 #include "calc/vinduer/rogbesk_vindue.h"
 #include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
@@ -28,6 +30,10 @@ namespace {
 
 class RogbeskVinduet : public ::testing::Test {
 protected:
+    void TearDown() override {
+        saet_resultatvisning({});
+        saet_vinduesfabrik(Vindue::produktvalg, {});
+    }
     void SetUp() override {
         mappe.kopier_data();
         saet_sprog(QStringLiteral("DK"));
@@ -180,6 +186,61 @@ TEST_F(RogbeskVinduet, PejsVisesMedSitBilledeOgTreIndtastningslinjer) {
         EXPECT_EQ(anlaegslinjer(program->sag).size(), 3u);
         EXPECT_EQ(vindue->anlaegsbillede(), tegn_anlaeg(program->sag));
     }
+}
+
+TEST_F(RogbeskVinduet, KnapperneFoelgerBeregningenNaarDerErVinduerBagDem) {
+    int resultater = 0;
+    saet_resultatvisning([&resultater](Program&, QWidget*) { ++resultater; });
+    saet_vinduesfabrik(Vindue::produktvalg, [](Program&, QWidget* ejer) -> QDialog* {
+        auto* d = new QDialog(ejer);
+        d->setObjectName(QStringLiteral("Rogprod"));
+        return d;
+    });
+    // The 20 kW gas boiler: 6 m of chimney below the 2 m above the roof fall
+    // short of its draught, 12 m do not.
+    const struct {
+        const char* laengde;
+        bool fan;
+    } tilfaelde[] = {{"6", true}, {"12", false}};
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.laengde);
+        test::gaskedel_20kw(*program);
+        program->sag.skorstenen.sektion[0].laengde = QString::fromLatin1(t.laengde);
+        program->sag.skorstenen.sektion[0].hojde = QString::fromLatin1(t.laengde);
+        program->sag.udskrift_mulig = false;
+        aabn(kedel);
+        EXPECT_FALSE(knap("produktvalg")->isEnabled());
+        EXPECT_FALSE(knap("Udskrift")->isEnabled());
+
+        klik(knap("beregnknap"));
+        ASSERT_TRUE(program->sag.beregning_gyldig);
+        const double margin = regnetabeller().arbejdstabel(99, 1);
+        EXPECT_EQ(margin < 0, t.fan) << margin;
+        EXPECT_EQ(program->sag.produktvalgsprogram.trykbehov == QStringLiteral("0"), !t.fan);
+        EXPECT_TRUE(knap("Udskrift")->isEnabled());
+        EXPECT_EQ(knap("produktvalg")->isEnabled(), t.fan);
+
+        // The flue pipe leaves both buttons, the chimney takes them away.
+        gennem("rogror1", [](QWidget* d) { klik(find(d, "Afbryd")); });
+        EXPECT_TRUE(knap("Udskrift")->isEnabled());
+        EXPECT_EQ(knap("produktvalg")->isEnabled(), t.fan);
+        gennem("Skorsten", [](QWidget* d) { klik(find(d, "Afbryd")); });
+        EXPECT_FALSE(knap("Udskrift")->isEnabled());
+        EXPECT_FALSE(knap("produktvalg")->isEnabled());
+    }
+
+    // A result that may be printed enables both at the next opening.
+    program->sag.udskrift_mulig = true;
+    vindue->hide();
+    vindue->show();
+    EXPECT_TRUE(knap("Udskrift")->isEnabled());
+    EXPECT_TRUE(knap("produktvalg")->isEnabled());
+    klik(knap("Udskrift"));
+    EXPECT_EQ(resultater, 1);
+    gennem("produktvalg", [](QWidget* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("Rogprod"));
+        static_cast<QDialog*>(d)->reject();
+    });
 }
 
 } // namespace
