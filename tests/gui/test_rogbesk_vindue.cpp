@@ -30,9 +30,13 @@ namespace {
 
 class RogbeskVinduet : public ::testing::Test {
 protected:
+    // The windows connected here must not reach other tests.
     void TearDown() override {
+        vindue.reset();
         saet_resultatvisning({});
-        saet_vinduesfabrik(Vindue::produktvalg, {});
+        for (int v = 0; v < int(Vindue::antal); ++v) {
+            saet_vinduesfabrik(Vindue(v), {});
+        }
     }
     void SetUp() override {
         mappe.kopier_data();
