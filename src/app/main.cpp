@@ -5,7 +5,11 @@
 #include "app/vinduer/applikation.h"
 #include "app/vinduer/dialogtjenester.h"
 #include "app/vinduer/rogmain.h"
+#include "calc/vinduer/rogbesk_vindue.h"
+#include "case/sagsfil.h"
 #include "dialogs/program.h"
+#include "dialogs/vinduer/inddatavinduer.h"
+#include "dialogs/vinduer/sektionsvinduer.h"
 
 #include <memory>
 
@@ -15,6 +19,10 @@ int main(int argc, char** argv) {
     argumenter.removeFirst();
     korvadis::saet_argumenter(argumenter);
     korvadis::installer_dialogtjenester();
+    korvadis::tilslut_sagskommandoer();
+    korvadis::saet_inddatavinduer();
+    korvadis::saet_sektionsvinduer();
+    korvadis::saet_beskrivelsesvindue();
 
     // The dialogs' logic reads tables as it is made; without it there is no
     // program to run, but the error still reaches the log and the user.

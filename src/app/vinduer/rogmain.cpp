@@ -114,8 +114,8 @@ Rogmain::Rogmain(Program& program, const QStringList& argumenter, QWidget* ejer)
     tl->addWidget(titel_);
 
     auto* billedpanel = new QFrame(midte);
-    billedpanel->setFrameShape(QFrame::Panel);
-    billedpanel->setFrameShadow(QFrame::Sunken);
+    billedpanel->setFrameShape(QFrame::Box);
+    billedpanel->setFrameShadow(QFrame::Plain);
     billedpanel->setAutoFillBackground(true);
     QPalette hvid = billedpanel->palette();
     hvid.setColor(QPalette::Window, Qt::white);
@@ -229,6 +229,9 @@ void Rogmain::anvend_tekster() {
     saet_x_bredde(fontMetrics().horizontalAdvance(u'X'));
     skift_qt_sprog();
     opdater_menu();
+    // The panels take the new texts' sizes now, not at the next turn of the
+    // message loop, so a repaint right after shows no cut text.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void Rogmain::skift_qt_sprog() {

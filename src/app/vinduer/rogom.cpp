@@ -24,7 +24,6 @@ Rogom::Rogom(QWidget* ejer) : QDialog(ejer) {
     logo_->setAlignment(Qt::AlignCenter);
     titel_ = new QLabel(panel);
     titel_->setObjectName(QStringLiteral("titel"));
-    titel_->setWordWrap(true);
     QFont f = titel_->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.2);
@@ -57,10 +56,17 @@ void Rogom::FormActivate() {
     logo_->setPixmap(indlaes_logo());
 }
 
+void Rogom::setVisible(bool synlig) {
+    // Texts and picture before the box takes its size from them.
+    if (synlig && !isVisible()) {
+        FormActivate();
+        adjustSize();
+    }
+    QDialog::setVisible(synlig);
+}
+
 void Rogom::showEvent(QShowEvent* haendelse) {
     QDialog::showEvent(haendelse);
-    FormActivate();
-    adjustSize();
     if (const QScreen* skaerm = screen() ? screen() : QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();
         r.moveCenter(skaerm->availableGeometry().center());

@@ -17,6 +17,8 @@ public:
     // Texts and logo, looked up again at every showing.
     void FormActivate();
 
+    void setVisible(bool synlig) override;
+
 protected:
     void showEvent(QShowEvent* haendelse) override;
 
