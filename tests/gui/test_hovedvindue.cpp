@@ -66,6 +66,12 @@ protected:
     void SetUp() override {
         QApplication::setQuitOnLastWindowClosed(false);
         saet_fejlprogram(&program);
+        // Only the windows and commands a test connects itself.
+        for (int v = 0; v < int(Vindue::antal); ++v) {
+            saet_vinduesfabrik(Vindue(v), {});
+        }
+        saet_resultatvisning({});
+        sagskommandoer() = {};
         sagskommandoer().skriv_sagsfil = [](const Program&, const QString& navn) {
             skriv_alle_linjer(navn, {QStringLiteral("nødkopi")});
         };
@@ -357,4 +363,36 @@ TEST_F(Hovedvindue, HjaelpAabnerEmnet_ManglendeEmneOgFilSigesIVinduet) {
     EXPECT_TRUE(
         hjaelp->tekst()->toPlainText().startsWith(QStringLiteral("Hjælpefilen findes ikke:")));
     EXPECT_EQ(hjaelp->emner()->count(), 0);
+}
+
+TEST_F(Hovedvindue, HjaelpFraEtModaltVindueErModalOverDet) {
+    start();
+    QDialog dialog(vindue.get());
+    int emne = -1;
+    bool modal = false;
+    QWidget* ejer = nullptr;
+    naar_modal([&](QWidget*) {
+        // The help button of a modal dialog; its window must be usable.
+        auto* timer = new QTimer(&dialog);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* hjaelp = qobject_cast<Hjaelpevindue*>(QApplication::activeModalWidget());
+            if (hjaelp == nullptr) {
+                return;
+            }
+            timer->stop();
+            modal = hjaelp->isModal();
+            ejer = hjaelp->parentWidget();
+            if (QListWidgetItem* post = hjaelp->emner()->currentItem()) {
+                emne = post->data(Qt::UserRole).toInt();
+            }
+            hjaelp->accept();
+        });
+        timer->start(10);
+        vis_hjaelp(10);
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(ejer, &dialog);
+    EXPECT_EQ(emne, 10);
 }
