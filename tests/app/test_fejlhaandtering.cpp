@@ -150,7 +150,7 @@ TEST_F(Fejlhaandtering, FejlIHaandteringenGaarIkkeIgen) {
                                   QStringLiteral("FEJL  Nødkopien error001.sag kunne ikke "
                                                  "gemmes: error001.sag: disken er fuld")}));
     // The handler is ready for the next error.
-    saet_beskedtjeneste({});
+    saet_beskedtjeneste([](const QString&, const QString&, BeskedStil) { return Knap::Ok; });
     sagskommandoer().skriv_sagsfil = {};
     haandter_fejl(QStringLiteral("naeste"));
     EXPECT_EQ(log().size(), 4);
