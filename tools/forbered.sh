@@ -7,7 +7,8 @@ bygmappe="${1:-$kilde/build}"
 shift || true
 
 pakker=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-        libgtest-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
+        libgtest-dev libbenchmark-dev fonts-liberation fonts-dejavu-core
+        qt6-translations-l10n)
 mangler=()
 for p in "${pakker[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mangler+=("$p")

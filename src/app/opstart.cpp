@@ -1,5 +1,7 @@
 #include "app/opstart.h"
 
+#include "case/sagsfil.h"
+
 #include "app/datalinje.h"
 #include "app/fejlhaandtering.h"
 #include "app/tekster.h"
@@ -148,23 +150,7 @@ void Hovedmenu::NySag1Click(const std::function<void()>& genskab_vinduer) {
         p(x).aktiv = true;
     }
     Timeglas timeglas;
-    // A new case starts empty: the records that live outside the dialogs go
-    // back to their defaults too, so no section or product choice of the old
-    // case reappears when a dialog opens.
-    const Sag ny;
-    for (Sektionsdialog* d : {&sag.rogror, &sag.skorstenen}) {
-        d->sektion = ny.rogror.sektion;
-    }
-    sag.braendselsgruppe = ny.braendselsgruppe;
-    sag.husket_produktvalg = ny.husket_produktvalg;
-    sag.projektdata = ny.projektdata;
-    sag.plantbillede = ny.plantbillede;
-    program_.opret_dialoger();
-    if (genskab_vinduer) {
-        genskab_vinduer();
-    }
-    indlaes_referencetabeller(program_);
-    regnetabeller().nulstil();
+    ny_sag(program_, genskab_vinduer);
 }
 
 bool Hovedmenu::Hentsag1Click() {

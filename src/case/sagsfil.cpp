@@ -1,5 +1,7 @@
 #include "case/sagsfil.h"
 
+#include "app/fejlhaandtering.h"
+
 #include "app/besked.h"
 #include "app/fejl.h"
 #include "app/felttjek.h"
@@ -546,7 +548,7 @@ void laes_sagsfil(const QString& filnavn, Program& program) {
     laes_sagsfil(filnavn, program.sag, reaktioner);
 }
 
-void ny_sag(Program& program) {
+void ny_sag(Program& program, const std::function<void()>& efter_opret) {
     Sag& sag = program.sag;
     sag.beregning_gyldig = false;
     sag.varmegiverart = kedel;
@@ -560,6 +562,9 @@ void ny_sag(Program& program) {
     sag.projektdata = ny.projektdata;
     sag.plantbillede = ny.plantbillede;
     program.opret_dialoger();
+    if (efter_opret) {
+        efter_opret();
+    }
     indlaes_referencetabeller(program);
     regnetabeller().nulstil();
 }
@@ -607,13 +612,7 @@ bool gem_sag(Program& program) {
 }
 
 QString gem_noedkopi(const Program& program) {
-    QString navn;
-    for (int n = 1;; ++n) {
-        navn = QStringLiteral("error%1.sag").arg(n, 3, 10, QChar(u'0'));
-        if (!QFileInfo::exists(navn)) {
-            break;
-        }
-    }
+    const QString navn = naeste_nodkopi();
     skriv_sagsfil(navn, program.sag);
     return navn;
 }

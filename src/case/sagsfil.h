@@ -13,7 +13,9 @@
 #include "case/sag.h"
 
 #include <QString>
+
 #include <QStringList>
+#include <functional>
 
 namespace korvadis {
 
@@ -64,7 +66,9 @@ void laes_sagsfil(const QString& filnavn, Program& program);
 // remembered product selection and the project data, so that a new case starts
 // clean. The window unticks and enables its heat-producer entries and shows the
 // busy cursor meanwhile.
-void ny_sag(Program& program);
+// efter_opret runs once the dialogs' logic is new and before the tables load
+// (the windows rebuild themselves over the new logic there).
+void ny_sag(Program& program, const std::function<void()>& efter_opret = {});
 
 // Loading an already chosen file as "Hent sag" does after its dialog: the fuel
 // list refilled, the file read, the dialogs refreshed from it and the case
