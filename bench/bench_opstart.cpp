@@ -1,0 +1,60 @@
+// Time from nothing to an idle main window: the program state with its dialog
+// logic, every window, the progress bar run and the reference tables loaded.
+// Run with QT_QPA_PLATFORM=offscreen (set here when unset).
+
+#include "app/tekster.h"
+#include "app/vinduer/rogmain.h"
+#include "calc/vinduer/rogbesk_vindue.h"
+#include "case/sagsfil.h"
+#include "dialogs/program.h"
+#include "dialogs/vinduer/inddatavinduer.h"
+#include "dialogs/vinduer/sektionsvinduer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_opstart(benchmark::State& state) {
+    QTemporaryDir mappe;
+    QDirIterator it(QStringLiteral(KORVADIS_WORKDIR), QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        QFile::copy(it.filePath(), mappe.filePath(it.fileName()));
+    }
+    const QString gammel = QDir::currentPath();
+    QDir::setCurrent(mappe.path());
+    for (auto _ : state) {
+        korvadis::Program program;
+        korvadis::Rogmain vindue(program, {});
+        vindue.show();
+        vindue.opstart();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(program.sag.forudsat.placering.valgt);
+    }
+    QDir::setCurrent(gammel);
+}
+BENCHMARK(BM_opstart)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    korvadis::saet_argumenter({});
+    korvadis::tilslut_sagskommandoer();
+    korvadis::saet_inddatavinduer();
+    korvadis::saet_sektionsvinduer();
+    korvadis::saet_beskrivelsesvindue();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
