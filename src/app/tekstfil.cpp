@@ -5,32 +5,74 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
+
+#include <algorithm>
 
 namespace korvadis {
 
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; 0 marks the five unused
+// codes, which are kept as the C1 control of the same value.
+constexpr char16_t c1_tegn[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+} // namespace
+
+// By hand rather than through a codec: every table line passes here, and the
+// lookup of one text reads a table up to its number.
 QString fra_1252(const QByteArray& bytes) {
-    QStringDecoder dekoder("windows-1252");
-    if (!dekoder.isValid()) {
-        return QString::fromLatin1(bytes);
+    QString ud(bytes.size(), Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(ud.data());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *p++ = (b >= 0x80 && b < 0xA0 && c1_tegn[b - 0x80] != 0) ? c1_tegn[b - 0x80] : char16_t(b);
     }
-    return dekoder.decode(bytes);
+    return ud;
 }
 
 QByteArray til_1252(const QString& tekst) {
-    QStringEncoder koder("windows-1252", QStringConverter::Flag::ConvertInvalidToNull);
-    if (!koder.isValid()) {
-        return tekst.toLatin1();
+    QByteArray ud;
+    ud.reserve(tekst.size());
+    for (const QChar qc : tekst) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            ud += char(c);
+            continue;
+        }
+        char fundet = '?'; // a character the code page lacks
+        for (int i = 0; i < 32; ++i) {
+            if (c1_tegn[i] == c || (c1_tegn[i] == 0 && c == char16_t(0x80 + i))) {
+                fundet = char(0x80 + i);
+                break;
+            }
+        }
+        ud += fundet;
     }
-    QByteArray ud = koder.encode(tekst);
-    // A character the code page lacks becomes "?" rather than a NUL byte.
-    ud.replace('\0', '?');
     return ud;
 }
 
 struct TekstLaeser::Data {
     QFile fil;
+    QByteArray indhold;
+    qsizetype pos = 0;
+
+    // The tables are small: one read, then lines are cut out of memory.
+    bool aabn() {
+        if (!fil.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        indhold = fil.readAll();
+        if (fil.error() != QFileDevice::NoError) {
+            throw IoFejl(fil.fileName(),
+                         QStringLiteral("kan ikke læses (%1)").arg(fil.errorString()));
+        }
+        fil.close();
+        return true;
+    }
 };
 
 TekstLaeser::TekstLaeser(const QString& filnavn, Ingen)
@@ -39,14 +81,14 @@ TekstLaeser::TekstLaeser(const QString& filnavn, Ingen)
 }
 
 TekstLaeser::TekstLaeser(const QString& filnavn) : TekstLaeser(filnavn, Ingen{}) {
-    if (!d_->fil.open(QIODevice::ReadOnly)) {
+    if (!d_->aabn()) {
         throw IoFejl(filnavn, QStringLiteral("kan ikke åbnes (%1)").arg(d_->fil.errorString()));
     }
 }
 
 std::unique_ptr<TekstLaeser> TekstLaeser::proev(const QString& filnavn) {
     std::unique_ptr<TekstLaeser> l(new TekstLaeser(filnavn, Ingen{}));
-    if (!l->d_->fil.open(QIODevice::ReadOnly)) {
+    if (!l->d_->aabn()) {
         return nullptr;
     }
     return l;
@@ -55,28 +97,24 @@ std::unique_ptr<TekstLaeser> TekstLaeser::proev(const QString& filnavn) {
 TekstLaeser::~TekstLaeser() = default;
 
 std::optional<QString> TekstLaeser::naeste() {
-    QFile& f = d_->fil;
-    if (f.atEnd()) {
+    const QByteArray& b = d_->indhold;
+    qsizetype& pos = d_->pos;
+    if (pos >= b.size()) {
         return std::nullopt;
     }
-    QByteArray linje = f.readLine(max_linjelaengde + 2);
-    if (linje.isEmpty() && f.error() != QFileDevice::NoError) {
-        throw IoFejl(filnavn_, QStringLiteral("kan ikke læses (%1)").arg(f.errorString()));
+    qsizetype slut = b.indexOf('\n', pos);
+    const qsizetype naeste_pos = slut < 0 ? b.size() : slut + 1;
+    if (slut < 0) {
+        slut = b.size();
     }
-    bool hel = linje.endsWith('\n');
-    if (!hel && !f.atEnd()) {
-        // Longer than a data line may be: skip the rest of it.
-        char c = 0;
-        while (f.getChar(&c) && c != '\n') {
-        }
+    if (slut > pos && b[slut - 1] == '\r') {
+        --slut;
     }
-    while (!linje.isEmpty() && (linje.endsWith('\n') || linje.endsWith('\r'))) {
-        linje.chop(1);
-    }
-    if (linje.size() > max_linjelaengde) {
-        linje.truncate(max_linjelaengde);
-    }
-    return fra_1252(linje);
+    // A line longer than a data line may be is cut; the rest of it is skipped.
+    const qsizetype laengde = std::min<qsizetype>(slut - pos, max_linjelaengde);
+    const QString linje = fra_1252(QByteArray::fromRawData(b.constData() + pos, laengde));
+    pos = naeste_pos;
+    return linje;
 }
 
 QStringList laes_alle_linjer(const QString& filnavn) {
@@ -111,7 +149,8 @@ void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer) {
     QFile f(filnavn);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke åbnes til skrivning (%1)").arg(f.errorString()));
+        throw IoFejl(filnavn,
+                     QStringLiteral("kan ikke åbnes til skrivning (%1)").arg(f.errorString()));
     }
     const QByteArray data = saml(linjer);
     if (f.write(data) != data.size()) {
