@@ -1,0 +1,133 @@
+// The whole program as a user meets it: the main window with every window and
+// command connected, a saved case loaded from the menu (which recalculates it),
+// the plant opened from the menu with its result lines, and saved again.
+
+#include "app/besked.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "app/tilslutninger.h"
+#include "app/vinduer/rogmain.h"
+#include "app/vinduer/vinduer.h"
+#include "calc/anlaegsbillede.h"
+#include "calc/tabeller.h"
+#include "calc/vinduer/rogbesk_vindue.h"
+#include "case/sagsfil.h"
+#include "case/tal.h"
+#include "dialogs/program.h"
+#include "dialogs/vinduer/inddatavinduer.h"
+#include "dialogs/vinduer/sektionsvinduer.h"
+#include "gui_hjaelp.h"
+#include "testhjaelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace korvadis {
+namespace {
+
+class HeleProgrammet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        mappe.kopier_data();
+        saet_sprog(QString());
+        saet_argumenter({});
+        tilslut_sagskommandoer();
+        saet_inddatavinduer();
+        saet_sektionsvinduer();
+        saet_beskrivelsesvindue();
+        saet_filtjeneste([this](const FilDialog& d) -> std::optional<QString> {
+            dialoger.push_back(d);
+            return svar;
+        });
+        program = std::make_unique<Program>();
+        vindue = std::make_unique<Rogmain>(*program, QStringList{});
+        vindue->show();
+        vindue->opstart();
+    }
+    void TearDown() override {
+        vindue.reset();
+        saet_filtjeneste({});
+        for (int v = 0; v < int(Vindue::antal); ++v) {
+            saet_vinduesfabrik(Vindue(v), {});
+        }
+        sagskommandoer() = {};
+        saet_sprog(QStringLiteral("DK"));
+    }
+
+    test::MidlertidigMappe mappe;
+    test::BeskedOptager beskeder;
+    std::vector<FilDialog> dialoger;
+    std::optional<QString> svar;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<Rogmain> vindue;
+};
+
+TEST_F(HeleProgrammet, HentetSagRegnesIgenOgVisesMedResultatlinjer) {
+    QFile::remove(mappe.sti(QStringLiteral("result.dat")));
+    svar = mappe.sti(QStringLiteral("eksempel-gaskedel.sag"));
+    vindue->handling(Punkt::Hentsag1)->trigger();
+    ASSERT_EQ(dialoger.size(), 1u);
+    EXPECT_FALSE(dialoger[0].gem);
+    EXPECT_TRUE(dialoger[0].filter.startsWith(QStringLiteral("Sagsfiler")));
+    for (const auto& b : beskeder.beskeder) {
+        ADD_FAILURE() << b.titel.toStdString() << ": " << b.tekst.toStdString();
+    }
+    // Loading ends with the calculation: flags, results file, hand-over.
+    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_FALSE(program->sag.ny_beregning);
+    EXPECT_TRUE(QFileInfo::exists(mappe.sti(QStringLiteral("result.dat"))));
+    EXPECT_GT(tekst_til_tal(program->sag.produktvalgsprogram.mstrom), 0);
+    EXPECT_EQ(program->sag.rogvarmegiver.varmeeffekt, QStringLiteral("20"));
+    EXPECT_EQ(program->sag.plantbillede, QStringLiteral("plant5.bmp"));
+    // The boiler entry is ticked; fireplace and stove are not on offer.
+    EXPECT_TRUE(vindue->handling(Punkt::Kedel1)->isChecked());
+    EXPECT_FALSE(vindue->handling(Punkt::Pejs1)->isEnabled());
+    EXPECT_FALSE(vindue->handling(Punkt::Brndeovn1)->isEnabled());
+
+    // The plant opened from the menu shows the loaded case's five checks.
+    bool set = false;
+    test::naar_modal([&](QWidget* w) {
+        auto* b = qobject_cast<RogbeskVindue*>(w);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->anlaegsbillede(), tegn_anlaeg(program->sag));
+        int i_farve = 0;
+        for (const Anlaegslinje& l : anlaegslinjer(program->sag)) {
+            i_farve += l.farve == farve_opfyldt || l.farve == farve_ikke_opfyldt;
+        }
+        EXPECT_EQ(i_farve, 5);
+        set = true;
+        b->reject();
+    });
+    vindue->handling(Punkt::Kedel1)->trigger();
+    EXPECT_TRUE(set);
+
+    // Saved under a new name, the case file holds what was loaded.
+    svar = mappe.sti(QStringLiteral("kopi.sag"));
+    vindue->handling(Punkt::Gemsag1)->trigger();
+    ASSERT_EQ(dialoger.size(), 2u);
+    EXPECT_TRUE(dialoger[1].gem);
+    const QStringList linjer = laes_alle_linjer(mappe.sti(QStringLiteral("kopi.sag")));
+    ASSERT_GE(linjer.size(), 182);
+    EXPECT_EQ(linjer[6], QStringLiteral("20"));
+    EXPECT_EQ(linjer[71], QStringLiteral("8"));
+}
+
+TEST_F(HeleProgrammet, AfbrudtHentningRoererIntet) {
+    svar.reset();
+    const QString foer = program->sag.rogvarmegiver.varmeeffekt;
+    vindue->handling(Punkt::Hentsag1)->trigger();
+    EXPECT_EQ(dialoger.size(), 1u);
+    EXPECT_EQ(program->sag.rogvarmegiver.varmeeffekt, foer);
+    EXPECT_FALSE(program->sag.beregning_gyldig);
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
+} // namespace
+} // namespace korvadis
