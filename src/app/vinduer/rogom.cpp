@@ -60,6 +60,9 @@ void Rogom::setVisible(bool synlig) {
     // Texts and picture before the box takes its size from them.
     if (synlig && !isVisible()) {
         FormActivate();
+        // The panel takes the new title's width first: hidden, it would only
+        // do so once shown, after the box took its size.
+        titel_->parentWidget()->layout()->activate();
         adjustSize();
     }
     QDialog::setVisible(synlig);
