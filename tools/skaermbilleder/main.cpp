@@ -1,0 +1,342 @@
+// korvadis-skaermbilleder: a picture of every window of the program, each
+// filled with a worked example, so a developer or CI can look at all of them
+// without clicking through. Runs in a working folder (a copy: the dialogs write
+// there) under any Qt platform, normally offscreen:
+//
+//     korvadis-skaermbilleder <folder for the PNGs> [DK] [UK] [D]
+//
+// Each picture is named after the window's object name, a variant where one
+// window shows several examples, and the language: "rogror_DK.png",
+// "beskrivelse_pejs_UK.png". Exit status 1 when a window could not be saved,
+// a calculation failed or any message box would have come up.
+
+#include "eksempler.h"
+
+#include "app/besked.h"
+#include "app/fejlhaandtering.h"
+#include "app/hjaelp.h"
+#include "app/opstart.h"
+#include "app/tekster.h"
+#include "app/vinduer/applikation.h"
+#include "app/vinduer/hjaelpevindue.h"
+#include "app/vinduer/rogmain.h"
+#include "app/vinduer/vinduer.h"
+#include "calc/vinduer/rogbesk_vindue.h"
+#include "case/sagsfil.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+#include "dialogs/vinduer/inddatavinduer.h"
+#include "dialogs/vinduer/pejsbillede_vindue.h"
+#include "dialogs/vinduer/rogbrand_vindue.h"
+#include "dialogs/vinduer/rogdef_vindue.h"
+#include "dialogs/vinduer/rogforud_vindue.h"
+#include "dialogs/vinduer/rogkedel_vindue.h"
+#include "dialogs/vinduer/rogpejs_vindue.h"
+#include "dialogs/vinduer/rorzeta_vindue.h"
+#include "dialogs/vinduer/sektion_vindue.h"
+#include "dialogs/vinduer/sektionsvinduer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace korvadis::skaermbilleder {
+
+namespace {
+
+class Optager {
+public:
+    explicit Optager(QString mappe) : mappe_(std::move(mappe)) {}
+
+    void saet_sprog(const QString& kode) { sprog_ = kode; }
+
+    // Lets the window lay itself out and paint, then saves it.
+    void gem(QWidget& vindue, const QString& variant = {}) {
+        vent();
+        gem_billede(vindue.grab(), filnavn(vindue, variant));
+    }
+
+    // Shows the window as the program would, saves it and closes it again.
+    void vis_og_gem(QWidget& vindue, const QString& variant = {},
+                    const std::function<void()>& mens_vist = {}) {
+        vindue.show();
+        vindue.activateWindow();
+        vent();
+        if (mens_vist) {
+            mens_vist();
+        }
+        gem(vindue, variant);
+        vindue.hide();
+        vent();
+    }
+
+    // The main window with one of its menus open: the menu is a window of its
+    // own, so its picture is laid over the main window's where it opened.
+    void gem_med_menu(Rogmain& hoved, Menu m, Punkt markeret) {
+        QMenu* menu = hoved.menu(m);
+        hoved.menuBar()->setActiveAction(menu->menuAction());
+        vent();
+        menu->setActiveAction(hoved.handling(markeret));
+        vent();
+        const QPixmap bund = hoved.grab();
+        const QPixmap top = menu->grab();
+        const QPoint sted = menu->mapToGlobal(QPoint(0, 0)) - hoved.mapToGlobal(QPoint(0, 0));
+        const QRect samlet = QRect(QPoint(0, 0), bund.size()).united(QRect(sted, top.size()));
+        QPixmap billede(samlet.size());
+        billede.fill(Qt::transparent);
+        {
+            QPainter maler(&billede);
+            maler.drawPixmap(-samlet.topLeft(), bund);
+            maler.drawPixmap(sted - samlet.topLeft(), top);
+        }
+        menu->hide();
+        hoved.menuBar()->setActiveAction(nullptr);
+        vent();
+        gem_billede(billede, filnavn(hoved, QStringLiteral("menu")));
+    }
+
+    void fejl(const QString& tekst) {
+        std::fprintf(stderr, "%s\n", qPrintable(tekst));
+        ++fejl_;
+    }
+    int fejl_antal() const { return fejl_; }
+    const QStringList& gemt() const { return gemt_; }
+
+    static void vent() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+    }
+
+private:
+    QString filnavn(const QWidget& vindue, const QString& variant) const {
+        QString navn = vindue.objectName();
+        if (!variant.isEmpty()) {
+            navn += u'_' + variant;
+        }
+        return navn + u'_' + sprog_ + QStringLiteral(".png");
+    }
+
+    void gem_billede(const QPixmap& billede, const QString& navn) {
+        const QString sti = QDir(mappe_).filePath(navn);
+        if (billede.isNull() || !billede.save(sti, "PNG")) {
+            fejl(QStringLiteral("could not save ") + sti);
+            return;
+        }
+        gemt_ << navn;
+        std::printf("%s\n", qPrintable(sti));
+    }
+
+    QString mappe_;
+    QString sprog_;
+    QStringList gemt_;
+    int fejl_ = 0;
+};
+
+// The language, as the language menu switches it: texts, then the tables.
+void skift_sprog(Program& program, const QString& kode) {
+    korvadis::saet_sprog(kode);
+    indlaes_referencetabeller(program);
+}
+
+// A new case with the example typed in Danish, as a user starting the program
+// in Danish would.
+std::unique_ptr<Program> nyt_eksempel(Eksempel (*udfyld)(Program&), Eksempel& eksempel) {
+    auto program = std::make_unique<Program>();
+    skift_sprog(*program, QStringLiteral("DK"));
+    eksempel = udfyld(*program);
+    return program;
+}
+
+// The plant description window after "Beregning": the picture with the
+// result lines in green and red.
+void beskrivelse_beregnet(Optager& o, Program& program, const QString& variant) {
+    RogbeskVindue vindue(program);
+    o.vis_og_gem(vindue, variant, [&] {
+        vindue.beregnknapClick(Afsender::beregnknap);
+        if (!program.sag.beregning_gyldig) {
+            o.fejl(QStringLiteral("calculation failed: beskrivelse ") + variant);
+        }
+    });
+}
+
+// The flue pipe's single resistances as chosen in the example.
+void rogrorsmodstande(Optager& o, Program& program, const Eksempel& e) {
+    Rorzeta& zeta = *program.rorzeta;
+    zeta.toem_valgte();
+    RorzetaVindue vindue(program, true);
+    o.vis_og_gem(vindue, {}, [&] {
+        vaelg_modstande(zeta, e.rogrorsmodstande);
+        vindue.vis();
+    });
+    zeta.toem_valgte();
+}
+
+void hovedvinduet(Optager& o, Rogmain& hoved, Program& program, const QString& kode) {
+    skift_sprog(program, kode);
+    hoved.FormActivate();
+    o.gem(hoved);
+    o.gem_med_menu(hoved, Menu::Skorstensberegning, Punkt::Kedel1);
+    if (QDialog* om = vindue(Vindue::om)) {
+        o.vis_og_gem(*om);
+    }
+    Hjaelpevindue hjaelp;
+    hjaelp.vis_emne(hjaelpefilnavn(), 10);
+    o.vis_og_gem(hjaelp);
+}
+
+void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode) {
+    skift_sprog(p, kode);
+    RogbrandVindue braendsel(p);
+    o.vis_og_gem(braendsel);
+    RogforudVindue forudsat(p);
+    o.vis_og_gem(forudsat);
+    RogkedelVindue kedel(p);
+    o.vis_og_gem(kedel);
+    SektionsVindue rogror(p, true);
+    o.vis_og_gem(rogror);
+    rogrorsmodstande(o, p, e);
+    SektionsVindue skorsten(p, false);
+    o.vis_og_gem(skorsten);
+    RogdefVindue materialer(p);
+    o.vis_og_gem(materialer);
+    beskrivelse_beregnet(o, p, {});
+}
+
+void pejsvinduer(Optager& o, Program& p, const QString& kode) {
+    skift_sprog(p, kode);
+    RogpejsVindue pejsen(p);
+    o.vis_og_gem(pejsen);
+    PejsbilledeVindue forud(p);
+    o.vis_og_gem(forud);
+    SektionsVindue skorsten(p, false);
+    o.vis_og_gem(skorsten, QStringLiteral("pejs"));
+    beskrivelse_beregnet(o, p, QStringLiteral("pejs"));
+}
+
+void braendeovnsvinduer(Optager& o, Program& p, const QString& kode) {
+    skift_sprog(p, kode);
+    RogpejsVindue ovn(p);
+    o.vis_og_gem(ovn, QStringLiteral("braendeovn"));
+    beskrivelse_beregnet(o, p, QStringLiteral("braendeovn"));
+}
+
+int koer(const QString& mappe, const QStringList& sprogkoder) {
+    Optager o(mappe);
+    // Messages are counted, not shown: any of them means an example no longer
+    // fits its dialog, or a window reports a fault.
+    saet_beskedtjeneste([&o](const QString& tekst, const QString& titel, BeskedStil stil) {
+        o.fejl(QStringLiteral("message: ") + titel + QStringLiteral(": ") + tekst);
+        return stil == BeskedStil::JaNejSpoergsmaal ? Knap::Ja : Knap::Ok;
+    });
+
+    // The main window as the program starts it, with every window connected.
+    tilslut_sagskommandoer();
+    saet_inddatavinduer();
+    saet_sektionsvinduer();
+    saet_beskrivelsesvindue();
+    Program hovedprogram;
+    saet_fejlprogram(&hovedprogram);
+    korvadis::saet_sprog(QStringLiteral("DK"));
+    auto hoved = std::make_unique<Rogmain>(hovedprogram, QStringList{});
+    hoved->show();
+    hoved->opstart();
+
+    struct Tilfaelde {
+        Eksempel (*udfyld)(Program&);
+        void (*vis)(Optager&, Program&, const Eksempel&, const QString&);
+    };
+    const Tilfaelde tilfaelde[] = {
+        {gaskedel, kedelvinduer},
+        {aaben_pejs, [](Optager& o, Program& p, const Eksempel&,
+                        const QString& kode) { pejsvinduer(o, p, kode); }},
+        {braendeovn, [](Optager& o, Program& p, const Eksempel&,
+                        const QString& kode) { braendeovnsvinduer(o, p, kode); }},
+    };
+
+    for (const QString& kode : sprogkoder) {
+        o.saet_sprog(kode);
+        hovedvinduet(o, *hoved, hovedprogram, kode);
+    }
+    for (const Tilfaelde& t : tilfaelde) {
+        Eksempel e;
+        const auto program = nyt_eksempel(t.udfyld, e);
+        for (const QString& kode : sprogkoder) {
+            o.saet_sprog(kode);
+            t.vis(o, *program, e, kode);
+        }
+    }
+
+    hoved.reset();
+    saet_fejlprogram(nullptr);
+    saet_beskedtjeneste({});
+    std::printf("%lld pictures in %s\n", static_cast<long long>(o.gemt().size()),
+                qPrintable(QDir::toNativeSeparators(mappe)));
+    return o.fejl_antal() == 0 ? 0 : 1;
+}
+
+QtMessageHandler g_standard = nullptr;
+
+// The offscreen platform says what it cannot do for every window; that is not
+// what the pictures are about.
+void meddelelse(QtMsgType type, const QMessageLogContext& kontekst, const QString& tekst) {
+    if (tekst.startsWith(QStringLiteral("This plugin does not support"))) {
+        return;
+    }
+    if (g_standard != nullptr) {
+        g_standard(type, kontekst, tekst);
+    }
+}
+
+} // namespace
+
+} // namespace korvadis::skaermbilleder
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    korvadis::skaermbilleder::g_standard =
+        qInstallMessageHandler(korvadis::skaermbilleder::meddelelse);
+    korvadis::Applikation app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QStringList argumenter = app.arguments();
+    argumenter.removeFirst();
+    if (argumenter.isEmpty() || argumenter.first().startsWith(u'-')) {
+        std::fprintf(stderr, "usage: korvadis-skaermbilleder <folder for the PNGs> [DK] [UK] [D]\n"
+                             "Run it in a copy of the working folder.\n");
+        return 2;
+    }
+    const QString mappe = QDir(argumenter.takeFirst()).absolutePath();
+    if (!QDir().mkpath(mappe)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(mappe));
+        return 2;
+    }
+    const QStringList sprogkoder =
+        argumenter.isEmpty()
+            ? QStringList{QStringLiteral("DK"), QStringLiteral("UK"), QStringLiteral("D")}
+            : argumenter;
+    for (const QString& kode : sprogkoder) {
+        if (kode != QStringLiteral("DK") && kode != QStringLiteral("UK") &&
+            kode != QStringLiteral("D")) {
+            std::fprintf(stderr, "unknown language %s (DK, UK, D)\n", qPrintable(kode));
+            return 2;
+        }
+    }
+    try {
+        return korvadis::skaermbilleder::koer(mappe, sprogkoder);
+    } catch (...) {
+        std::fprintf(stderr, "korvadis-skaermbilleder: %s\n",
+                     qPrintable(korvadis::fejlbesked(std::current_exception())));
+        return 1;
+    }
+}
