@@ -91,10 +91,15 @@ const Sektionsdialog& vis_sektion(Program& p, bool rogror, int s) {
     return p.sag.skorstenen;
 }
 
+// How a section read treats a material that "matr.txt" lacks: stop the
+// calculation with its message, or (before the input checks, whose reads only
+// fill the tables) leave the roughness at 0 and say nothing.
+enum class Ukendt { stop, stille };
+
 // Reads one section into the rows starting at `r0` (12 for the flue pipe, 22
 // for the chimney). The two pipes use the same rows relative to r0 except the
 // wall thickness and outer diameter (15,11/15,13 against 25,1/25,2).
-bool laes_sektion(Program& p, bool rogror, int s) {
+bool laes_sektion(Program& p, bool rogror, int s, Ukendt ukendt = Ukendt::stop) {
     const Sektionsdialog& d = vis_sektion(p, rogror, s);
     const double a = tal(d.a_maal);
     const double L = tal(d.laengde);
@@ -108,10 +113,10 @@ bool laes_sektion(Program& p, bool rogror, int s) {
     // Roughness first: a material the table lacks stops before anything is written.
     const QString materiale = d.ruhed.valgt_tekst();
     const int linje = find_linje(materialefil, materiale);
-    if (linje == 0) {
+    if (linje == 0 && ukendt == Ukendt::stop) {
         navn_mangler(materiale, materialefil);
     }
-    const double r = tal(hent_felt_i_fil(materialefil, linje, 5));
+    const double r = linje == 0 ? 0.0 : tal(hent_felt_i_fil(materialefil, linje, 5));
 
     saet(t, r0, 1, L);
     saet(t, r0 + 1, 1, tal(d.hojde));
@@ -157,8 +162,7 @@ public:
 
     bool koer() {
         t_.nulstil();
-        laes_rogrorsektion(p_, 1);
-        laes_skorstenssektion(p_, 1);
+        laes_foerste_sektioner();
         if (!inddata_i_orden() || !fysisk_muligt()) {
             return false;
         }
@@ -198,6 +202,21 @@ private:
     // The flue-gas temperature at the outlet, read afresh where a pass starts.
     double afgangstemperatur() const {
         return tal(kedel() ? sag_.rogvarmegiver.roggastemp : sag_.pejsen.trog);
+    }
+
+    // Section 1 of both pipes into the tables before the checks. Nothing here is
+    // looked at yet, so nothing here may keep the checks from running: an
+    // unknown material is reported by the passes, and a cross-section with no
+    // perimeter (negative dimensions) by the refusals, before any value of it
+    // is used.
+    void laes_foerste_sektioner() {
+        for (const bool rogror : {true, false}) {
+            try {
+                laes_sektion(p_, rogror, 1, Ukendt::stille);
+            } catch (const RegneFejl&) {
+                // The cell stays 0; the section is read again after the checks.
+            }
+        }
     }
 
     // The minimum inputs: every check runs and shows its own message.

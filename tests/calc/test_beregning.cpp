@@ -451,6 +451,15 @@ TEST_F(Beregning, AfvisningerAfUfysiskeInddata) {
              s.skorstenen.sektion[0].b_maal = QStringLiteral("-0.1");
          },
          {negativ.arg(1)}},
+        // A + B = 0: the perimeter is 0, yet the refusal comes before any value
+        // is found not to be finite.
+        {"rektangulært røgrør med omkreds 0",
+         [](Sag& s) {
+             s.rogror.sektion[0].formen = 2;
+             s.rogror.sektion[0].a_maal = QStringLiteral("0.1");
+             s.rogror.sektion[0].b_maal = QStringLiteral("-0.1");
+         },
+         {negativ.arg(1)}},
         // Round: the B-dimension is not used, so it may be anything.
         {"negativt B-mål i rund sektion",
          [](Sag& s) { s.skorstenen.sektion[0].b_maal = QStringLiteral("-0.1"); },
@@ -503,6 +512,44 @@ TEST_F(Beregning, UkendtBraendselEllerMaterialeStopperBeregningen) {
         ASSERT_FALSE(beskeder.beskeder.empty()) << t.navn;
         EXPECT_EQ(beskeder.beskeder.back().tekst, t.besked) << t.navn;
         EXPECT_FALSE(resultatfil_findes()) << t.navn;
+    }
+}
+
+TEST_F(Beregning, UkendtMaterialeISektion1MeldesFoerstEfterTjekkene) {
+    // The first reads only fill the tables: a material of section 1 that the
+    // table lacks neither hides a missing input nor comes before a refusal.
+    struct Tilfaelde {
+        const char* navn;
+        std::function<void(Sag&)> aendring;
+        QStringList beskeder;
+    };
+    const QString kobber = QStringLiteral("Navnet Kobber findes ikke i matr.txt.");
+    const std::vector<Tilfaelde> tilfaelde = {
+        {"kun materialet", [](Sag&) {}, {kobber}},
+        {"og intet brændsel",
+         [](Sag& s) { s.braendsel.liste1.valgt = -1; },
+         {QStringLiteral("Brændsel er ikke valgt.")}},
+        {"og skorstenens længde",
+         [](Sag& s) { s.skorstenen.sektion[0].laengde = QStringLiteral("0"); },
+         {QStringLiteral("Længde af skorstenen er ikke angivet")}},
+        {"og massestrøm 0",
+         [](Sag& s) { s.rogvarmegiver.massestrom = QStringLiteral("0"); },
+         {QStringLiteral("Massestrøm røggas skal være større end 0.")}},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        program = std::make_unique<Program>();
+        indlaes_referencetabeller(*program);
+        test::gaskedel_20kw(*program);
+        sag().rogror.ruhed.poster[sag().rogror.sektion[0].ruhed] = QStringLiteral("Kobber");
+        t.aendring(sag());
+        beskeder.beskeder.clear();
+        EXPECT_FALSE(beregning(*program)) << t.navn;
+        EXPECT_EQ(beskedtekster(), t.beskeder) << t.navn;
+        EXPECT_FALSE(resultatfil_findes()) << t.navn;
+        // Both first sections were read, the chimney's after the flue pipe's
+        // (a chimney section without length is not present).
+        EXPECT_DOUBLE_EQ(A(12), 1.5) << t.navn;
+        EXPECT_DOUBLE_EQ(A(22), tekst_til_tal(sag().skorstenen.sektion[0].laengde)) << t.navn;
     }
 }
 
