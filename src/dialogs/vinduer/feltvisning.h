@@ -1,26 +1,32 @@
 #pragma once
 
 // Small pieces shared by the input dialogs' windows: making the controls of a
-// "label | field | unit | DIN tick" row with their object names, and copying a
-// field's state from the logic into them.
+// "label | field | unit | DIN tick" row with their object names, copying a
+// field's state from the logic into them, and binding the controls to where
+// their values live and to the logic's handlers.
 
+#include "app/vinduer/felter.h"
+#include "case/sag.h"
 #include "dialogs/feltstatus.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
-class QAbstractButton;
-class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace korvadis {
-
-class Talfelt;
-class Valgfelt;
 
 QLabel* ny_etiket(QWidget* ejer, const char* navn);
 // Number fields share one width that holds the longest value a dialog writes.
@@ -48,5 +54,134 @@ void vis_knap(QAbstractButton* knap, const Knapstatus& status);
 // After a range message the field takes the focus again, once the message has
 // given it back.
 void tag_fokus_igen(QWidget* felt);
+
+// Binds a window's controls to where their values live and to its logic's
+// handlers, the same way in every input dialog: an event writes the control's
+// value first, then runs the handler, then the window shows the model again.
+// The logic is looked up at each event, because "Ny sag" makes it afresh; so is
+// a value kept in the logic (given as a member pointer). A value of the case
+// record is given by reference: the record stays where it is.
+template <class Logik> struct Forbinder {
+    QDialog* vindue; // the connections end with it
+    std::function<Logik&()> logik;
+    std::function<void()> vis;
+    // True while the window sets its controls itself: a change runs nothing.
+    std::function<bool()> viser = {};
+    // False when a field that is left is not to be checked.
+    std::function<bool()> tjek_udgang = {};
+
+    // A number field. A change writes the text, then runs aendring and vis when
+    // aendring is given. Leaving the field writes the text, then runs the range
+    // check exit and vis when exit is given; after the range message the field
+    // takes the focus again.
+    template <class Sted>
+    void operator()(Talfelt* felt, Sted&& tekst, bool (Logik::*exit)(),
+                    void (Logik::*aendring)() = nullptr) const {
+        const std::function<QString&()> t = sted(std::forward<Sted>(tekst));
+        QObject::connect(felt, &Talfelt::aendret, vindue,
+                         [f = *this, t, aendring](const QString& ny) {
+                             if (f.stille()) {
+                                 return;
+                             }
+                             t() = ny;
+                             if (aendring) {
+                                 (f.logik().*aendring)();
+                                 f.vis();
+                             }
+                         });
+        if (!exit) {
+            return; // the text it would write is the one its last change wrote
+        }
+        QObject::connect(felt, &Talfelt::forladt, vindue,
+                         [f = *this, felt, t, exit](const QString& ny) {
+                             if (f.tjek_udgang && !f.tjek_udgang()) {
+                                 return;
+                             }
+                             t() = ny;
+                             const bool besked = (f.logik().*exit)();
+                             f.vis();
+                             if (besked) {
+                                 tag_fokus_igen(felt);
+                             }
+                         });
+    }
+
+    // A tick box: a click writes the tick, then runs the handler and vis.
+    template <class Sted>
+    void operator()(QCheckBox* din, Sted&& kryds, void (Logik::*click)()) const {
+        const std::function<bool&()> k = sted(std::forward<Sted>(kryds));
+        QObject::connect(din, &QCheckBox::clicked, vindue, [f = *this, k, click](bool markeret) {
+            if (f.stille()) {
+                return;
+            }
+            k() = markeret;
+            f.kald(click);
+        });
+    }
+
+    // A list: a new choice selects the same position in its Valgliste, then
+    // runs the handler and vis when a handler is given.
+    template <class Sted>
+    void operator()(QComboBox* liste, Sted&& valg, void (Logik::*change)()) const {
+        valg_forbind(liste, &QComboBox::currentIndexChanged, std::forward<Sted>(valg), change);
+    }
+    template <class Sted>
+    void operator()(QListWidget* liste, Sted&& valg, void (Logik::*change)()) const {
+        valg_forbind(liste, &QListWidget::currentRowChanged, std::forward<Sted>(valg), change);
+    }
+
+    // A picture selector: its new position is written, then the handler and
+    // vis run.
+    template <class Sted>
+    void operator()(QScrollBar* vaelger, Sted&& position, void (Logik::*change)()) const {
+        const std::function<int&()> p = sted(std::forward<Sted>(position));
+        QObject::connect(vaelger, &QScrollBar::valueChanged, vindue,
+                         [f = *this, p, change](int ny) {
+                             if (f.stille()) {
+                                 return;
+                             }
+                             p() = ny;
+                             f.kald(change);
+                         });
+    }
+
+    // A button that closes the dialog: the handler, then lukning (accept or
+    // reject).
+    void luk(QAbstractButton* knap, void (Logik::*click)(), void (QDialog::*lukning)()) const {
+        QObject::connect(knap, &QAbstractButton::clicked, vindue, [f = *this, click, lukning] {
+            (f.logik().*click)();
+            (f.vindue->*lukning)();
+        });
+    }
+
+private:
+    bool stille() const { return viser && viser(); }
+    void kald(void (Logik::*handler)()) const {
+        (logik().*handler)();
+        vis();
+    }
+
+    template <class T> static std::function<T&()> sted(T& vaerdi) {
+        return [&vaerdi]() -> T& { return vaerdi; };
+    }
+    template <class T> std::function<T&()> sted(T Logik::*medlem) const {
+        return [l = logik, medlem]() -> T& { return l().*medlem; };
+    }
+
+    template <class Liste, class Sted>
+    void valg_forbind(Liste* liste, void (Liste::*signal)(int), Sted&& valg,
+                      void (Logik::*change)()) const {
+        const std::function<Valgliste&()> v = sted(std::forward<Sted>(valg));
+        QObject::connect(liste, signal, vindue, [f = *this, v, change](int pos) {
+            if (f.stille()) {
+                return;
+            }
+            v().vaelg(pos);
+            if (change) {
+                f.kald(change);
+            }
+        });
+    }
+};
 
 } // namespace korvadis

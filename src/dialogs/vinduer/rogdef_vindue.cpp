@@ -118,16 +118,23 @@ RogdefVindue::RogdefVindue(Program& program, QWidget* parent) : QDialog(parent),
     hoved->addLayout(knapper);
     hoved->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(klasse_, &QComboBox::currentIndexChanged, this, &RogdefVindue::klasseChange);
+    const Forbinder<Rogdef> forbind{
+        .vindue = this,
+        .logik = [this]() -> Rogdef& { return logik(); },
+        .vis = [this] { vis(); },
+        .viser = [this] { return viser_; },
+    };
+    forbind(klasse_, &Rogdef::klasse, &Rogdef::klasseChange);
     connect(materialeliste_, &QListWidget::currentRowChanged, this,
             &RogdefVindue::materialelisteClick);
-    forbind(d1n_, &Rogdef::d1n, &Rogdef::d1nChange);
-    forbind(d2n_, &Rogdef::d2n, &Rogdef::d2nChange);
-    forbind(d3n_, &Rogdef::d3n, &Rogdef::d3nChange);
-    forbind(d4n_, &Rogdef::d4n, &Rogdef::d4nChange);
-    forbind(l2n_, &Rogdef::l2n, &Rogdef::l2nChange);
-    forbind(l3n_, &Rogdef::l3n, &Rogdef::l3nChange);
-    forbind(l4n_, &Rogdef::l4n, &Rogdef::l4nChange);
+    // The editor's values live in its logic; a field has no range check.
+    forbind(d1n_, &Rogdef::d1n, nullptr, &Rogdef::d1nChange);
+    forbind(d2n_, &Rogdef::d2n, nullptr, &Rogdef::d2nChange);
+    forbind(d3n_, &Rogdef::d3n, nullptr, &Rogdef::d3nChange);
+    forbind(d4n_, &Rogdef::d4n, nullptr, &Rogdef::d4nChange);
+    forbind(l2n_, &Rogdef::l2n, nullptr, &Rogdef::l2nChange);
+    forbind(l3n_, &Rogdef::l3n, nullptr, &Rogdef::l3nChange);
+    forbind(l4n_, &Rogdef::l4n, nullptr, &Rogdef::l4nChange);
     // Only the conductivities take a material; a diameter takes no drop at all.
     for (Talfelt* f : {d1n_, d2n_, d3n_, d4n_}) {
         f->setAcceptDrops(false);
@@ -145,17 +152,6 @@ RogdefVindue::RogdefVindue(Program& program, QWidget* parent) : QDialog(parent),
 
 Rogdef& RogdefVindue::logik() const {
     return *program_.materialer;
-}
-
-void RogdefVindue::forbind(Talfelt* felt, QString Rogdef::*tekst, void (Rogdef::*change)()) {
-    connect(felt, &Talfelt::aendret, this, [this, tekst, change](const QString& t) {
-        if (viser_) {
-            return;
-        }
-        logik().*tekst = t;
-        (logik().*change)();
-        vis();
-    });
 }
 
 void RogdefVindue::showEvent(QShowEvent* e) {
@@ -260,15 +256,6 @@ void RogdefVindue::vis() {
     risolans_->setText(r.risolans);
     slet_->setEnabled(har_klasse);
     viser_ = false;
-}
-
-void RogdefVindue::klasseChange(int pos) {
-    if (viser_) {
-        return;
-    }
-    logik().klasse.vaelg(pos);
-    logik().klasseChange();
-    vis();
 }
 
 void RogdefVindue::materialelisteClick(int raekke) {

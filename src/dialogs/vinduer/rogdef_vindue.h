@@ -36,9 +36,7 @@ protected:
 private:
     Rogdef& logik() const;
     void FormActivate();
-    void klasseChange(int pos);
     void materialelisteClick(int raekke);
-    void forbind(Talfelt* felt, QString Rogdef::*tekst, void (Rogdef::*change)());
     void NyClick();
     void SletClick();
     void GemClick();

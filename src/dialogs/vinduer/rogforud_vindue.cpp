@@ -74,8 +74,13 @@ RogforudVindue::RogforudVindue(Program& program, QWidget* parent)
                      din_[2], gaskonst_, din_[3], sh_, din_[4], se_, din_[5], forhold_luft_roggas_,
                      din_[6], afslut_, afbryd_, hjaelp1_});
 
+    const Forbinder<Rogforud> forbind{
+        .vindue = this,
+        .logik = [this]() -> Rogforud& { return logik(); },
+        .vis = [this] { vis(); },
+    };
     Forudsat& f = program_.sag.forudsat;
-    connect(placering_, &QComboBox::currentIndexChanged, this, &RogforudVindue::placeringChange);
+    forbind(placering_, f.placering, &Rogforud::placeringChange);
     forbind(geohojde_, f.geohojde, &Rogforud::geohojdeExit);
     forbind(udetemp_, f.udetemp, &Rogforud::udetempExit);
     forbind(omgtemp_, f.omgtemp, &Rogforud::omgtempExit);
@@ -91,40 +96,13 @@ RogforudVindue::RogforudVindue(Program& program, QWidget* parent)
     forbind(din_[4], f.din05, &Rogforud::din05Click);
     forbind(din_[5], f.din06, &Rogforud::din06Click);
     forbind(din_[6], f.din07, &Rogforud::din07Click);
-
-    connect(afslut_, &QPushButton::clicked, this, [this] {
-        logik().AfslutClick();
-        accept();
-    });
-    connect(afbryd_, &QPushButton::clicked, this, [this] {
-        logik().AfbrydClick();
-        reject();
-    });
+    forbind.luk(afslut_, &Rogforud::AfslutClick, &QDialog::accept);
+    forbind.luk(afbryd_, &Rogforud::AfbrydClick, &QDialog::reject);
     connect(hjaelp1_, &QPushButton::clicked, this, [] { vis_hjaelp(Rogforud::hjaelp_emne); });
 }
 
 Rogforud& RogforudVindue::logik() {
     return *program_.forudsat;
-}
-
-void RogforudVindue::forbind(Talfelt* felt, QString& tekst, bool (Rogforud::*exit)()) {
-    connect(felt, &Talfelt::aendret, this, [&tekst](const QString& t) { tekst = t; });
-    connect(felt, &Talfelt::forladt, this, [this, felt, &tekst, exit](const QString& t) {
-        tekst = t;
-        const bool besked = (logik().*exit)();
-        vis();
-        if (besked) {
-            tag_fokus_igen(felt);
-        }
-    });
-}
-
-void RogforudVindue::forbind(QCheckBox* din, bool& kryds, void (Rogforud::*click)()) {
-    connect(din, &QCheckBox::clicked, this, [this, &kryds, click](bool markeret) {
-        kryds = markeret;
-        (logik().*click)();
-        vis();
-    });
 }
 
 void RogforudVindue::showEvent(QShowEvent* e) {
@@ -138,12 +116,6 @@ void RogforudVindue::FormActivate() {
     // The placement list widens while it has the focus; opening on it would
     // cover the window's edge.
     geohojde_->setFocus(Qt::OtherFocusReason);
-}
-
-void RogforudVindue::placeringChange(int pos) {
-    program_.sag.forudsat.placering.vaelg(pos);
-    logik().placeringChange();
-    vis();
 }
 
 void RogforudVindue::vis() {

@@ -33,9 +33,6 @@ protected:
 private:
     Rogforud& logik();
     void FormActivate();
-    void placeringChange(int pos);
-    void forbind(Talfelt* felt, QString& tekst, bool (Rogforud::*exit)());
-    void forbind(QCheckBox* din, bool& kryds, void (Rogforud::*click)());
 
     Program& program_;
     QGroupBox* box1_;

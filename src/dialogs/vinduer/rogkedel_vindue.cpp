@@ -98,8 +98,13 @@ RogkedelVindue::RogkedelVindue(Program& program, QWidget* parent)
                      undertryk_, din04_, roggastemp_, formen_, a_maal_, b_maal_,
                      dp_forbraendingsluft_, din06_, afslut_, afbryd_, hjaelp1_});
 
+    const Forbinder<Rogkedel> forbind{
+        .vindue = this,
+        .logik = [this]() -> Rogkedel& { return logik(); },
+        .vis = [this] { vis(); },
+    };
     Rogvarmegiver& k = program_.sag.rogvarmegiver;
-    connect(formen_, &QComboBox::currentIndexChanged, this, &RogkedelVindue::formenChange);
+    forbind(formen_, k.formen, &Rogkedel::formenChange);
     forbind(varmeeffekt_, k.varmeeffekt, &Rogkedel::varmeeffektExit);
     forbind(vgrad_, k.vgrad, &Rogkedel::vgradExit);
     forbind(co2_indhold_, k.co2_indhold, &Rogkedel::co2_indholdExit);
@@ -114,40 +119,13 @@ RogkedelVindue::RogkedelVindue(Program& program, QWidget* parent)
     forbind(din03_, k.din03, &Rogkedel::din03Click);
     forbind(din04_, k.din04, &Rogkedel::din04Click);
     forbind(din06_, k.din06, &Rogkedel::din06Click);
-
-    connect(afslut_, &QPushButton::clicked, this, [this] {
-        logik().AfslutClick();
-        accept();
-    });
-    connect(afbryd_, &QPushButton::clicked, this, [this] {
-        logik().AfbrydClick();
-        reject();
-    });
+    forbind.luk(afslut_, &Rogkedel::AfslutClick, &QDialog::accept);
+    forbind.luk(afbryd_, &Rogkedel::AfbrydClick, &QDialog::reject);
     connect(hjaelp1_, &QPushButton::clicked, this, [] { vis_hjaelp(Rogkedel::hjaelp_emne); });
 }
 
 Rogkedel& RogkedelVindue::logik() {
     return *program_.kedel;
-}
-
-void RogkedelVindue::forbind(Talfelt* felt, QString& tekst, bool (Rogkedel::*exit)()) {
-    connect(felt, &Talfelt::aendret, this, [&tekst](const QString& t) { tekst = t; });
-    connect(felt, &Talfelt::forladt, this, [this, felt, &tekst, exit](const QString& t) {
-        tekst = t;
-        const bool besked = (logik().*exit)();
-        vis();
-        if (besked) {
-            tag_fokus_igen(felt);
-        }
-    });
-}
-
-void RogkedelVindue::forbind(QCheckBox* din, bool& kryds, void (Rogkedel::*click)()) {
-    connect(din, &QCheckBox::clicked, this, [this, &kryds, click](bool markeret) {
-        kryds = markeret;
-        (logik().*click)();
-        vis();
-    });
 }
 
 void RogkedelVindue::showEvent(QShowEvent* e) {
@@ -157,12 +135,6 @@ void RogkedelVindue::showEvent(QShowEvent* e) {
 
 void RogkedelVindue::FormActivate() {
     logik().aktiver();
-    vis();
-}
-
-void RogkedelVindue::formenChange(int pos) {
-    program_.sag.rogvarmegiver.formen.vaelg(pos);
-    logik().formenChange();
     vis();
 }
 

@@ -35,9 +35,6 @@ protected:
 private:
     Rogkedel& logik();
     void FormActivate();
-    void formenChange(int pos);
-    void forbind(Talfelt* felt, QString& tekst, bool (Rogkedel::*exit)());
-    void forbind(QCheckBox* din, bool& kryds, void (Rogkedel::*click)());
 
     Program& program_;
     QGroupBox* box1_;

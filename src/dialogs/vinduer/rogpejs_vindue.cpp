@@ -138,9 +138,14 @@ RogpejsVindue::RogpejsVindue(Program& program, QWidget* parent)
                      afslut_,       afbryd_,
                      hjaelp1_});
 
+    const Forbinder<Rogpejs> forbind{
+        .vindue = this,
+        .logik = [this]() -> Rogpejs& { return logik(); },
+        .vis = [this] { vis(); },
+    };
     Pejsen& p = program_.sag.pejsen;
-    connect(billedvaelger_, &QScrollBar::valueChanged, this, &RogpejsVindue::billedvaelgerChange);
-    connect(formen_, &QComboBox::currentIndexChanged, this, &RogpejsVindue::formenChange);
+    forbind(billedvaelger_, p.billedvaelger, &Rogpejs::billedvaelgerChange);
+    forbind(formen_, p.formen, &Rogpejs::formenChange);
     forbind(h_maal_, p.h_maal, &Rogpejs::h_maalExit, &Rogpejs::h_maalChange);
     forbind(a_maal_, p.a_maal, &Rogpejs::a_maalExit, &Rogpejs::a_maalChange);
     forbind(b_maal_, p.b_maal, &Rogpejs::b_maalExit, &Rogpejs::b_maalChange);
@@ -160,51 +165,14 @@ RogpejsVindue::RogpejsVindue(Program& program, QWidget* parent)
     forbind(din03_, p.din03, &Rogpejs::din03Click);
     forbind(din04_, p.din04, &Rogpejs::din04Click);
     forbind(din05_, p.din05, &Rogpejs::din05Click);
-
-    connect(afslut_, &QPushButton::clicked, this, [this] {
-        logik().AfslutClick();
-        accept();
-    });
-    connect(afbryd_, &QPushButton::clicked, this, [this] {
-        logik().AfbrydClick();
-        reject();
-    });
+    forbind.luk(afslut_, &Rogpejs::AfslutClick, &QDialog::accept);
+    forbind.luk(afbryd_, &Rogpejs::AfbrydClick, &QDialog::reject);
     connect(hjaelp1_, &QPushButton::clicked, this, [] { vis_hjaelp(Rogpejs::hjaelp_emne); });
     connect(forudsaetninger_, &QPushButton::clicked, this, &RogpejsVindue::forudsaetningerClick);
 }
 
 Rogpejs& RogpejsVindue::logik() {
     return *program_.pejs;
-}
-
-void RogpejsVindue::forbind(Talfelt* felt, QString& tekst, bool (Rogpejs::*exit)(),
-                            void (Rogpejs::*aendring)()) {
-    connect(felt, &Talfelt::aendret, this, [this, &tekst, aendring](const QString& t) {
-        tekst = t;
-        if (aendring) {
-            (logik().*aendring)();
-            vis();
-        }
-    });
-    connect(felt, &Talfelt::forladt, this, [this, felt, &tekst, exit](const QString& t) {
-        tekst = t;
-        if (!exit) {
-            return;
-        }
-        const bool besked = (logik().*exit)();
-        vis();
-        if (besked) {
-            tag_fokus_igen(felt);
-        }
-    });
-}
-
-void RogpejsVindue::forbind(QCheckBox* din, bool& kryds, void (Rogpejs::*click)()) {
-    connect(din, &QCheckBox::clicked, this, [this, &kryds, click](bool markeret) {
-        kryds = markeret;
-        (logik().*click)();
-        vis();
-    });
 }
 
 void RogpejsVindue::showEvent(QShowEvent* e) {
@@ -214,18 +182,6 @@ void RogpejsVindue::showEvent(QShowEvent* e) {
 
 void RogpejsVindue::FormActivate() {
     logik().aktiver();
-    vis();
-}
-
-void RogpejsVindue::billedvaelgerChange(int n) {
-    program_.sag.pejsen.billedvaelger = n;
-    logik().billedvaelgerChange();
-    vis();
-}
-
-void RogpejsVindue::formenChange(int pos) {
-    program_.sag.pejsen.formen.vaelg(pos);
-    logik().formenChange();
     vis();
 }
 

@@ -36,12 +36,7 @@ protected:
 private:
     Rogpejs& logik();
     void FormActivate();
-    void billedvaelgerChange(int n);
-    void formenChange(int pos);
     void forudsaetningerClick();
-    void forbind(Talfelt* felt, QString& tekst, bool (Rogpejs::*exit)(),
-                 void (Rogpejs::*aendring)() = nullptr);
-    void forbind(QCheckBox* din, bool& kryds, void (Rogpejs::*click)());
 
     Program& program_;
     QGroupBox* box_;

@@ -139,9 +139,16 @@ void RorzetaVindue::byg() {
     hoved->addSpacing(6);
     hoved->addLayout(knapper);
 
-    connect(billedskifter_, &QScrollBar::valueChanged, this, &RorzetaVindue::billedskifterChange);
-    connect(mulige_, &QListWidget::currentRowChanged, this, &RorzetaVindue::muligeClick);
-    connect(valgte_, &QListWidget::currentRowChanged, this, &RorzetaVindue::valgteClick);
+    const Forbinder<Rorzeta> forbind{
+        .vindue = this,
+        .logik = [this]() -> Rorzeta& { return logik(); },
+        .vis = [this] { vis(); },
+        .viser = [this] { return viser_; },
+    };
+    forbind(billedskifter_, &Rorzeta::billedskifter, &Rorzeta::billedskifterChange);
+    forbind(mulige_, &Rorzeta::mulige, &Rorzeta::muligeClick);
+    // A chosen resistance is only marked, for the delete button.
+    forbind(valgte_, &Rorzeta::valgte, nullptr);
     connect(vaelgknap_, &QPushButton::clicked, this, &RorzetaVindue::vaelgknapClick);
     connect(sletknap_, &QPushButton::clicked, this, &RorzetaVindue::sletknapClick);
     connect(valgte_, &Traekliste::sluppet, this, &RorzetaVindue::valgteDragDrop);
@@ -191,31 +198,6 @@ void RorzetaVindue::vis() {
     valgte_->saet_poster(z.valgte.poster, z.valgte.valgt);
     zetasum_->setText(z.zetasum);
     viser_ = false;
-}
-
-void RorzetaVindue::billedskifterChange(int vaerdi) {
-    if (viser_) {
-        return;
-    }
-    logik().billedskifter = vaerdi;
-    logik().billedskifterChange();
-    vis();
-}
-
-void RorzetaVindue::muligeClick(int raekke) {
-    if (viser_) {
-        return;
-    }
-    logik().mulige.vaelg(raekke);
-    logik().muligeClick();
-    vis();
-}
-
-void RorzetaVindue::valgteClick(int raekke) {
-    if (viser_) {
-        return;
-    }
-    logik().valgte.vaelg(raekke);
 }
 
 void RorzetaVindue::vaelgknapClick() {

@@ -36,9 +36,6 @@ private:
     Rorzeta& logik() const;
     void byg();
 
-    void billedskifterChange(int vaerdi);
-    void muligeClick(int raekke);
-    void valgteClick(int raekke);
     void vaelgknapClick();
     void sletknapClick();
     void valgteDragDrop();

@@ -114,26 +114,31 @@ SektionsVindue::SektionsVindue(Program& program, bool er_rogror, QWidget* parent
     hoved->addLayout(knapper);
     hoved->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(laengde_, &Talfelt::aendret, this, &SektionsVindue::laengdeChange);
-    connect(hojde_, &Talfelt::aendret, this, &SektionsVindue::hojdeChange);
-    connect(a_maal_, &Talfelt::aendret, this, &SektionsVindue::a_maalChange);
-    connect(b_maal_, &Talfelt::aendret, this, &SektionsVindue::b_maalChange);
-    connect(omg_temp_, &Talfelt::aendret, this, &SektionsVindue::omg_tempChange);
-    connect(laengde_, &Talfelt::forladt, this, &SektionsVindue::laengdeExit);
-    connect(hojde_, &Talfelt::forladt, this, &SektionsVindue::hojdeExit);
-    connect(a_maal_, &Talfelt::forladt, this, &SektionsVindue::a_maalExit);
-    connect(b_maal_, &Talfelt::forladt, this, &SektionsVindue::b_maalExit);
-    connect(omg_temp_, &Talfelt::forladt, this, &SektionsVindue::omg_tempExit);
-    connect(andel_i_fri_, &QComboBox::currentIndexChanged, this,
-            &SektionsVindue::andel_i_friChange);
-    connect(formen_, &QComboBox::currentIndexChanged, this, &SektionsVindue::formenChange);
-    connect(klasse_, &QComboBox::currentIndexChanged, this, &SektionsVindue::klasseChange);
-    connect(ruhed_, &QComboBox::currentIndexChanged, this, &SektionsVindue::ruhedChange);
+    const Forbinder<Sektionsbeskrivelse> forbind{
+        .vindue = this,
+        .logik = [this]() -> Sektionsbeskrivelse& { return logik(); },
+        .vis = [this] { vis(); },
+        .viser = [this] { return viser_; },
+        // A field left while the dialog closes is not checked: the dialog is gone.
+        .tjek_udgang = [this] { return isVisible(); },
+    };
+    using Logik = Sektionsbeskrivelse;
+    Sektionsdialog& s = d();
+    forbind(laengde_, s.laengde, &Logik::laengdeExit, &Logik::laengdeChange);
+    forbind(hojde_, s.hojde, &Logik::hojdeExit, &Logik::hojdeChange);
+    forbind(a_maal_, s.a_maal, &Logik::a_maalExit, &Logik::a_maalChange);
+    forbind(b_maal_, s.b_maal, &Logik::b_maalExit, &Logik::b_maalChange);
+    forbind(omg_temp_, s.omg_temp, &Logik::omg_tempExit, &Logik::omg_tempChange);
+    // The share in the open air only selects; nothing follows from it.
+    forbind(andel_i_fri_, s.andel_i_fri, nullptr);
+    forbind(formen_, s.formen, &Logik::formenChange);
+    forbind(klasse_, s.klasse, &Logik::klasseChange);
+    forbind(ruhed_, s.ruhed, &Logik::ruhedChange);
     connect(sektionnr_, &Valgfelt::fokus_ind, this, &SektionsVindue::sektionnrEnter);
-    connect(sektionnr_, &QComboBox::currentIndexChanged, this, &SektionsVindue::sektionnrChange);
+    forbind(sektionnr_, s.sektionnr, &Logik::sektionnrChange);
     connect(zetatryk_, &QPushButton::clicked, this, &SektionsVindue::zetatrykClick);
-    connect(afslut_, &QPushButton::clicked, this, &SektionsVindue::AfslutClick);
-    connect(afbryd_, &QPushButton::clicked, this, &SektionsVindue::AfbrydClick);
+    forbind.luk(afslut_, &Logik::AfslutClick, &QDialog::accept);
+    forbind.luk(afbryd_, &Logik::AfbrydClick, &QDialog::reject);
     connect(hjaelp1_, &QPushButton::clicked, this, &SektionsVindue::Hjaelp1Click);
     zetatryk_->installEventFilter(this);
 }
@@ -210,153 +215,8 @@ void SektionsVindue::vis() {
     viser_ = false;
 }
 
-void SektionsVindue::fokus_igen(QWidget* felt, bool besked) {
-    if (besked) {
-        tag_fokus_igen(felt);
-    }
-}
-
-void SektionsVindue::laengdeChange(const QString& tekst) {
-    if (viser_) {
-        return;
-    }
-    d().laengde = tekst;
-    logik().laengdeChange();
-    vis();
-}
-
-void SektionsVindue::hojdeChange(const QString& tekst) {
-    if (viser_) {
-        return;
-    }
-    d().hojde = tekst;
-    logik().hojdeChange();
-    vis();
-}
-
-void SektionsVindue::a_maalChange(const QString& tekst) {
-    if (viser_) {
-        return;
-    }
-    d().a_maal = tekst;
-    logik().a_maalChange();
-    vis();
-}
-
-void SektionsVindue::b_maalChange(const QString& tekst) {
-    if (viser_) {
-        return;
-    }
-    d().b_maal = tekst;
-    logik().b_maalChange();
-    vis();
-}
-
-void SektionsVindue::omg_tempChange(const QString& tekst) {
-    if (viser_) {
-        return;
-    }
-    d().omg_temp = tekst;
-    logik().omg_tempChange();
-    vis();
-}
-
-// A field left while the dialog closes is not checked: the dialog is gone.
-void SektionsVindue::laengdeExit() {
-    if (!isVisible()) {
-        return;
-    }
-    d().laengde = laengde_->text();
-    const bool besked = logik().laengdeExit();
-    vis();
-    fokus_igen(laengde_, besked);
-}
-
-void SektionsVindue::hojdeExit() {
-    if (!isVisible()) {
-        return;
-    }
-    d().hojde = hojde_->text();
-    const bool besked = logik().hojdeExit();
-    vis();
-    fokus_igen(hojde_, besked);
-}
-
-void SektionsVindue::a_maalExit() {
-    if (!isVisible()) {
-        return;
-    }
-    d().a_maal = a_maal_->text();
-    const bool besked = logik().a_maalExit();
-    vis();
-    fokus_igen(a_maal_, besked);
-}
-
-void SektionsVindue::b_maalExit() {
-    if (!isVisible()) {
-        return;
-    }
-    d().b_maal = b_maal_->text();
-    const bool besked = logik().b_maalExit();
-    vis();
-    fokus_igen(b_maal_, besked);
-}
-
-void SektionsVindue::omg_tempExit() {
-    if (!isVisible()) {
-        return;
-    }
-    d().omg_temp = omg_temp_->text();
-    const bool besked = logik().omg_tempExit();
-    vis();
-    fokus_igen(omg_temp_, besked);
-}
-
-void SektionsVindue::andel_i_friChange(int i) {
-    if (viser_) {
-        return;
-    }
-    d().andel_i_fri.vaelg(i);
-}
-
-void SektionsVindue::formenChange(int i) {
-    if (viser_) {
-        return;
-    }
-    d().formen.vaelg(i);
-    logik().formenChange();
-    vis();
-}
-
-void SektionsVindue::klasseChange(int i) {
-    if (viser_) {
-        return;
-    }
-    d().klasse.vaelg(i);
-    logik().klasseChange();
-    vis();
-}
-
-void SektionsVindue::ruhedChange(int i) {
-    if (viser_) {
-        return;
-    }
-    d().ruhed.vaelg(i);
-    logik().ruhedChange();
-    vis();
-}
-
 void SektionsVindue::sektionnrEnter() {
     logik().sektionnrEnter();
-}
-
-void SektionsVindue::sektionnrChange(int i) {
-    if (viser_) {
-        return;
-    }
-    d().sektionnr.vaelg(i);
-    logik().sektionnrChange();
-    vis();
 }
 
 void SektionsVindue::zetatrykClick() {
@@ -376,16 +236,6 @@ void SektionsVindue::zetatrykClick() {
 void SektionsVindue::zetatrykExit() {
     logik().zetatrykExit();
     vis();
-}
-
-void SektionsVindue::AfslutClick() {
-    logik().AfslutClick();
-    accept();
-}
-
-void SektionsVindue::AfbrydClick() {
-    logik().AfbrydClick();
-    reject();
 }
 
 void SektionsVindue::Hjaelp1Click() {

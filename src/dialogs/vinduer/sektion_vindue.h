@@ -37,31 +37,12 @@ private:
     Sektionsbeskrivelse& logik() const;
     Sektionsdialog& d() const;
 
-    // Handlers named after the controls.
-    void laengdeChange(const QString& tekst);
-    void hojdeChange(const QString& tekst);
-    void a_maalChange(const QString& tekst);
-    void b_maalChange(const QString& tekst);
-    void omg_tempChange(const QString& tekst);
-    void laengdeExit();
-    void hojdeExit();
-    void a_maalExit();
-    void b_maalExit();
-    void omg_tempExit();
-    void andel_i_friChange(int i);
-    void formenChange(int i);
-    void klasseChange(int i);
-    void ruhedChange(int i);
+    // Handlers named after the controls; the fields and lists are bound to the
+    // logic's handlers directly.
     void sektionnrEnter();
-    void sektionnrChange(int i);
     void zetatrykClick();
     void zetatrykExit();
-    void AfslutClick();
-    void AfbrydClick();
     void Hjaelp1Click();
-
-    // Gives a field the focus again after its range message.
-    void fokus_igen(QWidget* felt, bool besked);
 
     Program& program_;
     bool er_rogror_;
