@@ -110,7 +110,8 @@ bool laes_sektion(Program& p, bool rogror, int s, Ukendt ukendt = Ukendt::stop) 
     const int r0 = rogror ? 12 : 22;
     const Tvaersnit tv = d.formen.valgt > 0 ? rektangel(a, tal(d.b_maal)) : cirkel(a);
 
-    // Roughness first: a material the table lacks stops before anything is written.
+    // Roughness first: a material the table lacks stops the calculation before
+    // anything is written.
     const QString materiale = d.ruhed.valgt_tekst();
     const int linje = find_linje(materialefil, materiale);
     if (linje == 0 && ukendt == Ukendt::stop) {
