@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <array>
+
 namespace korvadis {
 
 const std::array<QString, 6> midlertidige_billeder = {
@@ -134,6 +136,10 @@ void Hovedmenu::marker_sprog() {
     p(Punkt::Engelsk1).markeret = kode == QStringLiteral("UK");
 }
 
+// The three heat-producer entries. A named array rather than a braced list in the
+// loops: GCC 12's AddressSanitizer reports the braced list's end as an overflow.
+constexpr std::array varmegiverpunkter{Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1};
+
 void Hovedmenu::vaelg_sprog_punkt(const QString& kode) {
     saet_sprog(kode);
     marker_sprog();
@@ -145,7 +151,7 @@ void Hovedmenu::NySag1Click(const std::function<void()>& genskab_vinduer) {
     Sag& sag = program_.sag;
     sag.beregning_gyldig = false;
     sag.varmegiverart = kedel;
-    for (Punkt x : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+    for (Punkt x : varmegiverpunkter) {
         p(x).markeret = false;
         p(x).aktiv = true;
     }
@@ -178,7 +184,7 @@ bool Hovedmenu::Gemsag1Click() {
 }
 
 void Hovedmenu::marker_varmegiver(Punkt valgt) {
-    for (Punkt x : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+    for (Punkt x : varmegiverpunkter) {
         p(x).markeret = x == valgt;
         p(x).aktiv = x == valgt;
     }

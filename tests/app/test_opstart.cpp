@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace korvadis;
 using korvadis::test::BeskedOptager;
 using korvadis::test::MidlertidigMappe;
@@ -244,7 +246,7 @@ TEST_F(Opstart, HentSagMarkererDenIndlaesteVarmegiver) {
     EXPECT_TRUE(m.Hentsag1Click());
     EXPECT_TRUE(m.punkt(Punkt::Pejs1).markeret);
     EXPECT_TRUE(m.punkt(Punkt::Pejs1).aktiv);
-    for (Punkt p : {Punkt::Kedel1, Punkt::Brndeovn1}) {
+    for (Punkt p : std::array{Punkt::Kedel1, Punkt::Brndeovn1}) {
         EXPECT_FALSE(m.punkt(p).markeret);
         EXPECT_FALSE(m.punkt(p).aktiv);
     }

@@ -26,6 +26,14 @@ void meddelelse(QtMsgType type, const QMessageLogContext& kontekst, const QStrin
 
 } // namespace
 
+// Under AddressSanitizer: Qt keeps a few small allocations of widgets' guarded
+// pointers to the end of the process, so leaks are checked in the core tests
+// only.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "da_DK.UTF-8");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

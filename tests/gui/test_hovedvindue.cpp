@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <memory>
 
 using namespace korvadis;
@@ -184,14 +186,14 @@ TEST_F(Hovedvindue, StartPaaDansk_FluebenOgSpaerredePunkter) {
     for (const auto& f : forventet) {
         EXPECT_EQ(a(f.punkt)->isEnabled(), f.aktiv) << a(f.punkt)->objectName().toStdString();
     }
-    for (Punkt p : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+    for (Punkt p : std::array{Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
         EXPECT_FALSE(a(p)->isChecked());
     }
 }
 
 TEST_F(Hovedvindue, UdenBeskrivelsesvindue_VarmegiverpunkterneSpaerret) {
     start();
-    for (Punkt p : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+    for (Punkt p : std::array{Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
         EXPECT_FALSE(a(p)->isEnabled());
     }
 }
@@ -209,7 +211,7 @@ TEST_F(Hovedvindue, KedelSpaerrerPejsOgBraendeovnIndtilNySag) {
     EXPECT_EQ(program.sag.varmegiverart, kedel);
     EXPECT_TRUE(a(Punkt::Kedel1)->isChecked());
     EXPECT_TRUE(a(Punkt::Kedel1)->isEnabled());
-    for (Punkt p : {Punkt::Pejs1, Punkt::Brndeovn1}) {
+    for (Punkt p : std::array{Punkt::Pejs1, Punkt::Brndeovn1}) {
         EXPECT_FALSE(a(p)->isChecked());
         EXPECT_FALSE(a(p)->isEnabled());
     }
@@ -217,7 +219,7 @@ TEST_F(Hovedvindue, KedelSpaerrerPejsOgBraendeovnIndtilNySag) {
     // "Ny sag" makes the windows again and frees the three entries.
     a(Punkt::NySag1)->trigger();
     EXPECT_EQ(lavet, 2);
-    for (Punkt p : {Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
+    for (Punkt p : std::array{Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1}) {
         EXPECT_FALSE(a(p)->isChecked());
         EXPECT_TRUE(a(p)->isEnabled());
     }

@@ -51,8 +51,18 @@ void Talfelt::filtrer() {
     emit aendret(text());
 }
 
+// Focus lost because the window was deactivated, hidden or destroyed, or to a
+// popup, is not leaving the field: no check, and no signal to a window that may
+// be half destroyed.
+static bool forlader_ikke_feltet(const QFocusEvent* e) {
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
 void Talfelt::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
+    if (forlader_ikke_feltet(e)) {
+        return;
+    }
     // A message box taking the focus must not start a second check.
     if (tjekker_ || !isEnabled() || isReadOnly()) {
         return;
@@ -115,7 +125,9 @@ void Valgfelt::focusOutEvent(QFocusEvent* e) {
         resize(husket_listebredde(), height());
         udvidet_ = false;
     }
-    emit fokus_ud();
+    if (!forlader_ikke_feltet(e)) {
+        emit fokus_ud();
+    }
 }
 
 } // namespace korvadis
