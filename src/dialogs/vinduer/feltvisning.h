@@ -184,4 +184,19 @@ private:
     }
 };
 
+// The binding of a window whose logic() gives its logic and whose vis() shows
+// the model again.
+template <class Vindue, class Logik>
+Forbinder<Logik> forbinder(Vindue* vindue, Logik& (Vindue::*logik)()) {
+    return {.vindue = vindue,
+            .logik = [vindue, logik]() -> Logik& { return (vindue->*logik)(); },
+            .vis = [vindue] { vindue->vis(); }};
+}
+template <class Vindue, class Logik>
+Forbinder<Logik> forbinder(Vindue* vindue, Logik& (Vindue::*logik)() const) {
+    return {.vindue = vindue,
+            .logik = [vindue, logik]() -> Logik& { return (vindue->*logik)(); },
+            .vis = [vindue] { vindue->vis(); }};
+}
+
 } // namespace korvadis

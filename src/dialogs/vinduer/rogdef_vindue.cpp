@@ -118,12 +118,8 @@ RogdefVindue::RogdefVindue(Program& program, QWidget* parent) : QDialog(parent),
     hoved->addLayout(knapper);
     hoved->setSizeConstraint(QLayout::SetFixedSize);
 
-    const Forbinder<Rogdef> forbind{
-        .vindue = this,
-        .logik = [this]() -> Rogdef& { return logik(); },
-        .vis = [this] { vis(); },
-        .viser = [this] { return viser_; },
-    };
+    auto forbind = forbinder(this, &RogdefVindue::logik);
+    forbind.viser = [this] { return viser_; };
     forbind(klasse_, &Rogdef::klasse, &Rogdef::klasseChange);
     connect(materialeliste_, &QListWidget::currentRowChanged, this,
             &RogdefVindue::materialelisteClick);

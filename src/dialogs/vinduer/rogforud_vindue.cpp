@@ -74,11 +74,7 @@ RogforudVindue::RogforudVindue(Program& program, QWidget* parent)
                      din_[2], gaskonst_, din_[3], sh_, din_[4], se_, din_[5], forhold_luft_roggas_,
                      din_[6], afslut_, afbryd_, hjaelp1_});
 
-    const Forbinder<Rogforud> forbind{
-        .vindue = this,
-        .logik = [this]() -> Rogforud& { return logik(); },
-        .vis = [this] { vis(); },
-    };
+    const auto forbind = forbinder(this, &RogforudVindue::logik);
     Forudsat& f = program_.sag.forudsat;
     forbind(placering_, f.placering, &Rogforud::placeringChange);
     forbind(geohojde_, f.geohojde, &Rogforud::geohojdeExit);

@@ -98,11 +98,7 @@ RogkedelVindue::RogkedelVindue(Program& program, QWidget* parent)
                      undertryk_, din04_, roggastemp_, formen_, a_maal_, b_maal_,
                      dp_forbraendingsluft_, din06_, afslut_, afbryd_, hjaelp1_});
 
-    const Forbinder<Rogkedel> forbind{
-        .vindue = this,
-        .logik = [this]() -> Rogkedel& { return logik(); },
-        .vis = [this] { vis(); },
-    };
+    const auto forbind = forbinder(this, &RogkedelVindue::logik);
     Rogvarmegiver& k = program_.sag.rogvarmegiver;
     forbind(formen_, k.formen, &Rogkedel::formenChange);
     forbind(varmeeffekt_, k.varmeeffekt, &Rogkedel::varmeeffektExit);

@@ -138,11 +138,7 @@ RogpejsVindue::RogpejsVindue(Program& program, QWidget* parent)
                      afslut_,       afbryd_,
                      hjaelp1_});
 
-    const Forbinder<Rogpejs> forbind{
-        .vindue = this,
-        .logik = [this]() -> Rogpejs& { return logik(); },
-        .vis = [this] { vis(); },
-    };
+    const auto forbind = forbinder(this, &RogpejsVindue::logik);
     Pejsen& p = program_.sag.pejsen;
     forbind(billedvaelger_, p.billedvaelger, &Rogpejs::billedvaelgerChange);
     forbind(formen_, p.formen, &Rogpejs::formenChange);

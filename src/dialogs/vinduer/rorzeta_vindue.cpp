@@ -139,12 +139,8 @@ void RorzetaVindue::byg() {
     hoved->addSpacing(6);
     hoved->addLayout(knapper);
 
-    const Forbinder<Rorzeta> forbind{
-        .vindue = this,
-        .logik = [this]() -> Rorzeta& { return logik(); },
-        .vis = [this] { vis(); },
-        .viser = [this] { return viser_; },
-    };
+    auto forbind = forbinder(this, &RorzetaVindue::logik);
+    forbind.viser = [this] { return viser_; };
     forbind(billedskifter_, &Rorzeta::billedskifter, &Rorzeta::billedskifterChange);
     forbind(mulige_, &Rorzeta::mulige, &Rorzeta::muligeClick);
     // A chosen resistance is only marked, for the delete button.

@@ -114,14 +114,10 @@ SektionsVindue::SektionsVindue(Program& program, bool er_rogror, QWidget* parent
     hoved->addLayout(knapper);
     hoved->setSizeConstraint(QLayout::SetFixedSize);
 
-    const Forbinder<Sektionsbeskrivelse> forbind{
-        .vindue = this,
-        .logik = [this]() -> Sektionsbeskrivelse& { return logik(); },
-        .vis = [this] { vis(); },
-        .viser = [this] { return viser_; },
-        // A field left while the dialog closes is not checked: the dialog is gone.
-        .tjek_udgang = [this] { return isVisible(); },
-    };
+    auto forbind = forbinder(this, &SektionsVindue::logik);
+    forbind.viser = [this] { return viser_; };
+    // A field left while the dialog closes is not checked: the dialog is gone.
+    forbind.tjek_udgang = [this] { return isVisible(); };
     using Logik = Sektionsbeskrivelse;
     Sektionsdialog& s = d();
     forbind(laengde_, s.laengde, &Logik::laengdeExit, &Logik::laengdeChange);
