@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace korvadis {
 
 Hjaelpevindue::Hjaelpevindue(QWidget* ejer) : QDialog(ejer) {
@@ -22,7 +24,8 @@ Hjaelpevindue::Hjaelpevindue(QWidget* ejer) : QDialog(ejer) {
     tekst_ = new QTextBrowser(this);
     tekst_->setObjectName(QStringLiteral("emnetekst"));
     tekst_->setOpenLinks(false);
-    auto* deler = new QSplitter(this);
+    deler_ = new QSplitter(this);
+    auto* deler = deler_;
     deler->addWidget(liste_);
     deler->addWidget(tekst_);
     deler->setStretchFactor(0, 0);
@@ -80,6 +83,20 @@ void Hjaelpevindue::vis_emne(const QString& filnavn, int emne) {
     }
     liste_->setCurrentRow(fundet);
     emneChange();
+    tilpas_liste();
+}
+
+// The topic list as wide as its longest title (the titles differ in length from
+// language to language), within reason.
+void Hjaelpevindue::tilpas_liste() {
+    int bredde = 0;
+    for (int i = 0; i < liste_->count(); ++i) {
+        bredde = std::max(bredde, liste_->fontMetrics().horizontalAdvance(liste_->item(i)->text()));
+    }
+    bredde += 2 * liste_->frameWidth() + 24;
+    const int i_alt = std::max(width(), 780) - 40;
+    bredde = std::clamp(bredde, 160, i_alt / 2);
+    deler_->setSizes({bredde, i_alt - bredde});
 }
 
 void Hjaelpevindue::emneChange() {

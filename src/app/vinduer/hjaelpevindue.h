@@ -12,6 +12,8 @@ class QListWidget;
 class QPushButton;
 class QTextBrowser;
 
+class QSplitter;
+
 namespace korvadis {
 
 class Hjaelpevindue : public QDialog {
@@ -29,7 +31,9 @@ public:
 private:
     void anvend_tekster();
     void emneChange();
+    void tilpas_liste();
 
+    QSplitter* deler_;
     QListWidget* liste_;
     QTextBrowser* tekst_;
     QPushButton* ok_;
