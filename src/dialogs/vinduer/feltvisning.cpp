@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
@@ -15,36 +16,40 @@
 
 namespace korvadis {
 
+namespace {
+
+// Every control carries its name: the tests find it by that.
+template <class Kontrol> Kontrol* ny(QWidget* ejer, const char* navn) {
+    auto* k = new Kontrol(ejer);
+    k->setObjectName(QString::fromLatin1(navn));
+    return k;
+}
+
+} // namespace
+
 QLabel* ny_etiket(QWidget* ejer, const char* navn) {
-    auto* l = new QLabel(ejer);
-    l->setObjectName(QString::fromLatin1(navn));
-    return l;
+    return ny<QLabel>(ejer, navn);
 }
 
 Talfelt* nyt_talfelt(QWidget* ejer, const char* navn) {
-    auto* f = new Talfelt(ejer);
-    f->setObjectName(QString::fromLatin1(navn));
+    auto* f = ny<Talfelt>(ejer, navn);
     // Room for "0.00000" and "10000.00" with a margin.
     f->setFixedWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("00000.000000")) + 12);
     return f;
 }
 
 Valgfelt* nyt_valgfelt(QWidget* ejer, const char* navn) {
-    auto* v = new Valgfelt(ejer);
-    v->setObjectName(QString::fromLatin1(navn));
+    auto* v = ny<Valgfelt>(ejer, navn);
     v->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return v;
 }
 
 QCheckBox* ny_din(QWidget* ejer, const char* navn) {
-    auto* c = new QCheckBox(ejer);
-    c->setObjectName(QString::fromLatin1(navn));
-    return c;
+    return ny<QCheckBox>(ejer, navn);
 }
 
 QPushButton* ny_knap(QWidget* ejer, const char* navn) {
-    auto* k = new QPushButton(ejer);
-    k->setObjectName(QString::fromLatin1(navn));
+    auto* k = ny<QPushButton>(ejer, navn);
     k->setAutoDefault(false);
     k->setDefault(false);
     return k;
@@ -64,6 +69,19 @@ void saet_raekke(QGridLayout* gitter, int raekke, QLabel* etiket, QWidget* felt,
     if (din) {
         gitter->addWidget(din, raekke, 3);
     }
+}
+
+QHBoxLayout* ny_knaprad(std::initializer_list<QWidget*> venstre,
+                        std::initializer_list<QWidget*> hoejre) {
+    auto* rad = new QHBoxLayout;
+    for (QWidget* k : venstre) {
+        rad->addWidget(k);
+    }
+    rad->addStretch(1);
+    for (QWidget* k : hoejre) {
+        rad->addWidget(k);
+    }
+    return rad;
 }
 
 void saet_tabulering(std::initializer_list<QWidget*> raekkefoelge) {

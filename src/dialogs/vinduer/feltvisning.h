@@ -22,6 +22,7 @@
 #include <utility>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -39,6 +40,11 @@ QPushButton* ny_knap(QWidget* ejer, const char* navn);
 // Places one row; a missing control leaves its cell empty.
 void saet_raekke(QGridLayout* gitter, int raekke, QLabel* etiket, QWidget* felt, QLabel* enhed,
                  QWidget* din = nullptr);
+
+// The dialog's button row: the buttons of venstre at the left, those of hoejre
+// (the closing ones) at the right.
+QHBoxLayout* ny_knaprad(std::initializer_list<QWidget*> venstre,
+                        std::initializer_list<QWidget*> hoejre);
 
 // Tab moves along the rows, a field's tick box right after the field.
 void saet_tabulering(std::initializer_list<QWidget*> raekkefoelge);

@@ -34,11 +34,7 @@ RogbrandVindue::RogbrandVindue(Program& program, QWidget* parent)
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
 
-    auto* knapper = new QHBoxLayout;
-    knapper->addStretch(1);
-    knapper->addWidget(ok_);
-    knapper->addWidget(afbryd_);
-    knapper->addWidget(hjaelp_);
+    auto* knapper = ny_knaprad({}, {ok_, afbryd_, hjaelp_});
 
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box1_, 1);

@@ -96,13 +96,7 @@ RogdefVindue::RogdefVindue(Program& program, QWidget* parent) : QDialog(parent),
     gem_ = ny_knap(this, "Gem");
     slet_ = ny_knap(this, "Slet");
     hjaelp_ = ny_knap(this, "Hjaelp");
-    auto* knapper = new QHBoxLayout;
-    knapper->addWidget(ny_);
-    knapper->addWidget(slet_);
-    knapper->addWidget(gem_);
-    knapper->addStretch(1);
-    knapper->addWidget(ok_);
-    knapper->addWidget(hjaelp_);
+    auto* knapper = ny_knaprad({ny_, slet_, gem_}, {ok_, hjaelp_});
 
     auto* venstre = new QVBoxLayout;
     venstre->addWidget(box1_);

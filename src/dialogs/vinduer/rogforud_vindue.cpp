@@ -59,11 +59,7 @@ RogforudVindue::RogforudVindue(Program& program, QWidget* parent)
     afslut_ = ny_knap(this, "Afslut");
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
-    auto* knapper = new QHBoxLayout;
-    knapper->addStretch(1);
-    knapper->addWidget(afslut_);
-    knapper->addWidget(afbryd_);
-    knapper->addWidget(hjaelp1_);
+    auto* knapper = ny_knaprad({}, {afslut_, afbryd_, hjaelp1_});
 
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box1_);

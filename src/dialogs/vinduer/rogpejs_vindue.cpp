@@ -113,12 +113,7 @@ RogpejsVindue::RogpejsVindue(Program& program, QWidget* parent)
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
     forudsaetninger_ = ny_knap(this, "forudsaetninger");
-    auto* knapper = new QHBoxLayout;
-    knapper->addWidget(forudsaetninger_);
-    knapper->addStretch(1);
-    knapper->addWidget(afslut_);
-    knapper->addWidget(afbryd_);
-    knapper->addWidget(hjaelp1_);
+    auto* knapper = ny_knaprad({forudsaetninger_}, {afslut_, afbryd_, hjaelp1_});
 
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box_);

@@ -126,13 +126,7 @@ void RorzetaVindue::byg() {
     gitter->setColumnStretch(1, 1);
     gitter->setColumnStretch(3, 1);
 
-    auto* knapper = new QHBoxLayout;
-    knapper->addWidget(hent_);
-    knapper->addWidget(gem_);
-    knapper->addStretch(1);
-    knapper->addWidget(ok_);
-    knapper->addWidget(afbryd_);
-    knapper->addWidget(hjaelp_);
+    auto* knapper = ny_knaprad({hent_, gem_}, {ok_, afbryd_, hjaelp_});
 
     auto* hoved = new QVBoxLayout(this);
     hoved->addLayout(gitter);

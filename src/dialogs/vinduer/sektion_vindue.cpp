@@ -103,11 +103,7 @@ SektionsVindue::SektionsVindue(Program& program, bool er_rogror, QWidget* parent
     gitter->addWidget(zetatryk_, r - 1, 3);
     gitter->setColumnStretch(1, 1);
 
-    auto* knapper = new QHBoxLayout;
-    knapper->addStretch(1);
-    knapper->addWidget(afslut_);
-    knapper->addWidget(afbryd_);
-    knapper->addWidget(hjaelp1_);
+    auto* knapper = ny_knaprad({}, {afslut_, afbryd_, hjaelp1_});
 
     auto* hoved = new QVBoxLayout(this);
     hoved->addWidget(box1_);
