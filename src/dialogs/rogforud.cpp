@@ -1,20 +1,9 @@
 #include "dialogs/rogforud.h"
 
-#include "app/felttjek.h"
 #include "app/tekster.h"
+#include "dialogs/felthjaelp.h"
 
 namespace korvadis {
-
-namespace {
-
-bool tjek(QString& tekst, const char* lav, const char* hoej) {
-    const IntervalTjek r =
-        kontroller_interval(tekst, QString::fromLatin1(lav), QString::fromLatin1(hoej));
-    tekst = r.tekst;
-    return r.besked;
-}
-
-} // namespace
 
 Rogforud::Rogforud(Sag& sag) : sag_(sag) {
     // A ticked field is locked from the start, before any activation.
@@ -26,13 +15,6 @@ Rogforud::Rogforud(Sag& sag) : sag_(sag) {
     felt_.sh.aktiv = !f.din05;
     felt_.se.aktiv = !f.din06;
     felt_.forhold_luft_roggas.aktiv = !f.din07;
-}
-
-void Rogforud::anvend(bool kryds, Feltstatus& felt, QString& tekst, const QString& standard) {
-    felt.aktiv = !kryds;
-    if (kryds) {
-        tekst = standard;
-    }
 }
 
 void Rogforud::anvend_placering(bool kryds, Feltstatus& felt, QString& tekst,
@@ -60,20 +42,21 @@ void Rogforud::din03Click() {
 }
 
 void Rogforud::din04Click() {
-    anvend(sag_.forudsat.din04, felt_.gaskonst, sag_.forudsat.gaskonst, QStringLiteral("288"));
+    anvend_standardvaerdi(sag_.forudsat.din04, felt_.gaskonst, sag_.forudsat.gaskonst,
+                          QStringLiteral("288"));
 }
 
 void Rogforud::din05Click() {
-    anvend(sag_.forudsat.din05, felt_.sh, sag_.forudsat.sh, QStringLiteral("0.5"));
+    anvend_standardvaerdi(sag_.forudsat.din05, felt_.sh, sag_.forudsat.sh, QStringLiteral("0.5"));
 }
 
 void Rogforud::din06Click() {
-    anvend(sag_.forudsat.din06, felt_.se, sag_.forudsat.se, QStringLiteral("1.2"));
+    anvend_standardvaerdi(sag_.forudsat.din06, felt_.se, sag_.forudsat.se, QStringLiteral("1.2"));
 }
 
 void Rogforud::din07Click() {
-    anvend(sag_.forudsat.din07, felt_.forhold_luft_roggas, sag_.forudsat.forhold_luft_roggas,
-           QStringLiteral("0.9"));
+    anvend_standardvaerdi(sag_.forudsat.din07, felt_.forhold_luft_roggas,
+                          sag_.forudsat.forhold_luft_roggas, QStringLiteral("0.9"));
 }
 
 void Rogforud::anvend_din_forudsat() {
@@ -87,28 +70,28 @@ void Rogforud::anvend_din_forudsat() {
 }
 
 bool Rogforud::geohojdeExit() {
-    return tjek(sag_.forudsat.geohojde, "0", "10000");
+    return tjek_interval(sag_.forudsat.geohojde, "0", "10000");
 }
 bool Rogforud::udetempExit() {
-    return tjek(sag_.forudsat.udetemp, "-50", "50");
+    return tjek_interval(sag_.forudsat.udetemp, "-50", "50");
 }
 bool Rogforud::omgtempExit() {
-    return tjek(sag_.forudsat.omgtemp, "-50", "50");
+    return tjek_interval(sag_.forudsat.omgtemp, "-50", "50");
 }
 bool Rogforud::omgtemp_mundingExit() {
-    return tjek(sag_.forudsat.omgtemp_munding, "-50", "50");
+    return tjek_interval(sag_.forudsat.omgtemp_munding, "-50", "50");
 }
 bool Rogforud::gaskonstExit() {
-    return tjek(sag_.forudsat.gaskonst, "0", "300");
+    return tjek_interval(sag_.forudsat.gaskonst, "0", "300");
 }
 bool Rogforud::shExit() {
-    return tjek(sag_.forudsat.sh, "0", "5");
+    return tjek_interval(sag_.forudsat.sh, "0", "5");
 }
 bool Rogforud::seExit() {
-    return tjek(sag_.forudsat.se, "0", "5");
+    return tjek_interval(sag_.forudsat.se, "0", "5");
 }
 bool Rogforud::forhold_luft_roggasExit() {
-    return tjek(sag_.forudsat.forhold_luft_roggas, "0", "2");
+    return tjek_interval(sag_.forudsat.forhold_luft_roggas, "0", "2");
 }
 
 void Rogforud::aktiver() {

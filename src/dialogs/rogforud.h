@@ -78,7 +78,6 @@ public:
     static constexpr int hjaelp_emne = 30;
 
 private:
-    void anvend(bool kryds, Feltstatus& felt, QString& tekst, const QString& standard);
     void anvend_placering(bool kryds, Feltstatus& felt, QString& tekst,
                           const QStringList& vaerdier);
 

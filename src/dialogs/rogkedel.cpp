@@ -2,11 +2,11 @@
 
 #include "app/datalinje.h"
 #include "app/fejl.h"
-#include "app/felttjek.h"
 #include "app/tekster.h"
 #include "app/tekstfil.h"
 #include "calc/formler.h"
 #include "case/tal.h"
+#include "dialogs/felthjaelp.h"
 #include "dialogs/referencetabeller.h"
 
 #include <algorithm>
@@ -47,13 +47,6 @@ Braendselsvaerdier laes_braendsel(const QString& navn) {
     b.F16 = tekst_til_tal(hent_felt(linje, 19));
     b.F17 = tekst_til_tal(hent_felt(linje, 20));
     return b;
-}
-
-bool tjek(QString& tekst, const char* lav, const char* hoej) {
-    const IntervalTjek r =
-        kontroller_interval(tekst, QString::fromLatin1(lav), QString::fromLatin1(hoej));
-    tekst = r.tekst;
-    return r.besked;
 }
 
 } // namespace
@@ -171,18 +164,8 @@ void Rogkedel::beregn_kedeldata() {
 
 void Rogkedel::anvend_kedelform() {
     Rogvarmegiver& k = sag_.rogvarmegiver;
-    const int kode = formkode(k.formen.valgt_tekst());
-    if (kode == 1 || kode == 2) {
-        k.b_maal = k.a_maal;
-        felt_.b_maal.aktiv = false;
-        felt_.a_maal.etiket = kode == 1 ? hent_tekst(QStringLiteral("Diameter af røggafgang"), 600)
-                                        : hent_tekst(QStringLiteral("A-mål"), 604);
-        felt_.b_maal.farve = graa_farve();
-    } else if (kode == 3) {
-        felt_.b_maal.aktiv = true;
-        felt_.a_maal.etiket = hent_tekst(QStringLiteral("A-mål"), 604);
-        felt_.b_maal.farve = normal_farve();
-    }
+    anvend_afgangsform(formkode(k.formen.valgt_tekst()), k.a_maal, k.b_maal, felt_.a_maal,
+                       felt_.b_maal);
 }
 
 void Rogkedel::anvend_kryds(bool kryds, Feltstatus& felt) {
@@ -209,7 +192,7 @@ void Rogkedel::din06Click() {
 }
 
 bool Rogkedel::udgang(QString& tekst, const char* lav, const char* hoej) {
-    const bool besked = tjek(tekst, lav, hoej);
+    const bool besked = tjek_interval(tekst, lav, hoej);
     beregn_kedeldata();
     return besked;
 }

@@ -6,6 +6,7 @@
 #include "app/tekster.h"
 #include "calc/formler.h"
 #include "case/tal.h"
+#include "dialogs/felthjaelp.h"
 #include "dialogs/referencetabeller.h"
 
 #include <QFile>
@@ -148,17 +149,12 @@ void Rogpejs::din02Click() {
 }
 
 void Rogpejs::din03Click() {
-    felt_.trog.aktiv = !sag_.pejsen.din03;
-    if (sag_.pejsen.din03) {
-        sag_.pejsen.trog = QStringLiteral("80");
-    }
+    anvend_standardvaerdi(sag_.pejsen.din03, felt_.trog, sag_.pejsen.trog, QStringLiteral("80"));
 }
 
 void Rogpejs::din04Click() {
-    felt_.dp_forbraendingsluft.aktiv = !sag_.pejsen.din04;
-    if (sag_.pejsen.din04) {
-        sag_.pejsen.dp_forbraendingsluft = QStringLiteral("4");
-    }
+    anvend_standardvaerdi(sag_.pejsen.din04, felt_.dp_forbraendingsluft,
+                          sag_.pejsen.dp_forbraendingsluft, QStringLiteral("4"));
 }
 
 void Rogpejs::din05Click() {
@@ -193,19 +189,8 @@ void Rogpejs::anvend_pejsbillede() {
 
 void Rogpejs::anvend_pejsform() {
     Pejsen& p = sag_.pejsen;
-    const int kode = formkode(p.formen.valgt_tekst());
-    if (kode == 1 || kode == 2) {
-        p.b_maal_stuts = p.a_maal_stuts;
-        felt_.b_maal_stuts.aktiv = false;
-        felt_.b_maal_stuts.farve = graa_farve();
-        felt_.a_maal_stuts.etiket = kode == 1
-                                        ? hent_tekst(QStringLiteral("Diameter af røggafgang"), 600)
-                                        : hent_tekst(QStringLiteral("A-mål"), 604);
-    } else if (kode == 3) {
-        felt_.b_maal_stuts.aktiv = true;
-        felt_.b_maal_stuts.farve = normal_farve();
-        felt_.a_maal_stuts.etiket = hent_tekst(QStringLiteral("A-mål"), 604);
-    }
+    anvend_afgangsform(formkode(p.formen.valgt_tekst()), p.a_maal_stuts, p.b_maal_stuts,
+                       felt_.a_maal_stuts, felt_.b_maal_stuts);
 }
 
 void Rogpejs::efter_maal() {
@@ -238,17 +223,10 @@ void Rogpejs::co2_indholdChange() {
     efter_maal();
 }
 
-bool Rogpejs::tjek(QString& tekst, const char* lav, const char* hoej) {
-    const IntervalTjek r =
-        kontroller_interval(tekst, QString::fromLatin1(lav), QString::fromLatin1(hoej));
-    tekst = r.tekst;
-    return r.besked;
-}
-
 bool Rogpejs::tjek_maal(QString& tekst, const char* lav, const char* hoej,
                         void (Rogpejs::*aendring)()) {
     const QString foer = tekst;
-    const bool besked = tjek(tekst, lav, hoej);
+    const bool besked = tjek_interval(tekst, lav, hoej);
     if (tekst != foer) {
         (this->*aendring)(); // a corrected dimension must not leave a stale area
     }
@@ -268,24 +246,24 @@ bool Rogpejs::co2_indholdExit() {
     return tjek_maal(sag_.pejsen.co2_indhold, "0", "100", &Rogpejs::co2_indholdChange);
 }
 bool Rogpejs::pwExit() {
-    return tjek(sag_.pejsen.pw, "0", "100");
+    return tjek_interval(sag_.pejsen.pw, "0", "100");
 }
 bool Rogpejs::trogExit() {
-    return tjek(sag_.pejsen.trog, "0", "500");
+    return tjek_interval(sag_.pejsen.trog, "0", "500");
 }
 bool Rogpejs::dp_forbraendingsluftExit() {
-    return tjek(sag_.pejsen.dp_forbraendingsluft, "0", "100");
+    return tjek_interval(sag_.pejsen.dp_forbraendingsluft, "0", "100");
 }
 
 bool Rogpejs::massestromExit() {
-    const bool besked = tjek(sag_.pejsen.massestrom, "0", "100");
+    const bool besked = tjek_interval(sag_.pejsen.massestrom, "0", "100");
     anvend_din18895();
     return besked;
 }
 
 bool Rogpejs::hastighedExit() {
     Pejsen& p = sag_.pejsen;
-    const bool besked = tjek(p.hastighed, "0", "100");
+    const bool besked = tjek_interval(p.hastighed, "0", "100");
     // From the dimensions, not from the rounded area text.
     const double A = aabningsareal();
     p.massestrom = tal_til_tekst(tekst_til_tal(p.hastighed) * A * luftdensitet(), 5);
@@ -296,7 +274,7 @@ bool Rogpejs::hastighedExit() {
 
 bool Rogpejs::volumenstromExit() {
     Pejsen& p = sag_.pejsen;
-    const bool besked = tjek(p.volumenstrom, "0", "10000");
+    const bool besked = tjek_interval(p.volumenstrom, "0", "10000");
     p.massestrom = tal_til_tekst(tekst_til_tal(p.volumenstrom) * luftdensitet() / 3600, 5);
     p.hastighed = tal_til_tekst(pejs_hastighed(), 2);
     opdater_pw();
@@ -304,13 +282,13 @@ bool Rogpejs::volumenstromExit() {
 }
 
 bool Rogpejs::a_maal_stutsExit() {
-    const bool besked = tjek(sag_.pejsen.a_maal_stuts, "0", "1");
+    const bool besked = tjek_interval(sag_.pejsen.a_maal_stuts, "0", "1");
     opdater_pw();
     return besked;
 }
 
 bool Rogpejs::b_maal_stutsExit() {
-    const bool besked = tjek(sag_.pejsen.b_maal_stuts, "0", "1");
+    const bool besked = tjek_interval(sag_.pejsen.b_maal_stuts, "0", "1");
     opdater_pw();
     return besked;
 }

@@ -130,7 +130,6 @@ private:
     double lufttryk_() const;
     void efter_maal();
     void opdater_pw();
-    bool tjek(QString& tekst, const char* lav, const char* hoej);
     bool tjek_maal(QString& tekst, const char* lav, const char* hoej, void (Rogpejs::*aendring)());
     void skriv_massestrom_folger(int decimaler_hastighed);
 

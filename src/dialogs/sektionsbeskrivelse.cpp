@@ -4,6 +4,7 @@
 #include "app/felttjek.h"
 #include "app/tekster.h"
 #include "case/tal.h"
+#include "dialogs/felthjaelp.h"
 #include "dialogs/rorzeta.h"
 
 namespace korvadis {
@@ -218,9 +219,7 @@ void Sektionsbeskrivelse::omg_tempChange() {
 
 bool Sektionsbeskrivelse::interval(QString Sektionsdialog::*felt, const QString& lav,
                                    const QString& hoej) {
-    const IntervalTjek r = kontroller_interval(d_.*felt, lav, hoej);
-    d_.*felt = r.tekst;
-    return r.besked;
+    return tjek_interval(d_.*felt, lav, hoej);
 }
 
 bool Sektionsbeskrivelse::laengdeExit() {
