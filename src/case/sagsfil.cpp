@@ -416,95 +416,56 @@ void laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner) 
 
 namespace {
 
+// The handler of the entry whose key matches; none for another key.
+template <class Logik, class Noegle>
+void kald(Logik& logik, Noegle noegle,
+          std::initializer_list<std::pair<Noegle, void (Logik::*)()>> handlere) {
+    for (const auto& [n, handler] : handlere) {
+        if (n == noegle) {
+            (logik.*handler)();
+            return;
+        }
+    }
+}
+
 // What the dialogs do on a click or a change, as the windows call them.
 class Dialogreaktioner final : public Sagsreaktioner {
 public:
     explicit Dialogreaktioner(Program& program) : p_(program) {}
 
     void rogvarmegiver_din_klik(int nr) override {
-        Rogkedel& k = *p_.kedel;
-        switch (nr) {
-        case 1:
-            k.din01Click();
-            break;
-        case 2:
-            k.din02Click();
-            break;
-        case 3:
-            k.din03Click();
-            break;
-        case 4:
-            k.din04Click();
-            break;
-        case 6:
-            k.din06Click();
-            break;
-        default:
-            break;
-        }
+        kald(*p_.kedel, nr,
+             {{1, &Rogkedel::din01Click},
+              {2, &Rogkedel::din02Click},
+              {3, &Rogkedel::din03Click},
+              {4, &Rogkedel::din04Click},
+              {6, &Rogkedel::din06Click}});
     }
     void forudsat_din_klik(int nr) override {
-        Rogforud& d = *p_.forudsat;
-        switch (nr) {
-        case 1:
-            d.din01Click();
-            break;
-        case 2:
-            d.din02Click();
-            break;
-        case 3:
-            d.din03Click();
-            break;
-        case 4:
-            d.din04Click();
-            break;
-        case 5:
-            d.din05Click();
-            break;
-        case 6:
-            d.din06Click();
-            break;
-        case 7:
-            d.din07Click();
-            break;
-        default:
-            break;
-        }
+        kald(*p_.forudsat, nr,
+             {{1, &Rogforud::din01Click},
+              {2, &Rogforud::din02Click},
+              {3, &Rogforud::din03Click},
+              {4, &Rogforud::din04Click},
+              {5, &Rogforud::din05Click},
+              {6, &Rogforud::din06Click},
+              {7, &Rogforud::din07Click}});
     }
     void pejsen_din_klik(int nr) override {
-        Rogpejs& j = *p_.pejs;
-        switch (nr) {
-        case 1:
-            j.din01Click();
-            break;
-        case 2:
-            j.din02Click();
-            break;
-        case 3:
-            j.din03Click();
-            break;
-        case 4:
-            j.din04Click();
-            break;
-        case 5:
-            j.din05Click();
-            break;
-        default:
-            break;
-        }
+        kald(*p_.pejs, nr,
+             {{1, &Rogpejs::din01Click},
+              {2, &Rogpejs::din02Click},
+              {3, &Rogpejs::din03Click},
+              {4, &Rogpejs::din04Click},
+              {5, &Rogpejs::din05Click}});
     }
     void billedvaelger_aendret() override { p_.pejs->billedvaelgerChange(); }
     void pejsen_maal_aendret(QString Pejsen::*felt) override {
-        Rogpejs& j = *p_.pejs;
-        if (felt == &Pejsen::h_maal) {
-            j.h_maalChange();
-        } else if (felt == &Pejsen::a_maal) {
-            j.a_maalChange();
-        } else if (felt == &Pejsen::b_maal) {
-            j.b_maalChange();
-        } else if (felt == &Pejsen::c_maal) {
-            j.c_maalChange();
-        }
+        kald(*p_.pejs, felt,
+             {{&Pejsen::h_maal, &Rogpejs::h_maalChange},
+              {&Pejsen::a_maal, &Rogpejs::a_maalChange},
+              {&Pejsen::b_maal, &Rogpejs::b_maalChange},
+              {&Pejsen::c_maal, &Rogpejs::c_maalChange}});
     }
 
 private:
