@@ -151,6 +151,16 @@ template <class Logik> struct Forbinder {
                          });
     }
 
+    // An event that carries no value (a button, a drop): the handler, then vis.
+    // What the handler returns the window does not need.
+    template <class Afsender, class Signal, class Svar>
+    void handling(Afsender* afsender, Signal signal, Svar (Logik::*handler)()) const {
+        QObject::connect(afsender, signal, vindue, [f = *this, handler] {
+            (f.logik().*handler)();
+            f.vis();
+        });
+    }
+
     // A button that closes the dialog: the handler, then lukning (accept or
     // reject).
     void luk(QAbstractButton* knap, void (Logik::*click)(), void (QDialog::*lukning)()) const {

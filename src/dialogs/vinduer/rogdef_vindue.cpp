@@ -6,7 +6,6 @@
 #include "dialogs/vinduer/feltvisning.h"
 #include "dialogs/vinduer/traekliste.h"
 
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -133,9 +132,9 @@ RogdefVindue::RogdefVindue(Program& program, QWidget* parent) : QDialog(parent),
         f->setAcceptDrops(true);
         f->installEventFilter(this);
     }
-    connect(ny_, &QPushButton::clicked, this, &RogdefVindue::NyClick);
-    connect(slet_, &QPushButton::clicked, this, &RogdefVindue::SletClick);
-    connect(gem_, &QPushButton::clicked, this, &RogdefVindue::GemClick);
+    forbind.handling(ny_, &QPushButton::clicked, &Rogdef::NyClick);
+    forbind.handling(slet_, &QPushButton::clicked, &Rogdef::SletClick);
+    forbind.handling(gem_, &QPushButton::clicked, &Rogdef::GemClick);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     // The editor has no help topic of its own.
 }
@@ -176,25 +175,16 @@ bool RogdefVindue::eventFilter(QObject* objekt, QEvent* e) {
         return false;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
-        auto* d = static_cast<QDragMoveEvent*>(e);
-        if (Rogdef::lambdaDragOver(Traekliste::kilde(d->mimeData()))) {
-            d->setDropAction(Qt::CopyAction);
-            d->accept();
-        } else {
-            d->ignore();
-        }
+        auto* d = static_cast<QDropEvent*>(e);
+        Traekliste::svar(d, Rogdef::lambdaDragOver(Traekliste::kilde(d->mimeData())));
         return true;
     }
     case QEvent::Drop: {
         auto* d = static_cast<QDropEvent*>(e);
-        if (!Rogdef::lambdaDragOver(Traekliste::kilde(d->mimeData()))) {
-            d->ignore();
-            return true;
+        if (Traekliste::svar(d, Rogdef::lambdaDragOver(Traekliste::kilde(d->mimeData())))) {
+            (logik().*slip)();
+            vis();
         }
-        d->setDropAction(Qt::CopyAction);
-        d->accept();
-        (logik().*slip)();
-        vis();
         return true;
     }
     default:
@@ -254,21 +244,6 @@ void RogdefVindue::materialelisteClick(int raekke) {
     }
     logik().materialeliste.vaelg(raekke);
     logik().materialelisteClick();
-}
-
-void RogdefVindue::NyClick() {
-    logik().NyClick();
-    vis();
-}
-
-void RogdefVindue::SletClick() {
-    logik().SletClick();
-    vis();
-}
-
-void RogdefVindue::GemClick() {
-    logik().GemClick();
-    vis();
 }
 
 } // namespace korvadis

@@ -37,9 +37,6 @@ private:
     Rogdef& logik() const;
     void FormActivate();
     void materialelisteClick(int raekke);
-    void NyClick();
-    void SletClick();
-    void GemClick();
 
     Program& program_;
     bool viser_ = false;

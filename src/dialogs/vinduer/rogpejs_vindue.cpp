@@ -199,16 +199,21 @@ void RogpejsVindue::vis() {
     vis_knap(afbryd_, k.afbryd);
     vis_knap(hjaelp1_, k.hjaelp);
     vis_knap(forudsaetninger_, k.forudsaetninger);
-    vis_knap(din01_, k.din01);
-    vis_knap(din02_, k.din02);
-    vis_knap(din03_, k.din03);
-    vis_knap(din04_, k.din04);
-    vis_knap(din05_, k.din05);
-    vis_kryds(din01_, p.din01);
-    vis_kryds(din02_, p.din02);
-    vis_kryds(din03_, p.din03);
-    vis_kryds(din04_, p.din04);
-    vis_kryds(din05_, p.din05);
+    const struct {
+        QCheckBox* din;
+        const Knapstatus& knap;
+        bool kryds;
+    } bokse[] = {{din01_, k.din01, p.din01},
+                 {din02_, k.din02, p.din02},
+                 {din03_, k.din03, p.din03},
+                 {din04_, k.din04, p.din04},
+                 {din05_, k.din05, p.din05}};
+    for (const auto& b : bokse) {
+        vis_knap(b.din, b.knap);
+    }
+    for (const auto& b : bokse) {
+        vis_kryds(b.din, b.kryds);
+    }
 
     // Pictures are loaded when they change, not at every keystroke.
     if (lg.billede() != vist_billede_) {

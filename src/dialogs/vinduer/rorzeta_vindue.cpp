@@ -139,12 +139,12 @@ void RorzetaVindue::byg() {
     forbind(mulige_, &Rorzeta::mulige, &Rorzeta::muligeClick);
     // A chosen resistance is only marked, for the delete button.
     forbind(valgte_, &Rorzeta::valgte, nullptr);
-    connect(vaelgknap_, &QPushButton::clicked, this, &RorzetaVindue::vaelgknapClick);
-    connect(sletknap_, &QPushButton::clicked, this, &RorzetaVindue::sletknapClick);
-    connect(valgte_, &Traekliste::sluppet, this, &RorzetaVindue::valgteDragDrop);
-    connect(mulige_, &Traekliste::sluppet, this, &RorzetaVindue::muligeDragDrop);
+    forbind.handling(vaelgknap_, &QPushButton::clicked, &Rorzeta::vaelgknapClick);
+    forbind.handling(sletknap_, &QPushButton::clicked, &Rorzeta::sletknapClick);
+    forbind.handling(valgte_, &Traekliste::sluppet, &Rorzeta::valgteDragDrop);
+    forbind.handling(mulige_, &Traekliste::sluppet, &Rorzeta::muligeDragDrop);
     // A double click chooses, as the button does.
-    connect(mulige_, &QListWidget::itemDoubleClicked, this, &RorzetaVindue::vaelgknapClick);
+    forbind.handling(mulige_, &QListWidget::itemDoubleClicked, &Rorzeta::vaelgknapClick);
     connect(hent_, &QPushButton::clicked, this, &RorzetaVindue::HentClick);
     connect(gem_, &QPushButton::clicked, this, &RorzetaVindue::GemClick);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -188,26 +188,6 @@ void RorzetaVindue::vis() {
     valgte_->saet_poster(z.valgte.poster, z.valgte.valgt);
     zetasum_->setText(z.zetasum);
     viser_ = false;
-}
-
-void RorzetaVindue::vaelgknapClick() {
-    logik().vaelgknapClick();
-    vis();
-}
-
-void RorzetaVindue::sletknapClick() {
-    logik().sletknapClick();
-    vis();
-}
-
-void RorzetaVindue::valgteDragDrop() {
-    logik().valgteDragDrop();
-    vis();
-}
-
-void RorzetaVindue::muligeDragDrop() {
-    logik().muligeDragDrop();
-    vis();
 }
 
 void RorzetaVindue::HentClick() {

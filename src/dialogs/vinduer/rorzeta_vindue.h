@@ -36,10 +36,6 @@ private:
     Rorzeta& logik() const;
     void byg();
 
-    void vaelgknapClick();
-    void sletknapClick();
-    void valgteDragDrop();
-    void muligeDragDrop();
     void HentClick();
     void GemClick();
     void HjaelpClick();

@@ -34,6 +34,16 @@ QString Traekliste::kilde(const QMimeData* data) {
     return QString::fromUtf8(data->data(kildeformat));
 }
 
+bool Traekliste::svar(QDropEvent* e, bool accepteres) {
+    if (accepteres) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+    return accepteres;
+}
+
 void Traekliste::saet_modtager(std::function<bool(const QString&)> accepterer) {
     accepterer_ = std::move(accepterer);
 }
@@ -68,31 +78,17 @@ bool Traekliste::accepterer(const QMimeData* data) const {
 }
 
 void Traekliste::dragEnterEvent(QDragEnterEvent* e) {
-    if (accepterer(e->mimeData())) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-    } else {
-        e->ignore();
-    }
+    svar(e, accepterer(e->mimeData()));
 }
 
 void Traekliste::dragMoveEvent(QDragMoveEvent* e) {
-    if (accepterer(e->mimeData())) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-    } else {
-        e->ignore();
-    }
+    svar(e, accepterer(e->mimeData()));
 }
 
 void Traekliste::dropEvent(QDropEvent* e) {
-    if (!accepterer(e->mimeData())) {
-        e->ignore();
-        return;
+    if (svar(e, accepterer(e->mimeData()))) {
+        emit sluppet(kilde(e->mimeData()));
     }
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-    emit sluppet(kilde(e->mimeData()));
 }
 
 } // namespace korvadis

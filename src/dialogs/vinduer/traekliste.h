@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QDropEvent;
 class QMimeData;
 
 namespace korvadis {
@@ -21,6 +22,10 @@ public:
     static QMimeData* traekdata(const QString& kilde, const QString& tekst);
     // The name of the control a drag came from; empty when it is none of ours.
     static QString kilde(const QMimeData* data);
+
+    // Answers a drag over a target or a drop on it: taken as a copy when
+    // accepteres, else refused. Returns accepteres.
+    static bool svar(QDropEvent* e, bool accepteres);
 
     // Which sources this list accepts; none until set.
     void saet_modtager(std::function<bool(const QString& kilde)> accepterer);
