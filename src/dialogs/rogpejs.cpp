@@ -193,34 +193,26 @@ void Rogpejs::anvend_pejsform() {
                        felt_.a_maal_stuts, felt_.b_maal_stuts);
 }
 
-void Rogpejs::efter_maal() {
+void Rogpejs::efter_maal(QString Pejsen::*felt) {
+    sag_.pejsen.*felt = fjern_ugyldigt_tegn(sag_.pejsen.*felt);
     sag_.pejsen.areal = tal_til_tekst(aabningsareal(), 2);
     anvend_din18895();
 }
 
 void Rogpejs::h_maalChange() {
-    sag_.pejsen.h_maal = fjern_ugyldigt_tegn(sag_.pejsen.h_maal);
-    efter_maal();
+    efter_maal(&Pejsen::h_maal);
 }
-
 void Rogpejs::a_maalChange() {
-    sag_.pejsen.a_maal = fjern_ugyldigt_tegn(sag_.pejsen.a_maal);
-    efter_maal();
+    efter_maal(&Pejsen::a_maal);
 }
-
 void Rogpejs::b_maalChange() {
-    sag_.pejsen.b_maal = fjern_ugyldigt_tegn(sag_.pejsen.b_maal);
-    efter_maal();
+    efter_maal(&Pejsen::b_maal);
 }
-
 void Rogpejs::c_maalChange() {
-    sag_.pejsen.c_maal = fjern_ugyldigt_tegn(sag_.pejsen.c_maal);
-    efter_maal();
+    efter_maal(&Pejsen::c_maal);
 }
-
 void Rogpejs::co2_indholdChange() {
-    sag_.pejsen.co2_indhold = fjern_ugyldigt_tegn(sag_.pejsen.co2_indhold);
-    efter_maal();
+    efter_maal(&Pejsen::co2_indhold);
 }
 
 bool Rogpejs::tjek_maal(QString& tekst, const char* lav, const char* hoej,

@@ -128,7 +128,9 @@ public:
 
 private:
     double lufttryk_() const;
-    void efter_maal();
+    // A changed dimension or CO2 text: its invalid character goes, then the
+    // area and din01.
+    void efter_maal(QString Pejsen::*felt);
     void opdater_pw();
     bool tjek_maal(QString& tekst, const char* lav, const char* hoej, void (Rogpejs::*aendring)());
     void skriv_massestrom_folger(int decimaler_hastighed);

@@ -159,29 +159,25 @@ void Rorzeta::hent_fil() {
     if (!laeser) {
         return;
     }
-    // A fault ends the load where it is; what was read stays.
-    try {
+    // Two blocks, the names and their values, each a count and its lines. A
+    // fault ends the load where it is; what was read stays.
+    auto laes_blok = [&laeser](QStringList& poster) {
         const auto n = laes_antal(laeser->naeste());
         if (!n) {
-            return;
+            return false;
         }
         for (int i = 0; i < *n; ++i) {
-            const auto navn = laeser->naeste();
-            if (!navn) {
-                return;
+            const auto linje = laeser->naeste();
+            if (!linje) {
+                return false;
             }
-            valgte.poster.append(navn->left(255));
+            poster.append(linje->left(255));
         }
-        const auto m = laes_antal(laeser->naeste());
-        if (!m) {
+        return true;
+    };
+    try {
+        if (!laes_blok(valgte.poster) || !laes_blok(sumbox.poster)) {
             return;
-        }
-        for (int i = 0; i < *m; ++i) {
-            const auto z = laeser->naeste();
-            if (!z) {
-                return;
-            }
-            sumbox.poster.append(z->left(255));
         }
         zetasum = sumtekst(sum(), 2, 5);
     } catch (const IoFejl&) {
