@@ -247,10 +247,15 @@ bool Rogpejs::dp_forbraendingsluftExit() {
     return tjek_interval(sag_.pejsen.dp_forbraendingsluft, "0", "100");
 }
 
-bool Rogpejs::massestromExit() {
-    const bool besked = tjek_interval(sag_.pejsen.massestrom, "0", "100");
-    anvend_din18895();
+bool Rogpejs::tjek_derefter(QString& tekst, const char* lav, const char* hoej,
+                            void (Rogpejs::*derefter)()) {
+    const bool besked = tjek_interval(tekst, lav, hoej);
+    (this->*derefter)();
     return besked;
+}
+
+bool Rogpejs::massestromExit() {
+    return tjek_derefter(sag_.pejsen.massestrom, "0", "100", &Rogpejs::anvend_din18895);
 }
 
 bool Rogpejs::hastighedExit() {
@@ -274,15 +279,11 @@ bool Rogpejs::volumenstromExit() {
 }
 
 bool Rogpejs::a_maal_stutsExit() {
-    const bool besked = tjek_interval(sag_.pejsen.a_maal_stuts, "0", "1");
-    opdater_pw();
-    return besked;
+    return tjek_derefter(sag_.pejsen.a_maal_stuts, "0", "1", &Rogpejs::opdater_pw);
 }
 
 bool Rogpejs::b_maal_stutsExit() {
-    const bool besked = tjek_interval(sag_.pejsen.b_maal_stuts, "0", "1");
-    opdater_pw();
-    return besked;
+    return tjek_derefter(sag_.pejsen.b_maal_stuts, "0", "1", &Rogpejs::opdater_pw);
 }
 
 Rogpejs::Pejsforud Rogpejs::pejsforud() {

@@ -206,35 +206,42 @@ QString Rorzeta::filfilter() {
            hent_tekst(QStringLiteral("Allefiler  (*.*)  |*.*"), 99016);
 }
 
-void Rorzeta::HentClick(QString& mappe) {
+namespace {
+
+// The open or save dialog of a list file, started in mappe; the chosen file's
+// folder becomes mappe. Nothing when cancelled.
+std::optional<QString> vaelg_zetafil(QString& mappe, bool gem, const QString& filnavn) {
     FilDialog dialog;
-    dialog.filter = filfilter();
+    dialog.gem = gem;
+    dialog.filter = Rorzeta::filfilter();
     dialog.standardendelse = QStringLiteral("ZET");
     dialog.mappe = mappe;
-    dialog.filnavn = hent_filnavn;
+    dialog.filnavn = filnavn;
     const std::optional<QString> valgt = vaelg_fil(dialog);
+    if (valgt) {
+        mappe = QFileInfo(*valgt).absolutePath();
+    }
+    return valgt;
+}
+
+} // namespace
+
+void Rorzeta::HentClick(QString& mappe) {
+    const std::optional<QString> valgt = vaelg_zetafil(mappe, false, hent_filnavn);
     if (!valgt) {
         // Cancelled: the list and its file names stay as they were.
         return;
     }
-    mappe = QFileInfo(*valgt).absolutePath();
     hent_filnavn = valgt->left(max_filnavn);
     hent_fil();
     gem_filnavn = hent_filnavn;
 }
 
 void Rorzeta::GemClick(QString& mappe) {
-    FilDialog dialog;
-    dialog.gem = true;
-    dialog.filter = filfilter();
-    dialog.standardendelse = QStringLiteral("ZET");
-    dialog.mappe = mappe;
-    dialog.filnavn = gem_filnavn;
-    const std::optional<QString> valgt = vaelg_fil(dialog);
+    const std::optional<QString> valgt = vaelg_zetafil(mappe, true, gem_filnavn);
     if (!valgt) {
         return;
     }
-    mappe = QFileInfo(*valgt).absolutePath();
     if (QFileInfo::exists(*valgt) &&
         vis_besked(hent_tekst(QStringLiteral("Filen eksisterer i forvejen. Overskriv ?"), 99230),
                    hent_tekst(QStringLiteral("Bekræft"), 99150),
