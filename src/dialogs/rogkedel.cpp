@@ -21,6 +21,7 @@ const QString braendselsfil = QStringLiteral("fuel.txt");
 
 // What the boiler defaults need of the selected fuel's line.
 struct Braendselsvaerdier {
+    bool fundet = false;
     int K = 0;
     double F6 = 0, F7 = 0, F15 = 0, F16 = 0, F17 = 0;
 };
@@ -29,7 +30,9 @@ Braendselsvaerdier laes_braendsel(const QString& navn) {
     Braendselsvaerdier b;
     const int nr = find_linje(braendselsfil, navn);
     if (nr <= 0) {
-        return b; // no fuel: no code, the formulas leave their fields alone
+        // No fuel: no code and no mass-flow coefficients, so every value the
+        // fuel decides keeps its text.
+        return b;
     }
     TekstLaeser fil(braendselsfil);
     QString linje;
@@ -40,6 +43,7 @@ Braendselsvaerdier laes_braendsel(const QString& navn) {
         }
         linje = *l;
     }
+    b.fundet = true;
     b.K = tekst_til_heltal(hent_felt(linje, 21));
     b.F6 = tekst_til_tal(hent_felt(linje, 9));
     b.F7 = tekst_til_tal(hent_felt(linje, 10));
@@ -140,7 +144,7 @@ void Rogkedel::beregn_kedeldata() {
     }
 
     double m = 0;
-    if (k.din03) {
+    if (k.din03 && b.fundet) {
         m = din_massestrom(Qf, tekst_til_tal(k.co2_indhold), b.F6, b.F7);
         k.massestrom = tal_til_tekst(m, 5);
     } else {

@@ -32,6 +32,8 @@ public:
     // Recomputes the fired output and every ticked value from the heat output
     // and the selected fuel's default code, and the provisional diameter.
     // Values are written with their decimals and read back from that text.
+    // Without a line for the selected fuel only the fired output and the
+    // diameter (from the mass flow's text) are computed.
     // An efficiency of 0 throws RegneFejl; a missing "fuel.txt" IoFejl.
     void beregn_kedeldata();
 

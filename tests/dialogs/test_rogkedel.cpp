@@ -152,6 +152,29 @@ TEST(Rogkedel, UkendtKodeLaderFelterneUroert) {
     EXPECT_EQ(f.k.massestrom, QStringLiteral("0.00472")); // 11.11 * (0.372 + 0.053) / 1000
 }
 
+// A fuel name that no line of the table carries (a table changed under a
+// loaded case): nothing the fuel decides is touched, the ticked mass flow
+// included; the fired output and the diameter follow the fields.
+TEST(Rogkedel, UkendtBraendselLaderOgsaaMassestroemmenUroert) {
+    Kedelfixtur f(0);
+    BeskedOptager beskeder;
+    f.sag.braendsel.liste1.poster = {QStringLiteral("Kul")};
+    f.sag.braendsel.liste1.vaelg(0);
+    f.k.vgrad = QStringLiteral("90");
+    f.k.co2_indhold = QStringLiteral("10");
+    f.k.massestrom = QStringLiteral("0.01234");
+    f.k.undertryk = QStringLiteral("12");
+    f.kedel.beregn_kedeldata();
+    EXPECT_EQ(f.k.vgrad, QStringLiteral("90"));
+    EXPECT_EQ(f.k.co2_indhold, QStringLiteral("10"));
+    EXPECT_EQ(f.k.massestrom, QStringLiteral("0.01234"));
+    EXPECT_EQ(f.k.undertryk, QStringLiteral("12"));
+    EXPECT_EQ(f.k.indfyret_effekt, QStringLiteral("11.1")); // 100 * 10 / 90
+    // 2 * sqrt(0.24 * 0.01234^0.7 / pi) = 0.1187
+    EXPECT_EQ(f.k.forelobig_diameter, QStringLiteral("0.119"));
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
 TEST(Rogkedel, IndtastetMassestroemGiverDiameterVedNaesteUdgang) {
     Kedelfixtur f(0);
     f.kedel.aktiver();
