@@ -228,12 +228,12 @@ std::optional<QString> vaelg_zetafil(QString& mappe, bool gem, const QString& fi
 
 void Rorzeta::HentClick(QString& mappe) {
     const std::optional<QString> valgt = vaelg_zetafil(mappe, false, hent_filnavn);
-    if (!valgt) {
-        // Cancelled: the list and its file names stay as they were.
-        return;
+    if (valgt) {
+        hent_filnavn = valgt->left(max_filnavn);
+        hent_fil();
     }
-    hent_filnavn = valgt->left(max_filnavn);
-    hent_fil();
+    // Also after a cancel: the save dialog proposes the open dialog's file, and
+    // OK gives the section that name again even if the list was changed since.
     gem_filnavn = hent_filnavn;
 }
 
@@ -242,19 +242,16 @@ void Rorzeta::GemClick(QString& mappe) {
     if (!valgt) {
         return;
     }
+    // The save dialog holds the confirmed name whatever follows, as for a case
+    // file: declining to overwrite or a failed write keeps it.
+    gem_filnavn = valgt->left(max_filnavn);
     if (QFileInfo::exists(*valgt) &&
         vis_besked(hent_tekst(QStringLiteral("Filen eksisterer i forvejen. Overskriv ?"), 99230),
                    hent_tekst(QStringLiteral("Bekræft"), 99150),
                    BeskedStil::OkAnnullerStop) != Knap::Ok) {
         return;
     }
-    // The section takes the save name after OK: it names the file only once the
-    // list is in it.
-    const QString forrige = gem_filnavn;
-    gem_filnavn = valgt->left(max_filnavn);
-    if (!gem_fil()) {
-        gem_filnavn = forrige;
-    }
+    gem_fil();
 }
 
 void Rorzeta::aktiver() {

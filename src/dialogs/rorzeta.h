@@ -83,7 +83,9 @@ public:
     // "Hent" and "Gem" with the file dialog, which opens in mappe (the folder
     // the case and list dialogs were last confirmed in, empty for the current
     // one); a confirmed dialog sets mappe to the chosen file's folder. The
-    // current folder stays the start folder, where the tables lie.
+    // current folder stays the start folder, where the tables lie. Afterwards
+    // the save file name is the load file name (Hent, also when cancelled) or
+    // the confirmed name (Gem, also when the overwrite is declined).
     void HentClick(QString& mappe);
     void GemClick(QString& mappe);
 

@@ -208,7 +208,9 @@ TEST_F(RorzetaTest, GemOverEksisterendeFilSpoergerFoerst) {
     EXPECT_EQ(beskeder_.beskeder[0].titel, QStringLiteral("Bekræft"));
     EXPECT_EQ(beskeder_.beskeder[0].stil, BeskedStil::OkAnnullerStop);
     EXPECT_EQ(mappe_.laes(QStringLiteral("gammel.ZET")), QByteArray("gammel"));
-    EXPECT_TRUE(z_.gem_filnavn.isEmpty()) << "the list is in no file";
+    // The save dialog was confirmed: it keeps the chosen name, which OK hands
+    // to the section.
+    EXPECT_EQ(z_.gem_filnavn, sti);
 
     beskeder_.svar = Knap::Ok;
     z_.GemClick(mappe);
@@ -226,6 +228,14 @@ TEST_F(RorzetaTest, SkrivefejlVisesSomBesked) {
     EXPECT_FALSE(z_.gem_fil());
     ASSERT_EQ(beskeder_.beskeder.size(), 1u);
     EXPECT_EQ(beskeder_.beskeder[0].titel, QStringLiteral("Fejl"));
+
+    // Through "Gem": the confirmed name stays in the save dialog after the failure.
+    const QString sti = mappe_.sti(QStringLiteral("mangler/andet.ZET"));
+    saet_filtjeneste([&](const FilDialog&) -> std::optional<QString> { return sti; });
+    QString mappe;
+    z_.GemClick(mappe);
+    EXPECT_EQ(beskeder_.beskeder.size(), 2u);
+    EXPECT_EQ(z_.gem_filnavn, sti);
 }
 
 TEST_F(RorzetaTest, HentFraFilDialogOgAfbrudt) {
@@ -242,14 +252,16 @@ TEST_F(RorzetaTest, HentFraFilDialogOgAfbrudt) {
     vaelg(0);
     QString mappe = QStringLiteral("/et/sted");
 
-    // Cancelled: nothing changes, and the tables are still found.
+    // Cancelled: the list stays, the tables are still found, and the save name
+    // becomes the open dialog's again although the list was changed.
     z_.HentClick(mappe);
     EXPECT_FALSE(sidst.gem);
     EXPECT_EQ(sidst.mappe, QStringLiteral("/et/sted"));
     EXPECT_EQ(sidst.filnavn, QStringLiteral("forrige.ZET"));
     EXPECT_EQ(mappe, QStringLiteral("/et/sted"));
     EXPECT_EQ(z_.valgte.antal(), 1);
-    EXPECT_TRUE(z_.gem_filnavn.isEmpty());
+    EXPECT_EQ(z_.hent_filnavn, QStringLiteral("forrige.ZET"));
+    EXPECT_EQ(z_.gem_filnavn, QStringLiteral("forrige.ZET"));
     EXPECT_EQ(QDir::currentPath(), start);
     EXPECT_TRUE(QFile::exists(QStringLiteral("zeta.txt")));
 
