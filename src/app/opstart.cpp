@@ -161,21 +161,22 @@ void Hovedmenu::NySag1Click(const std::function<void()>& genskab_vinduer) {
 
 bool Hovedmenu::Hentsag1Click() {
     const auto& hent = sagskommandoer().hent_sag;
-    if (!hent || !hent(program_)) {
+    if (!hent) {
         return false;
     }
-    switch (program_.sag.varmegiverart) {
-    case braendeovn:
-        marker_varmegiver(Punkt::Brndeovn1);
-        break;
-    case pejs:
-        marker_varmegiver(Punkt::Pejs1);
-        break;
-    default:
-        marker_varmegiver(Punkt::Kedel1);
-        break;
-    }
-    return true;
+    return hent(program_, [this] {
+        switch (program_.sag.varmegiverart) {
+        case braendeovn:
+            marker_varmegiver(Punkt::Brndeovn1);
+            break;
+        case pejs:
+            marker_varmegiver(Punkt::Pejs1);
+            break;
+        default:
+            marker_varmegiver(Punkt::Kedel1);
+            break;
+        }
+    });
 }
 
 bool Hovedmenu::Gemsag1Click() {

@@ -14,9 +14,10 @@ class Program;
 
 struct Sagskommandoer {
     // "Hent sag": the whole load command (file dialog, reading, refreshing the
-    // dialogs, recalculating) except the heat-producer menu entries, which the
-    // main window sets afterwards. True when a file was loaded.
-    std::function<bool(Program&)> hent_sag;
+    // dialogs, recalculating). The function passed runs once the file is read,
+    // before the refresh: the main window ticks the heat-producer entries there.
+    // True when a file was loaded.
+    std::function<bool(Program&, const std::function<void()>&)> hent_sag;
     // "Gem sag": the save dialog, the overwrite question and the writing. True
     // when the case was saved; false when the user cancelled.
     std::function<bool(Program&)> gem_sag;

@@ -530,11 +530,16 @@ void ny_sag(Program& program, const std::function<void()>& efter_opret) {
     regnetabeller().nulstil();
 }
 
-bool indlaes_sag(Program& program, const QString& filnavn) {
+bool indlaes_sag(Program& program, const QString& filnavn,
+                 const std::function<void()>& marker_varmegiver) {
     // The file's fuel index selects within the list as it is filled now.
     program.braendsel->indlaes_braendselsliste();
     laes_sagsfil(filnavn, program);
     program.gem_filnavn = filnavn;
+    // The menu shows the loaded heat producer before anything below can fail.
+    if (marker_varmegiver) {
+        marker_varmegiver();
+    }
     program.braendsel->anvend_braendsel();
     program.kedel->anvend_kedelform();
     program.kedel->beregn_kedeldata();
@@ -544,13 +549,13 @@ bool indlaes_sag(Program& program, const QString& filnavn) {
     return beregn_kommando(program, Afsender::aabendialog);
 }
 
-bool hent_sag(Program& program) {
+bool hent_sag(Program& program, const std::function<void()>& marker_varmegiver) {
     const std::optional<QString> valgt = vaelg_sagsfil(program, false);
     if (!valgt) {
         return false;
     }
     program.aaben_filnavn = *valgt;
-    indlaes_sag(program, *valgt);
+    indlaes_sag(program, *valgt, marker_varmegiver);
     return true;
 }
 

@@ -74,12 +74,14 @@ void ny_sag(Program& program, const std::function<void()>& efter_opret = {});
 // list refilled, the file read, the dialogs refreshed from it and the case
 // calculated (as after loading, so ny_beregning is cleared). Returns whether the
 // calculation succeeded. The save dialog proposes the file afterwards.
-bool indlaes_sag(Program& program, const QString& filnavn);
+// marker_varmegiver runs once the file is read, before the dialogs are
+// refreshed: there the window ticks the loaded heat producer's menu entry.
+bool indlaes_sag(Program& program, const QString& filnavn,
+                 const std::function<void()>& marker_varmegiver = {});
 
-// "Hent sag" with its open dialog. False when the user cancelled. The window
-// then ticks and enables the heat-producer entry of sag.varmegiverart and
-// unticks and disables the other two.
-bool hent_sag(Program& program);
+// "Hent sag" with its open dialog. False when the user cancelled.
+// marker_varmegiver as for indlaes_sag.
+bool hent_sag(Program& program, const std::function<void()>& marker_varmegiver = {});
 
 // "Gem sag" with its save dialog and the question before an existing file is
 // replaced. False when nothing was saved.

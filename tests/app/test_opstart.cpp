@@ -231,9 +231,10 @@ TEST_F(Opstart, HentSagMarkererDenIndlaesteVarmegiver) {
     EXPECT_FALSE(m.Hentsag1Click()); // not connected: nothing happens
 
     bool indlaes = false;
-    sagskommandoer().hent_sag = [&](Program& p) {
+    sagskommandoer().hent_sag = [&](Program& p, const std::function<void()>& marker) {
         if (indlaes) {
             p.sag.varmegiverart = pejs;
+            marker();
         }
         return indlaes;
     };
@@ -250,6 +251,16 @@ TEST_F(Opstart, HentSagMarkererDenIndlaesteVarmegiver) {
         EXPECT_FALSE(m.punkt(p).markeret);
         EXPECT_FALSE(m.punkt(p).aktiv);
     }
+
+    // The entries follow the file even when the calculation after it fails.
+    sagskommandoer().hent_sag = [&](Program& p, const std::function<void()>& marker) -> bool {
+        p.sag.varmegiverart = braendeovn;
+        marker();
+        throw RegneFejl(QStringLiteral("test"));
+    };
+    EXPECT_THROW(m.Hentsag1Click(), RegneFejl);
+    EXPECT_TRUE(m.punkt(Punkt::Brndeovn1).markeret);
+    EXPECT_FALSE(m.punkt(Punkt::Pejs1).aktiv);
 }
 
 TEST_F(Opstart, AfslutSkriverIndstillingerOgSletterBilleder_OgsaaVedAfbrudtGem) {
