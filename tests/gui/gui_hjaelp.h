@@ -1,15 +1,96 @@
 #pragma once
 
-// Helpers of the window tests: acting on a modal dialog while it runs.
+// Helpers of the window tests: a fixture with the shipped data and a program,
+// acting on widgets as a user does, and on a modal dialog while it runs.
 
+#include "app/tekster.h"
+#include "app/vinduer/felter.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+#include "testhjaelp.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
 namespace korvadis::test {
+
+// A temp folder with the shipped data, Danish texts and a program with the
+// reference tables read, as the program has them after start.
+class MedProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mappe.kopier_data();
+        saet_sprog(QStringLiteral("DK"));
+        program = std::make_unique<Program>();
+        indlaes_referencetabeller(*program);
+    }
+
+    MidlertidigMappe mappe;
+    BeskedOptager beskeder;
+    std::unique_ptr<Program> program;
+};
+
+// Shows a window as the program does, active, so focus moves count.
+inline void vis(QWidget& v) {
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+}
+
+template <class T = Talfelt> T* find(QWidget& v, const char* navn) {
+    T* w = v.findChild<T*>(QString::fromLatin1(navn));
+    EXPECT_NE(w, nullptr) << navn;
+    return w;
+}
+
+// Types into a field from the start, as a user does after selecting it.
+inline void skriv(QLineEdit* felt, const QString& tekst) {
+    felt->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    felt->selectAll();
+    QTest::keyClick(felt, Qt::Key_Delete);
+    QTest::keyClicks(felt, tekst);
+}
+
+// Leaves the field by Tab, which runs its exit.
+inline void forlad(QWidget* felt) {
+    QTest::keyClick(felt, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+inline void klik(QAbstractButton* knap) {
+    QTest::mouseClick(knap, Qt::LeftButton, {}, QPoint(8, knap->height() / 2));
+}
+
+inline void klik_post(QListWidget* liste, int raekke) {
+    const QRect r = liste->visualItemRect(liste->item(raekke));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Drops what a drag carries onto a widget; true when the widget took it.
+inline bool slip(QWidget* maal, const QMimeData* data) {
+    const QPoint p = maal->rect().center();
+    QDragEnterEvent ind(p, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(maal, &ind);
+    if (!ind.isAccepted()) {
+        return false;
+    }
+    QDropEvent slip(p, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(maal, &slip);
+    return slip.isAccepted();
+}
 
 // Runs handling on the next modal dialog as soon as it is shown (the caller
 // then opens it with exec); the handling must close it.

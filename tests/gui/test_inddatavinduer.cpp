@@ -30,54 +30,21 @@
 namespace korvadis {
 namespace {
 
-class Inddatavinduer : public ::testing::Test {
+using test::find;
+using test::forlad;
+using test::klik;
+using test::skriv;
+using test::vis;
+
+class Inddatavinduer : public test::MedProgram {
 protected:
-    void SetUp() override {
-        mappe.kopier_data();
-        saet_sprog(QStringLiteral("DK"));
-        program = std::make_unique<Program>();
-        indlaes_referencetabeller(*program);
-    }
     void TearDown() override { saet_sprog(QStringLiteral("DK")); }
 
-    // Shows the window as the program does, active, so focus moves count.
     template <class V> std::unique_ptr<V> aabn() {
         auto v = std::make_unique<V>(*program);
         vis(*v);
         return v;
     }
-    static void vis(QWidget& v) {
-        v.show();
-        v.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-    }
-
-    template <class T = Talfelt> static T* find(QWidget& v, const char* navn) {
-        T* w = v.findChild<T*>(QString::fromLatin1(navn));
-        EXPECT_NE(w, nullptr) << navn;
-        return w;
-    }
-
-    // Types into a field from the start, as a user does after selecting it.
-    static void skriv(QLineEdit* felt, const QString& tekst) {
-        felt->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        felt->selectAll();
-        QTest::keyClick(felt, Qt::Key_Delete);
-        QTest::keyClicks(felt, tekst);
-    }
-    // Leaves the field by Tab, which runs its exit.
-    static void forlad(QLineEdit* felt) {
-        QTest::keyClick(felt, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    static void klik(QAbstractButton* knap) {
-        QTest::mouseClick(knap, Qt::LeftButton, {}, QPoint(8, knap->height() / 2));
-    }
-
-    test::MidlertidigMappe mappe;
-    test::BeskedOptager beskeder;
-    std::unique_ptr<Program> program;
 };
 
 // One DIN tick box and its field, in any of the three windows with them.

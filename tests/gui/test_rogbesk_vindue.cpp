@@ -28,7 +28,9 @@
 namespace korvadis {
 namespace {
 
-class RogbeskVinduet : public ::testing::Test {
+using test::klik;
+
+class RogbeskVinduet : public test::MedProgram {
 protected:
     // The windows connected here must not reach other tests.
     void TearDown() override {
@@ -39,39 +41,25 @@ protected:
         }
     }
     void SetUp() override {
-        mappe.kopier_data();
-        saet_sprog(QStringLiteral("DK"));
+        test::MedProgram::SetUp();
         saet_inddatavinduer();
         saet_sektionsvinduer();
-        program = std::make_unique<Program>();
-        indlaes_referencetabeller(*program);
     }
 
     void aabn(int varmegiverart) {
         program->sag.varmegiverart = varmegiverart;
         vindue = std::make_unique<RogbeskVindue>(*program);
-        vindue->show();
-        vindue->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vindue.get()));
+        test::vis(*vindue);
     }
     template <class T = QPushButton> static T* find(QWidget* v, const char* navn) {
-        T* w = v->findChild<T*>(QString::fromLatin1(navn));
-        EXPECT_NE(w, nullptr) << navn;
-        return w;
+        return test::find<T>(*v, navn);
     }
     QPushButton* knap(const char* navn) { return find(vindue.get(), navn); }
+    // Types into a field of dialog `d` and leaves it.
     static void skriv(QWidget* d, const char* navn, const char* tekst) {
         auto* felt = find<Talfelt>(d, navn);
-        felt->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        felt->selectAll();
-        QTest::keyClick(felt, Qt::Key_Delete);
-        QTest::keyClicks(felt, QString::fromLatin1(tekst));
-        QTest::keyClick(felt, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    static void klik(QAbstractButton* knap) {
-        QTest::mouseClick(knap, Qt::LeftButton, {}, QPoint(8, knap->height() / 2));
+        test::skriv(felt, QString::fromLatin1(tekst));
+        test::forlad(felt);
     }
     // Presses a button of this window that opens a dialog, which `udfyld`
     // fills and closes.
@@ -96,9 +84,6 @@ protected:
         return n;
     }
 
-    test::MidlertidigMappe mappe;
-    test::BeskedOptager beskeder;
-    std::unique_ptr<Program> program;
     std::unique_ptr<RogbeskVindue> vindue;
 };
 

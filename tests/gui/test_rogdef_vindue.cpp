@@ -10,6 +10,7 @@
 #include "dialogs/rogdef.h"
 #include "dialogs/vinduer/rogdef_vindue.h"
 #include "dialogs/vinduer/traekliste.h"
+#include "gui_hjaelp.h"
 #include "testhjaelp.h"
 
 #include <QApplication>
@@ -27,57 +28,30 @@
 namespace korvadis {
 namespace {
 
-class RogdefVinduet : public ::testing::Test {
+using test::klik;
+using test::klik_post;
+using test::skriv;
+using test::slip;
+
+class RogdefVinduet : public test::MedProgram {
 protected:
     void SetUp() override {
-        mappe.kopier_data();
-        saet_sprog(QStringLiteral("DK"));
+        test::MedProgram::SetUp();
         saet_inputtjeneste([this](const QString& titel, const QString& prompt,
                                   const QString& forslag) -> std::optional<QString> {
             spurgt << titel << prompt << forslag;
             return navn;
         });
-        program = std::make_unique<Program>();
-        indlaes_referencetabeller(*program);
         vindue = std::make_unique<RogdefVindue>(*program);
-        vindue->show();
-        vindue->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vindue.get()));
+        test::vis(*vindue);
     }
     void TearDown() override { saet_inputtjeneste({}); }
 
-    template <class T = Talfelt> T* find(const char* navn) {
-        T* w = vindue->findChild<T*>(QString::fromLatin1(navn));
-        EXPECT_NE(w, nullptr) << navn;
-        return w;
-    }
-    static void skriv(QLineEdit* felt, const QString& tekst) {
-        felt->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        felt->selectAll();
-        QTest::keyClick(felt, Qt::Key_Delete);
-        QTest::keyClicks(felt, tekst);
-    }
-    static void klik(QAbstractButton* knap) {
-        QTest::mouseClick(knap, Qt::LeftButton, {}, QPoint(8, knap->height() / 2));
-    }
-    // Drops what a drag carries onto a field; true when the field took it.
-    static bool slip(QWidget* felt, const QMimeData* data) {
-        const QPoint p = felt->rect().center();
-        QDragEnterEvent ind(p, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
-        QApplication::sendEvent(felt, &ind);
-        if (!ind.isAccepted()) {
-            return false;
-        }
-        QDropEvent slip(p, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
-        QApplication::sendEvent(felt, &slip);
-        return slip.isAccepted();
-    }
+    template <class T = Talfelt> T* find(const char* navn) { return test::find<T>(*vindue, navn); }
     // The materials list's own drag data for the material in row `raekke`.
     std::unique_ptr<QMimeData> traek_materiale(int raekke) {
         auto* liste = find<Traekliste>("materialeliste");
-        const QRect r = liste->visualItemRect(liste->item(raekke));
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+        klik_post(liste, raekke);
         return std::unique_ptr<QMimeData>(liste->model()->mimeData({liste->currentIndex()}));
     }
     QStringList klasselinjer() const {
@@ -85,11 +59,8 @@ protected:
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
-    test::MidlertidigMappe mappe;
-    test::BeskedOptager beskeder;
     QString navn = QStringLiteral("Letbeton 25");
     QStringList spurgt;
-    std::unique_ptr<Program> program;
     std::unique_ptr<RogdefVindue> vindue;
 };
 

@@ -35,45 +35,21 @@ constexpr int knaek_60 = 6;    // 0.50
 constexpr int bojning_05 = 10; // 1.00
 constexpr int bojning_10 = 14; // 0.25
 
-class Sektionsvinduer : public ::testing::Test {
+using test::find;
+using test::forlad;
+using test::klik;
+using test::klik_post;
+using test::skriv;
+using test::vis;
+
+class Sektionsvinduer : public test::MedProgram {
 protected:
-    void SetUp() override {
-        mappe.kopier_data();
-        saet_sprog(QStringLiteral("DK"));
-        program = std::make_unique<Program>();
-        indlaes_referencetabeller(*program);
-    }
     void TearDown() override { saet_filtjeneste({}); }
 
-    static void vis(QWidget& v) {
-        v.show();
-        v.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-    }
     std::unique_ptr<SektionsVindue> aabn(bool rogror) {
         auto v = std::make_unique<SektionsVindue>(*program, rogror);
         vis(*v);
         return v;
-    }
-
-    template <class T = Talfelt> static T* find(QWidget& v, const char* navn) {
-        T* w = v.findChild<T*>(QString::fromLatin1(navn));
-        EXPECT_NE(w, nullptr) << navn;
-        return w;
-    }
-    static void skriv(QLineEdit* felt, const QString& tekst) {
-        felt->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        felt->selectAll();
-        QTest::keyClick(felt, Qt::Key_Delete);
-        QTest::keyClicks(felt, tekst);
-    }
-    static void forlad(QWidget* felt) {
-        QTest::keyClick(felt, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    static void klik(QAbstractButton* knap) {
-        QTest::mouseClick(knap, Qt::LeftButton, {}, QPoint(8, knap->height() / 2));
     }
     // Picks a section as a user does: into the list, then arrow keys.
     static void vaelg_sektion(QWidget& v, int k) {
@@ -87,28 +63,12 @@ protected:
             QTest::keyClick(nr, Qt::Key_Up);
         }
     }
-    static void klik_post(QListWidget* liste, int raekke) {
-        const QRect r = liste->visualItemRect(liste->item(raekke));
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
-    }
     // A drop of what a drag from `kilde` carries onto the list `maal`; true
     // when the list took it.
     static bool slip(Traekliste* kilde, Traekliste* maal) {
         std::unique_ptr<QMimeData> data(kilde->model()->mimeData({kilde->currentIndex()}));
-        const QPoint p = maal->viewport()->rect().center();
-        QDragEnterEvent ind(p, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(maal->viewport(), &ind);
-        if (!ind.isAccepted()) {
-            return false;
-        }
-        QDropEvent slip(p, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(maal->viewport(), &slip);
-        return slip.isAccepted();
+        return test::slip(maal->viewport(), data.get());
     }
-
-    test::MidlertidigMappe mappe;
-    test::BeskedOptager beskeder;
-    std::unique_ptr<Program> program;
 };
 
 TEST_F(Sektionsvinduer, AfbrydGlemmerKunDenVisteSektionsRettelser) {
