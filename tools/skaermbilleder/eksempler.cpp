@@ -112,6 +112,43 @@ std::vector<Modstand> udfyld_sektioner(Sektionsbeskrivelse& logik, Sektionsdialo
     return foerste;
 }
 
+// A vertical chimney: `inde` metres inside the house at 20 °C, then `ude`
+// metres in the open at 0 °C under a rain cap.
+std::vector<Sektionsinddata> lodret_skorsten(const QString& inde, const QString& ude,
+                                             const QString& a_maal, const QString& form,
+                                             const QString& klasse, const QString& materiale) {
+    return {{inde, inde, a_maal, form, klasse, materiale, QStringLiteral("20"), false, {}},
+            {ude,
+             ude,
+             a_maal,
+             form,
+             klasse,
+             materiale,
+             QStringLiteral("0"),
+             true,
+             {{5, QStringLiteral("Regnhætte, H/D = 1,0")}}}};
+}
+
+// The fire opening's height and width, each typed and left.
+void aabning(Program& p, const QString& h, const QString& a) {
+    Pejsen& pj = p.sag.pejsen;
+    pj.h_maal = h;
+    p.pejs->h_maalChange();
+    tjek(p.pejs->h_maalExit(), "h_maal");
+    pj.a_maal = a;
+    p.pejs->a_maalChange();
+    tjek(p.pejs->a_maalExit(), "a_maal");
+}
+
+// A round outlet of diameter `a`.
+void rund_stuts(Program& p, const QString& a) {
+    Pejsen& pj = p.sag.pejsen;
+    pj.formen.vaelg(position(pj.formen, QStringLiteral("Rund")));
+    p.pejs->formenChange();
+    pj.a_maal_stuts = a;
+    tjek(p.pejs->a_maal_stutsExit(), "a_maal_stuts");
+}
+
 void vaelg_braendsel(Program& p, const QString& navn) {
     p.braendsel->aktiver();
     p.sag.braendsel.liste1.vaelg(position(p.sag.braendsel.liste1, navn));
@@ -180,24 +217,9 @@ Eksempel gaskedel(Program& p) {
                             {3, QStringLiteral("Pludselig udvidelse, A1/A2 = 0,8")},
                             {4, QStringLiteral("Røgrørstilslutning til skorsten, 90°")}}}});
     udfyld_sektioner(*p.skorstenen, sag.skorstenen,
-                     {{QStringLiteral("6"),
-                       QStringLiteral("6"),
-                       QStringLiteral("0.15"),
-                       QStringLiteral("Rund"),
-                       skorsten,
-                       staal,
-                       QStringLiteral("20"),
-                       false,
-                       {}},
-                      {QStringLiteral("2"),
-                       QStringLiteral("2"),
-                       QStringLiteral("0.15"),
-                       QStringLiteral("Rund"),
-                       skorsten,
-                       staal,
-                       QStringLiteral("0"),
-                       true,
-                       {{5, QStringLiteral("Regnhætte, H/D = 1,0")}}}});
+                     lodret_skorsten(QStringLiteral("6"), QStringLiteral("2"),
+                                     QStringLiteral("0.15"), QStringLiteral("Rund"), skorsten,
+                                     staal));
     return e;
 }
 
@@ -209,20 +231,11 @@ Eksempel aaben_pejs(Program& p) {
 
     // Opening type 1 (one open face); area, mass flow, velocity and volume
     // flow follow from DIN 18895.
-    Pejsen& pj = sag.pejsen;
     p.pejs->aktiver();
-    pj.billedvaelger = 1;
+    sag.pejsen.billedvaelger = 1;
     p.pejs->billedvaelgerChange();
-    pj.h_maal = QStringLiteral("0.55");
-    p.pejs->h_maalChange();
-    tjek(p.pejs->h_maalExit(), "h_maal");
-    pj.a_maal = QStringLiteral("0.8");
-    p.pejs->a_maalChange();
-    tjek(p.pejs->a_maalExit(), "a_maal");
-    pj.formen.vaelg(position(pj.formen, QStringLiteral("Rund")));
-    p.pejs->formenChange();
-    pj.a_maal_stuts = QStringLiteral("0.22");
-    tjek(p.pejs->a_maal_stutsExit(), "a_maal_stuts");
+    aabning(p, QStringLiteral("0.55"), QStringLiteral("0.8"));
+    rund_stuts(p, QStringLiteral("0.22"));
 
     const QString tegl = QStringLiteral("Murværk (tegl)");
     const QString muret = QStringLiteral("Muret skorsten, ½ sten (115 mm)");
@@ -238,24 +251,9 @@ Eksempel aaben_pejs(Program& p) {
                                             false,
                                             {{4, QStringLiteral("Indløb, skarpkantet")}}}});
     udfyld_sektioner(*p.skorstenen, sag.skorstenen,
-                     {{QStringLiteral("6"),
-                       QStringLiteral("6"),
-                       QStringLiteral("0.22"),
-                       QStringLiteral("Kvadratisk"),
-                       muret,
-                       tegl,
-                       QStringLiteral("20"),
-                       false,
-                       {}},
-                      {QStringLiteral("1"),
-                       QStringLiteral("1"),
-                       QStringLiteral("0.22"),
-                       QStringLiteral("Kvadratisk"),
-                       muret,
-                       tegl,
-                       QStringLiteral("0"),
-                       true,
-                       {{5, QStringLiteral("Regnhætte, H/D = 1,0")}}}});
+                     lodret_skorsten(QStringLiteral("6"), QStringLiteral("1"),
+                                     QStringLiteral("0.22"), QStringLiteral("Kvadratisk"), muret,
+                                     tegl));
     return e;
 }
 
@@ -269,12 +267,7 @@ Eksempel braendeovn(Program& p) {
     // maker's mass flow, CO2 and flue-gas temperature replace the defaults.
     Pejsen& pj = sag.pejsen;
     p.pejs->aktiver();
-    pj.h_maal = QStringLiteral("0.3");
-    p.pejs->h_maalChange();
-    tjek(p.pejs->h_maalExit(), "h_maal");
-    pj.a_maal = QStringLiteral("0.35");
-    p.pejs->a_maalChange();
-    tjek(p.pejs->a_maalExit(), "a_maal");
+    aabning(p, QStringLiteral("0.3"), QStringLiteral("0.35"));
     pj.din01 = false;
     p.pejs->din01Click();
     pj.massestrom = QStringLiteral("0.0075");
@@ -288,10 +281,7 @@ Eksempel braendeovn(Program& p) {
     pj.co2_indhold = QStringLiteral("9");
     p.pejs->co2_indholdChange();
     tjek(p.pejs->co2_indholdExit(), "co2_indhold");
-    pj.formen.vaelg(position(pj.formen, QStringLiteral("Rund")));
-    p.pejs->formenChange();
-    pj.a_maal_stuts = QStringLiteral("0.15");
-    tjek(p.pejs->a_maal_stutsExit(), "a_maal_stuts");
+    rund_stuts(p, QStringLiteral("0.15"));
 
     const QString staal = QStringLiteral("Rustfrit stål");
     const QString skorsten = QStringLiteral("Dobbeltvægget stålskorsten, 32 mm isolering");
@@ -309,24 +299,9 @@ Eksempel braendeovn(Program& p) {
                            {{1, QStringLiteral("Bøjning 90°, R/D = 1,0 (enkeltstående)")},
                             {4, QStringLiteral("Røgrørstilslutning til skorsten, 90°")}}}});
     udfyld_sektioner(*p.skorstenen, sag.skorstenen,
-                     {{QStringLiteral("5"),
-                       QStringLiteral("5"),
-                       QStringLiteral("0.15"),
-                       QStringLiteral("Rund"),
-                       skorsten,
-                       staal,
-                       QStringLiteral("20"),
-                       false,
-                       {}},
-                      {QStringLiteral("1.5"),
-                       QStringLiteral("1.5"),
-                       QStringLiteral("0.15"),
-                       QStringLiteral("Rund"),
-                       skorsten,
-                       staal,
-                       QStringLiteral("0"),
-                       true,
-                       {{5, QStringLiteral("Regnhætte, H/D = 1,0")}}}});
+                     lodret_skorsten(QStringLiteral("5"), QStringLiteral("1.5"),
+                                     QStringLiteral("0.15"), QStringLiteral("Rund"), skorsten,
+                                     staal));
     return e;
 }
 
