@@ -75,6 +75,43 @@ inline void forudsaetninger(Sag& sag, const QString& placering) {
     f.se = QStringLiteral("1.2");
 }
 
+// A vertical chimney as sections 1 and 2: `inde` metres indoors at 20 °C,
+// then `ude` metres outdoors at 0 °C under a rain cap (zeta 1.0).
+inline void lodret_skorsten(Sektionsdialog& d, const QString& inde, const QString& ude,
+                            const QString& maal, const QString& form, const QString& klasse,
+                            const QString& materiale) {
+    saet_sektion(d, 1, {inde, inde, maal, maal, "20", "0", form, klasse, materiale, 0});
+    saet_sektion(d, 2, {ude, ude, maal, maal, "0", "1.0", form, klasse, materiale, 1});
+}
+
+// What the fireplace dialog holds of a fire once typed; picture 1, a round
+// collar `stuts` wide and 4 Pa for the combustion air go with it.
+struct Pejsdata {
+    QString h_maal;
+    QString a_maal;
+    QString areal;
+    QString co2_indhold;
+    QString massestrom;
+    QString pw;
+    QString trog;
+    QString stuts;
+};
+
+inline void saet_pejs(Pejsen& pj, const Pejsdata& d) {
+    pj.billedvaelger = 1;
+    pj.h_maal = d.h_maal;
+    pj.a_maal = d.a_maal;
+    pj.areal = d.areal;
+    pj.co2_indhold = d.co2_indhold;
+    pj.massestrom = d.massestrom;
+    pj.pw = d.pw;
+    pj.trog = d.trog;
+    pj.formen.valgt = position(pj.formen, QStringLiteral("Rund"));
+    pj.a_maal_stuts = d.stuts;
+    pj.b_maal_stuts = d.stuts;
+    pj.dp_forbraendingsluft = QStringLiteral("4");
+}
+
 inline void alle_sektioner_tomme(Sag& sag) {
     for (int s = 1; s <= 4; ++s) {
         tom_sektion(sag.rogror, s);
@@ -108,14 +145,9 @@ inline void gaskedel_20kw(Program& p) {
                  {"1.5", "0.5", "0.13", "0.13", "20", "1.2", "Rund",
                   QStringLiteral("Enkeltvægget rustfrit stålrør 1 mm"),
                   QStringLiteral("Rustfrit stål"), 0});
-    saet_sektion(sag.skorstenen, 1,
-                 {"6", "6", "0.13", "0.13", "20", "0", "Rund",
-                  QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering"),
-                  QStringLiteral("Rustfrit stål"), 0});
-    saet_sektion(sag.skorstenen, 2,
-                 {"2", "2", "0.13", "0.13", "0", "1.0", "Rund",
-                  QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering"),
-                  QStringLiteral("Rustfrit stål"), 1});
+    lodret_skorsten(sag.skorstenen, "6", "2", "0.13", "Rund",
+                    QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering"),
+                    QStringLiteral("Rustfrit stål"));
 }
 
 // Open fireplace, one open face 0.8 m wide and 0.55 m high (DIN 18895: 0.44 m²,
@@ -127,33 +159,23 @@ inline void aaben_pejs(Program& p) {
     sag.varmegiverart = Varmegiverart::pejs;
     sag.braendsel.liste1.valgt =
         position(sag.braendsel.liste1, QStringLiteral("Brænde (kløvet træ)"));
-    Pejsen& pj = sag.pejsen;
-    pj.billedvaelger = 1;
-    pj.h_maal = QStringLiteral("0.55");
-    pj.a_maal = QStringLiteral("0.8");
-    pj.areal = QStringLiteral("0.44");
-    pj.co2_indhold = QStringLiteral("1.0");
-    pj.massestrom = QStringLiteral("0.07333");
-    pj.pw = QStringLiteral("2.4");
-    pj.trog = QStringLiteral("80");
-    pj.formen.valgt = position(pj.formen, QStringLiteral("Rund"));
-    pj.a_maal_stuts = QStringLiteral("0.22");
-    pj.b_maal_stuts = QStringLiteral("0.22");
-    pj.dp_forbraendingsluft = QStringLiteral("4");
+    saet_pejs(sag.pejsen, {.h_maal = "0.55",
+                           .a_maal = "0.8",
+                           .areal = "0.44",
+                           .co2_indhold = "1.0",
+                           .massestrom = "0.07333",
+                           .pw = "2.4",
+                           .trog = "80",
+                           .stuts = "0.22"});
     forudsaetninger(sag, QStringLiteral("Skorsten i opvarmet bygning"));
     alle_sektioner_tomme(sag);
     saet_sektion(sag.rogror, 1,
                  {"0.6", "0.6", "0.22", "0.22", "20", "0.5", "Kvadratisk",
                   QStringLiteral("Enkeltvægget sort stålrør 2 mm"), QStringLiteral("Stål, svejset"),
                   0});
-    saet_sektion(sag.skorstenen, 1,
-                 {"6", "6", "0.22", "0.22", "20", "0", "Kvadratisk",
-                  QStringLiteral("Muret skorsten, ½ sten (115 mm)"),
-                  QStringLiteral("Murværk (tegl)"), 0});
-    saet_sektion(sag.skorstenen, 2,
-                 {"1", "1", "0.22", "0.22", "0", "1.0", "Kvadratisk",
-                  QStringLiteral("Muret skorsten, ½ sten (115 mm)"),
-                  QStringLiteral("Murværk (tegl)"), 1});
+    lodret_skorsten(sag.skorstenen, "6", "1", "0.22", "Kvadratisk",
+                    QStringLiteral("Muret skorsten, ½ sten (115 mm)"),
+                    QStringLiteral("Murværk (tegl)"));
 }
 
 // 8 kW pellet stove with its own flue fan: 0.0065 kg/s at 9 % CO2 and 160 °C,
@@ -164,36 +186,27 @@ inline void pilleovn(Program& p) {
     sag.varmegiverart = Varmegiverart::braendeovn;
     sag.braendsel.liste1.valgt = position(sag.braendsel.liste1, QStringLiteral("Træpiller"));
     Pejsen& pj = sag.pejsen;
-    pj.billedvaelger = 1;
-    pj.h_maal = QStringLiteral("0.3");
-    pj.a_maal = QStringLiteral("0.3");
-    pj.areal = QStringLiteral("0.09");
-    pj.co2_indhold = QStringLiteral("9");
-    pj.massestrom = QStringLiteral("0.0065");
-    pj.pw = QStringLiteral("10.0");
-    pj.trog = QStringLiteral("160");
+    saet_pejs(pj, {.h_maal = "0.3",
+                   .a_maal = "0.3",
+                   .areal = "0.09",
+                   .co2_indhold = "9",
+                   .massestrom = "0.0065",
+                   .pw = "10.0",
+                   .trog = "160",
+                   .stuts = "0.08"});
     // The DIN 18895 values of an open fire do not fit a pellet stove.
     pj.din01 = false;
     pj.din03 = false;
     pj.din05 = false;
-    pj.formen.valgt = position(pj.formen, QStringLiteral("Rund"));
-    pj.a_maal_stuts = QStringLiteral("0.08");
-    pj.b_maal_stuts = QStringLiteral("0.08");
-    pj.dp_forbraendingsluft = QStringLiteral("4");
     forudsaetninger(sag, QStringLiteral("Skorsten i opvarmet bygning"));
     alle_sektioner_tomme(sag);
     saet_sektion(sag.rogror, 1,
                  {"2", "1", "0.08", "0.08", "20", "2.0", "Rund",
                   QStringLiteral("Enkeltvægget rustfrit stålrør 1 mm"),
                   QStringLiteral("Rustfrit stål"), 0});
-    saet_sektion(sag.skorstenen, 1,
-                 {"4.5", "4.5", "0.1", "0.1", "20", "0", "Rund",
-                  QStringLiteral("Dobbeltvægget stålskorsten, 32 mm isolering"),
-                  QStringLiteral("Rustfrit stål"), 0});
-    saet_sektion(sag.skorstenen, 2,
-                 {"1.5", "1.5", "0.1", "0.1", "0", "1.0", "Rund",
-                  QStringLiteral("Dobbeltvægget stålskorsten, 32 mm isolering"),
-                  QStringLiteral("Rustfrit stål"), 1});
+    lodret_skorsten(sag.skorstenen, "4.5", "1.5", "0.1", "Rund",
+                    QStringLiteral("Dobbeltvægget stålskorsten, 32 mm isolering"),
+                    QStringLiteral("Rustfrit stål"));
 }
 
 // The gas boiler with its flue pipe and chimney each cut into four sections.
