@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
     // A Danish default locale must not change how numbers are read or written.
     std::setlocale(LC_ALL, "da_DK.UTF-8");
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
     ::testing::InitGoogleTest(&argc, argv);

@@ -16,9 +16,13 @@ MidlertidigMappe::MidlertidigMappe() : gammel_(QDir::currentPath()) {
     }
 }
 
-MidlertidigMappe::~MidlertidigMappe() { QDir::setCurrent(gammel_); }
+MidlertidigMappe::~MidlertidigMappe() {
+    QDir::setCurrent(gammel_);
+}
 
-QString MidlertidigMappe::sti(const QString& navn) const { return dir_.filePath(navn); }
+QString MidlertidigMappe::sti(const QString& navn) const {
+    return dir_.filePath(navn);
+}
 
 void MidlertidigMappe::skriv(const QString& navn, const QByteArray& bytes) const {
     QFile f(sti(navn));
@@ -68,6 +72,8 @@ BeskedOptager::BeskedOptager() {
     });
 }
 
-BeskedOptager::~BeskedOptager() { saet_beskedtjeneste({}); }
+BeskedOptager::~BeskedOptager() {
+    saet_beskedtjeneste({});
+}
 
 } // namespace korvadis::test

@@ -10,7 +10,9 @@ FilTjeneste g_fil;
 InputTjeneste g_input;
 } // namespace
 
-void saet_beskedtjeneste(BeskedTjeneste tjeneste) { g_besked = std::move(tjeneste); }
+void saet_beskedtjeneste(BeskedTjeneste tjeneste) {
+    g_besked = std::move(tjeneste);
+}
 
 Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil) {
     if (g_besked) {
@@ -20,7 +22,9 @@ Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil) {
     return stil == BeskedStil::JaNejSpoergsmaal ? Knap::Ja : Knap::Ok;
 }
 
-void saet_filtjeneste(FilTjeneste tjeneste) { g_fil = std::move(tjeneste); }
+void saet_filtjeneste(FilTjeneste tjeneste) {
+    g_fil = std::move(tjeneste);
+}
 
 std::optional<QString> vaelg_fil(const FilDialog& dialog) {
     if (g_fil) {
@@ -29,9 +33,12 @@ std::optional<QString> vaelg_fil(const FilDialog& dialog) {
     return std::nullopt;
 }
 
-void saet_inputtjeneste(InputTjeneste tjeneste) { g_input = std::move(tjeneste); }
+void saet_inputtjeneste(InputTjeneste tjeneste) {
+    g_input = std::move(tjeneste);
+}
 
-std::optional<QString> vis_inputboks(const QString& titel, const QString& prompt, const QString& forslag) {
+std::optional<QString> vis_inputboks(const QString& titel, const QString& prompt,
+                                     const QString& forslag) {
     if (g_input) {
         return g_input(titel, prompt, forslag);
     }

@@ -27,12 +27,12 @@ void saet_beskedtjeneste(BeskedTjeneste tjeneste);
 Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil);
 
 struct FilDialog {
-    bool gem = false;          // save dialog, else open
+    bool gem = false; // save dialog, else open
     QString titel;
-    QString filter;            // "Description (*.SAG)|*.SAG|All (*.*)|*.*"
-    QString standardendelse;   // "sag"
-    QString mappe;             // folder to start in; empty: current folder
-    QString filnavn;           // proposed file name
+    QString filter;          // "Description (*.SAG)|*.SAG|All (*.*)|*.*"
+    QString standardendelse; // "sag"
+    QString mappe;           // folder to start in; empty: current folder
+    QString filnavn;         // proposed file name
 };
 
 // Returns the chosen file's full path, or nothing when cancelled.
@@ -43,9 +43,10 @@ std::optional<QString> vaelg_fil(const FilDialog& dialog);
 
 // Input box: caption, prompt and proposed text in; the text typed, or nothing
 // when cancelled. Default without a service: the proposed text.
-using InputTjeneste =
-    std::function<std::optional<QString>(const QString& titel, const QString& prompt, const QString& forslag)>;
+using InputTjeneste = std::function<std::optional<QString>(
+    const QString& titel, const QString& prompt, const QString& forslag)>;
 void saet_inputtjeneste(InputTjeneste tjeneste);
-std::optional<QString> vis_inputboks(const QString& titel, const QString& prompt, const QString& forslag);
+std::optional<QString> vis_inputboks(const QString& titel, const QString& prompt,
+                                     const QString& forslag);
 
 } // namespace korvadis

@@ -65,7 +65,8 @@ int find_linje(const QString& filnavn, const QString& navn) {
         const int tekstnr = tekst_til_heltal(hent_felt(*linje, 1));
         const QString tekst = hent_tekst(QString(), tekstnr);
         if (tekst.isEmpty()) {
-            const QString besked = QStringLiteral("Fatal Fejl. Tekst: %1 er ikke fundet.").arg(tekstnr, 5);
+            const QString besked =
+                QStringLiteral("Fatal Fejl. Tekst: %1 er ikke fundet.").arg(tekstnr, 5);
             vis_besked(hent_tekst(besked, 99210), hent_tekst(QStringLiteral("Fejl"), 99130),
                        BeskedStil::OkStop);
             return 0;

@@ -6,7 +6,8 @@ namespace korvadis {
 
 double endelig(double v, const char* hvad) {
     if (!std::isfinite(v)) {
-        throw RegneFejl(QStringLiteral("Ugyldig flydende-komma-værdi i %1").arg(QString::fromLatin1(hvad)));
+        throw RegneFejl(
+            QStringLiteral("Ugyldig flydende-komma-værdi i %1").arg(QString::fromLatin1(hvad)));
     }
     return v;
 }

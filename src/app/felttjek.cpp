@@ -26,7 +26,9 @@ IntervalTjek kontroller_interval(const QString& tekst, const QString& lav, const
     return r;
 }
 
-QChar komma_til_punkt(QChar tegn) { return tegn == u',' ? QChar(u'.') : tegn; }
+QChar komma_til_punkt(QChar tegn) {
+    return tegn == u',' ? QChar(u'.') : tegn;
+}
 
 QString fjern_ugyldigt_tegn(const QString& tekst) {
     QString t = tekst;
@@ -53,7 +55,11 @@ namespace {
 int g_listebredde = 0;
 }
 
-void husk_listebredde(int bredde) { g_listebredde = bredde; }
-int husket_listebredde() { return g_listebredde; }
+void husk_listebredde(int bredde) {
+    g_listebredde = bredde;
+}
+int husket_listebredde() {
+    return g_listebredde;
+}
 
 } // namespace korvadis

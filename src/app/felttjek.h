@@ -9,8 +9,8 @@
 namespace korvadis {
 
 struct IntervalTjek {
-    bool besked = false;   // the range message was shown (the field takes the focus again)
-    QString tekst;         // the field's text afterwards
+    bool besked = false; // the range message was shown (the field takes the focus again)
+    QString tekst;       // the field's text afterwards
 };
 
 // Range check when a number field is left: shows "Tallet skal ligge i

@@ -63,9 +63,15 @@ void log_mangel(int nummer, const QString& standard) {
 
 } // namespace
 
-void saet_sprog(const QString& kode) { g_sprog = kode.left(3); }
-QString sprog() { return g_sprog; }
-void saet_argumenter(const QStringList& argumenter) { g_argumenter = argumenter; }
+void saet_sprog(const QString& kode) {
+    g_sprog = kode.left(3);
+}
+QString sprog() {
+    return g_sprog;
+}
+void saet_argumenter(const QStringList& argumenter) {
+    g_argumenter = argumenter;
+}
 
 bool vis_numre() {
     for (int i = 0; i < 2 && i < g_argumenter.size(); ++i) {

@@ -57,12 +57,12 @@ struct Rogvarmegiver {
 // Design conditions, with the placement list and its six parallel value lists.
 struct Forudsat {
     Valgliste placering;
-    QStringList plac_udetemp;  // field 5
-    QStringList plac_omgtemp;  // field 6
-    QStringList plac_munding;  // field 7
-    QStringList plac_omg_min;  // field 8
-    QStringList plac_omg_max;  // field 9
-    QStringList plac_tg;       // field 10: a number or a text with "tp"
+    QStringList plac_udetemp; // field 5
+    QStringList plac_omgtemp; // field 6
+    QStringList plac_munding; // field 7
+    QStringList plac_omg_min; // field 8
+    QStringList plac_omg_max; // field 9
+    QStringList plac_tg;      // field 10: a number or a text with "tp"
     QString geohojde = QStringLiteral("250");
     QString udetemp = QStringLiteral("15");
     QString omgtemp = QStringLiteral("15");
@@ -129,20 +129,20 @@ struct Sektion {
 // The controls of the flue pipe or the chimney dialog (one section shown at a
 // time) and its four section records.
 struct Sektionsdialog {
-    Valgliste sektionnr;     // "1" to "4"
-    int aktuel_sektion = 1;  // the section the controls show
+    Valgliste sektionnr;    // "1" to "4"
+    int aktuel_sektion = 1; // the section the controls show
     QString laengde = QStringLiteral("0");
     QString hojde = QStringLiteral("0");
-    Valgliste andel_i_fri;   // "Inde", "Ude"
+    Valgliste andel_i_fri; // "Inde", "Ude"
     QString a_maal = QStringLiteral("0");
     QString b_maal = QStringLiteral("0");
     QString omg_temp = QStringLiteral("15");
     QString zeta = QStringLiteral("0");
     Valgliste formen;
-    Valgliste ruhed;         // materials
-    Valgliste tykkelse;      // wall thickness of the class, follows klasse
-    Valgliste isolans;       // insulance of the class, follows klasse
-    Valgliste ks;            // surface roughness, follows ruhed
+    Valgliste ruhed;    // materials
+    Valgliste tykkelse; // wall thickness of the class, follows klasse
+    Valgliste isolans;  // insulance of the class, follows klasse
+    Valgliste ks;       // surface roughness, follows ruhed
     Valgliste klasse;
     QString zetafilnavn = QStringLiteral("zetafilnavn");
     std::array<Sektion, 4> sektion;

@@ -1,7 +1,7 @@
 #include "case/tal.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -90,7 +90,9 @@ TalLaesning laes_tal(const QString& tekst) {
     return r;
 }
 
-double tekst_til_tal(const QString& tekst) { return laes_tal(tekst).vaerdi; }
+double tekst_til_tal(const QString& tekst) {
+    return laes_tal(tekst).vaerdi;
+}
 
 int tekst_til_heltal(const QString& tekst) {
     const double v = std::trunc(tekst_til_tal(tekst));

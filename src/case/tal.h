@@ -9,10 +9,10 @@ namespace korvadis {
 
 // How far a text reads as a number.
 struct TalLaesning {
-    bool gyldig = false;    // the whole text is a number
-    double vaerdi = 0;      // 0 when not valid
-    int fejlposition = -1;  // first character that spoils it, when not valid
-    bool for_kort = false;  // invalid only because the text ends too early ("-", "1E+")
+    bool gyldig = false;   // the whole text is a number
+    double vaerdi = 0;     // 0 when not valid
+    int fejlposition = -1; // first character that spoils it, when not valid
+    bool for_kort = false; // invalid only because the text ends too early ("-", "1E+")
 };
 
 TalLaesning laes_tal(const QString& tekst);

@@ -4,7 +4,9 @@
 
 namespace korvadis {
 
-Program::Program() : startmappe(QDir::currentPath()) { opret_dialoger(); }
+Program::Program() : startmappe(QDir::currentPath()) {
+    opret_dialoger();
+}
 
 void Program::opret_dialoger() {
     // Dialog members back to their defaults; what lives outside the dialogs stays.

@@ -35,8 +35,8 @@ public:
     std::unique_ptr<Rogbrand> braendsel;
     std::unique_ptr<Rogkedel> kedel;
     std::unique_ptr<Rogpejs> pejs;
-    std::unique_ptr<Rorzeta> rorzeta;   // the flue pipe's single resistances
-    std::unique_ptr<Rorzeta> skorzeta;  // the chimney's single resistances
+    std::unique_ptr<Rorzeta> rorzeta;  // the flue pipe's single resistances
+    std::unique_ptr<Rorzeta> skorzeta; // the chimney's single resistances
     std::unique_ptr<Sektionsbeskrivelse> rogror;
     std::unique_ptr<Sektionsbeskrivelse> skorstenen;
     std::unique_ptr<Rogdef> materialer;

@@ -16,7 +16,9 @@ using korvadis::test::MidlertidigMappe;
 TEST(Tekstfil, Laeser1252MedCrLfOgLfOgSkaererLangeLinjer) {
     MidlertidigMappe m;
     QByteArray lang(1500, 'x');
-    m.skriv(QStringLiteral("t.txt"), "\xe6\xf8\xe5 \xb0" "C \x80\r\nb\n" + lang + "\nsidst");
+    m.skriv(QStringLiteral("t.txt"), "\xe6\xf8\xe5 \xb0"
+                                     "C \x80\r\nb\n" +
+                                         lang + "\nsidst");
     const QStringList l = laes_alle_linjer(QStringLiteral("t.txt"));
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[0], QStringLiteral("æøå °C €"));
@@ -59,12 +61,12 @@ TEST(HentFeltIFil, LinjeUdenforGiverSidsteLinje) {
 TEST(FindLinje, FoersteOversatteNavnDerIndeholderNavnet) {
     MidlertidigMappe m;
     saet_sprog(QStringLiteral("UK"));
-    m.skriv_linjer(QStringLiteral("rogtxt.UK"), {QStringLiteral("1 Wood"),
-                                                  QStringLiteral("2 Wood pellets"),
-                                                  QStringLiteral("3 Oil")});
-    m.skriv_linjer(QStringLiteral("fuel.txt"), {QStringLiteral("1\tTræ"),
-                                                 QStringLiteral("2\tTræpiller"),
-                                                 QStringLiteral("3\tOlie")});
+    m.skriv_linjer(
+        QStringLiteral("rogtxt.UK"),
+        {QStringLiteral("1 Wood"), QStringLiteral("2 Wood pellets"), QStringLiteral("3 Oil")});
+    m.skriv_linjer(
+        QStringLiteral("fuel.txt"),
+        {QStringLiteral("1\tTræ"), QStringLiteral("2\tTræpiller"), QStringLiteral("3\tOlie")});
     BeskedOptager beskeder;
     EXPECT_EQ(find_linje(QStringLiteral("fuel.txt"), QStringLiteral("Wood")), 1);
     EXPECT_EQ(find_linje(QStringLiteral("fuel.txt"), QStringLiteral("pellets")), 2);
@@ -75,11 +77,12 @@ TEST(FindLinje, FoersteOversatteNavnDerIndeholderNavnet) {
     EXPECT_TRUE(beskeder.beskeder.empty());
 
     // A text number the table lacks: the composed message, and 0.
-    m.skriv_linjer(QStringLiteral("fuel.txt"), {QStringLiteral("42\tUkendt"),
-                                                 QStringLiteral("3\tOlie")});
+    m.skriv_linjer(QStringLiteral("fuel.txt"),
+                   {QStringLiteral("42\tUkendt"), QStringLiteral("3\tOlie")});
     EXPECT_EQ(find_linje(QStringLiteral("fuel.txt"), QStringLiteral("Oil")), 0);
     ASSERT_EQ(beskeder.beskeder.size(), 1u);
-    EXPECT_EQ(beskeder.beskeder[0].tekst, QStringLiteral("Fatal Fejl. Tekst:    42 er ikke fundet."));
+    EXPECT_EQ(beskeder.beskeder[0].tekst,
+              QStringLiteral("Fatal Fejl. Tekst:    42 er ikke fundet."));
     EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fejl"));
     saet_sprog(QStringLiteral("DK"));
 }
@@ -135,21 +138,23 @@ TEST(KontrollerInterval, BeskedOgRettetTekst) {
         bool besked;
         const char* ny;
     } tilfaelde[] = {
-        {"150", true, "100"}, {"-5", true, "0"},     {"100", false, "100"}, {"100.0", false, "100"},
-        {"abc", true, "0"},   {"50", false, "50"},   {"0", false, "0"},     {"", true, "0"},
-        {"1e2", false, "100"}, {"99.99", false, "99.99"},
+        {"150", true, "100"},      {"-5", true, "0"},  {"100", false, "100"},
+        {"100.0", false, "100"},   {"abc", true, "0"}, {"50", false, "50"},
+        {"0", false, "0"},         {"", true, "0"},    {"1e2", false, "100"},
+        {"99.99", false, "99.99"},
     };
     saet_sprog(QStringLiteral("DK"));
     MidlertidigMappe m;
     for (const auto& t : tilfaelde) {
         BeskedOptager b;
-        const IntervalTjek r = kontroller_interval(QString::fromLatin1(t.tekst), QStringLiteral("0"),
-                                                   QStringLiteral("100"));
+        const IntervalTjek r = kontroller_interval(QString::fromLatin1(t.tekst),
+                                                   QStringLiteral("0"), QStringLiteral("100"));
         EXPECT_EQ(r.besked, t.besked) << t.tekst;
         EXPECT_EQ(r.tekst, QString::fromLatin1(t.ny)) << t.tekst;
         ASSERT_EQ(b.beskeder.size(), t.besked ? 1u : 0u) << t.tekst;
         if (t.besked) {
-            EXPECT_EQ(b.beskeder[0].tekst, QStringLiteral("Tallet skal ligge i intervallet: 0 - 100"));
+            EXPECT_EQ(b.beskeder[0].tekst,
+                      QStringLiteral("Tallet skal ligge i intervallet: 0 - 100"));
             EXPECT_EQ(b.beskeder[0].titel, QStringLiteral("Fejl"));
         }
     }
@@ -167,11 +172,12 @@ TEST(Talfelt, KommaOgUgyldigeTegn) {
         const char* ind;
         const char* ud;
     } tilfaelde[] = {
-        {"12a", "12"}, {"1.5.", "1.5"}, {"1.5 ", "1.5"}, {"-", "-"},   {"1E", "1E"},
-        {"1E+", "1E+"}, {"1E+x", "1E+"}, {"abc", ""},    {"2.5", "2.5"}, {"a1b2", "12"},
+        {"12a", "12"},  {"1.5.", "1.5"}, {"1.5 ", "1.5"}, {"-", "-"},     {"1E", "1E"},
+        {"1E+", "1E+"}, {"1E+x", "1E+"}, {"abc", ""},     {"2.5", "2.5"}, {"a1b2", "12"},
     };
     for (const auto& t : tilfaelde) {
-        EXPECT_EQ(fjern_ugyldigt_tegn(QString::fromLatin1(t.ind)), QString::fromLatin1(t.ud)) << t.ind;
+        EXPECT_EQ(fjern_ugyldigt_tegn(QString::fromLatin1(t.ind)), QString::fromLatin1(t.ud))
+            << t.ind;
     }
 }
 

@@ -64,9 +64,9 @@ TEST_F(TekstTabel, ManglendeTekstLogges_EngangOgKunMellemNumre) {
 }
 
 TEST_F(TekstTabel, NummervisningMedNR) {
-    mappe.skriv_linjer(QStringLiteral("rogtxt.D"),
-                       {QStringLiteral("99020 OK"), QStringLiteral("99130 Fehler"),
-                        QStringLiteral("99300 x")});
+    mappe.skriv_linjer(
+        QStringLiteral("rogtxt.D"),
+        {QStringLiteral("99020 OK"), QStringLiteral("99130 Fehler"), QStringLiteral("99300 x")});
     saet_sprog(QStringLiteral("D"));
     saet_argumenter({QStringLiteral("D"), QStringLiteral("NR")});
     EXPECT_EQ(hent_tekst(QStringLiteral("Fejl"), 99130), QStringLiteral("99130+Fehler"));

@@ -24,7 +24,9 @@ namespace {
 const QString data_mappe = QStringLiteral(KORVADIS_DATA_DIR);
 const QStringList sprogkoder{QStringLiteral("DK"), QStringLiteral("D"), QStringLiteral("UK")};
 
-QString datafil(const QString& navn) { return data_mappe + u'/' + navn; }
+QString datafil(const QString& navn) {
+    return data_mappe + u'/' + navn;
+}
 
 // number -> text of one language table, checking the order on the way.
 std::map<qint64, QString> laes_teksttabel(const QString& kode, QStringList* fejl) {
@@ -58,16 +60,15 @@ std::map<qint64, QString> laes_teksttabel(const QString& kode, QStringList* fejl
 
 struct Tabel {
     const char* navn;
-    int felter;     // the highest field number its readers take
-    bool navne;     // field 1 a text number, field 2 the Danish name
-    bool soeges;    // looked up by name with find_linje: no name inside an earlier one
+    int felter;  // the highest field number its readers take
+    bool navne;  // field 1 a text number, field 2 the Danish name
+    bool soeges; // looked up by name with find_linje: no name inside an earlier one
 };
 
 const Tabel tabeller[] = {
-    {"fuel.txt", 23, true, true},    {"plac.txt", 10, true, false},
-    {"form.txt", 4, true, true},     {"rogror.txt", 5, true, false},
-    {"rogskor.txt", 5, true, false}, {"matr.txt", 5, true, true},
-    {"isol.txt", 7, true, false},    {"zeta.txt", 10, true, false},
+    {"fuel.txt", 23, true, true},   {"plac.txt", 10, true, false},   {"form.txt", 4, true, true},
+    {"rogror.txt", 5, true, false}, {"rogskor.txt", 5, true, false}, {"matr.txt", 5, true, true},
+    {"isol.txt", 7, true, false},   {"zeta.txt", 10, true, false},
 };
 
 } // namespace
@@ -162,7 +163,10 @@ TEST(Datafiler, NavneOversaettesISamtligeSprogOgSoegesEntydigt) {
                 const qint64 nr = tekst_til_heltal(hent_felt(l, 1));
                 const auto it = tekster.find(nr);
                 if (it == tekster.end() || it->second.isEmpty()) {
-                    fejl << QStringLiteral("%1: %2 of %3 has no text").arg(kode).arg(nr).arg(QString::fromLatin1(t.navn));
+                    fejl << QStringLiteral("%1: %2 of %3 has no text")
+                                .arg(kode)
+                                .arg(nr)
+                                .arg(QString::fromLatin1(t.navn));
                     continue;
                 }
                 if (kode == QStringLiteral("DK") && it->second != hent_felt(l, 2)) {
@@ -219,7 +223,8 @@ TEST(Datafiler, TeksterFraKodenFindesISamtligeSprog) {
                 continue;
             }
             bool ok = false;
-            const qint64 nr = kilde.mid(sidste_komma + 1, i - sidste_komma - 1).trimmed().toLongLong(&ok);
+            const qint64 nr =
+                kilde.mid(sidste_komma + 1, i - sidste_komma - 1).trimmed().toLongLong(&ok);
             if (ok) {
                 brugte.insert(nr);
             }
