@@ -116,6 +116,7 @@ void RorzetaVindue::byg() {
     gitter->addWidget(valgte_, 1, 3);
     auto felt = [](QLabel* etiket, QLineEdit* f) {
         auto* lag = new QHBoxLayout;
+        lag->setSpacing(8);
         lag->addWidget(etiket);
         lag->addWidget(f);
         lag->addStretch(1);
