@@ -8,6 +8,7 @@ namespace {
 BeskedTjeneste g_besked;
 FilTjeneste g_fil;
 InputTjeneste g_input;
+int g_antal_beskeder = 0;
 } // namespace
 
 void saet_beskedtjeneste(BeskedTjeneste tjeneste) {
@@ -15,11 +16,16 @@ void saet_beskedtjeneste(BeskedTjeneste tjeneste) {
 }
 
 Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil) {
+    ++g_antal_beskeder;
     if (g_besked) {
         return g_besked(tekst, titel, stil);
     }
     std::fprintf(stderr, "%s: %s\n", titel.toUtf8().constData(), tekst.toUtf8().constData());
     return stil == BeskedStil::JaNejSpoergsmaal ? Knap::Ja : Knap::Ok;
+}
+
+int antal_viste_beskeder() {
+    return g_antal_beskeder;
 }
 
 void saet_filtjeneste(FilTjeneste tjeneste) {

@@ -25,6 +25,9 @@ using BeskedTjeneste = std::function<Knap(const QString& tekst, const QString& t
 // "caption: text" to standard error and answers Ok (Ja for yes/no).
 void saet_beskedtjeneste(BeskedTjeneste tjeneste);
 Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil);
+// How many messages vis_besked has shown so far: a caller sees whether a step
+// it ran showed one.
+int antal_viste_beskeder();
 
 struct FilDialog {
     bool gem = false; // save dialog, else open

@@ -1,10 +1,13 @@
 #include "app/vinduer/applikation.h"
 
 #include "app/fejlhaandtering.h"
+#include "app/vinduer/vinduesregler.h"
 
 namespace korvadis {
 
-Applikation::Applikation(int& argc, char** argv) : QApplication(argc, argv) {}
+Applikation::Applikation(int& argc, char** argv) : QApplication(argc, argv) {
+    installer_vinduesregler();
+}
 
 bool Applikation::notify(QObject* modtager, QEvent* haendelse) {
     try {

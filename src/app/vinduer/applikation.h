@@ -2,6 +2,7 @@
 
 // The application object: every error that escapes an event handler reaches
 // the general error handler here, and the program returns to its message loop.
+// It puts the rules of every window in force (vinduesregler.h).
 
 #include <QApplication>
 

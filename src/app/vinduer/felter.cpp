@@ -1,9 +1,12 @@
 #include "app/vinduer/felter.h"
 
+#include "app/besked.h"
 #include "app/felttjek.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -33,7 +36,33 @@ void Talfelt::keyPressEvent(QKeyEvent* e) {
         insert(QString(komma_til_punkt(u',')));
         return;
     }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && tryk_standardknap()) {
+        return;
+    }
     QLineEdit::keyPressEvent(e);
+}
+
+bool Talfelt::tryk_standardknap() {
+    QPushButton* standard = nullptr;
+    for (QPushButton* k : window()->findChildren<QPushButton*>()) {
+        if (k->isDefault() && k->isVisible() && k->window() == window()) {
+            standard = k;
+            break;
+        }
+    }
+    if (standard == nullptr) {
+        return false;
+    }
+    // The field is left first, so its range check runs as it would on a
+    // click; a range message keeps the dialog open on the field.
+    const int foer = antal_viste_beskeder();
+    QPointer<QPushButton> knap(standard);
+    knap->setFocus(Qt::OtherFocusReason);
+    if (knap && antal_viste_beskeder() == foer && knap->isEnabled()) {
+        knap->click();
+    }
+    return true;
 }
 
 void Talfelt::filtrer() {
@@ -41,7 +70,13 @@ void Talfelt::filtrer() {
         return;
     }
     filtrerer_ = true;
-    const QString renset = fjern_ugyldigt_tegn(text());
+    // A comma reaching the field by any way (typed, pasted, dropped) is a
+    // decimal point before the filter looks at the text.
+    QString tekst = text();
+    for (QChar& c : tekst) {
+        c = komma_til_punkt(c);
+    }
+    const QString renset = fjern_ugyldigt_tegn(tekst);
     if (renset != text()) {
         const int pos = std::min(cursorPosition(), int(renset.size()));
         setText(renset);

@@ -11,7 +11,7 @@
 
 namespace korvadis {
 
-// Number field: "," typed becomes ".", a character that spoils the number is
+// Number field: a "," becomes "." however it arrives, a character that spoils the number is
 // removed as it is typed, and leaving the field runs the range check when a
 // range is set (interval() or a callback for ranges that depend on other fields).
 class Talfelt : public QLineEdit {
@@ -38,6 +38,9 @@ protected:
 
 private:
     void filtrer();
+    // Enter: leaves the field and presses the window's default button; false
+    // when the window has none.
+    bool tryk_standardknap();
     std::function<std::pair<QString, QString>()> interval_;
     bool filtrerer_ = false;
     bool tjekker_ = false;

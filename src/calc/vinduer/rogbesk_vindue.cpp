@@ -50,7 +50,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     auto knap = [&](const char* navn) {
         auto* k = new QPushButton(this);
         k->setObjectName(QString::fromLatin1(navn));
-        k->setAutoDefault(false);
+        k->setAutoDefault(true);
         k->setFixedSize(px(knapbredde), px(knaphojde));
         return k;
     };
@@ -64,6 +64,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     udskrift_ = knap("Udskrift");
     hjaelp_ = knap("Hjaelp");
     afslut_ = knap("Afslut");
+    afslut_->setDefault(true);
 
     panel1_ = new QFrame(this);
     panel1_->setObjectName(QStringLiteral("Panel1"));

@@ -50,8 +50,15 @@ QCheckBox* ny_din(QWidget* ejer, const char* navn) {
 
 QPushButton* ny_knap(QWidget* ejer, const char* navn) {
     auto* k = ny<QPushButton>(ejer, navn);
-    k->setAutoDefault(false);
+    // Enter on a button that has the focus presses it, as users expect.
+    k->setAutoDefault(true);
     k->setDefault(false);
+    return k;
+}
+
+QPushButton* ny_standardknap(QWidget* ejer, const char* navn) {
+    QPushButton* k = ny_knap(ejer, navn);
+    k->setDefault(true);
     return k;
 }
 

@@ -34,8 +34,11 @@ QLabel* ny_etiket(QWidget* ejer, const char* navn);
 Talfelt* nyt_talfelt(QWidget* ejer, const char* navn);
 Valgfelt* nyt_valgfelt(QWidget* ejer, const char* navn);
 QCheckBox* ny_din(QWidget* ejer, const char* navn);
-// Buttons never act on Enter: a field must be left (and checked) first.
+// A button acts on Enter only when it has the focus.
 QPushButton* ny_knap(QWidget* ejer, const char* navn);
+// The dialog's default button (OK): Enter anywhere in the dialog presses it,
+// after the field being edited has been left and checked.
+QPushButton* ny_standardknap(QWidget* ejer, const char* navn);
 
 // Places one row; a missing control leaves its cell empty.
 void saet_raekke(QGridLayout* gitter, int raekke, QLabel* etiket, QWidget* felt, QLabel* enhed,

@@ -19,7 +19,7 @@ PejsbilledeVindue::PejsbilledeVindue(QWidget* parent) : QDialog(parent) {
     billede_ = new QLabel(this);
     billede_->setObjectName(QStringLiteral("billede"));
     billede_->setAlignment(Qt::AlignCenter);
-    ok_ = ny_knap(this, "OK");
+    ok_ = ny_standardknap(this, "OK");
     ok_->setDefault(true);
     auto* knapper = new QHBoxLayout;
     knapper->addStretch(1);

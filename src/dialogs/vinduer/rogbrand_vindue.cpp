@@ -27,7 +27,7 @@ RogbrandVindue::RogbrandVindue(Program& program, QWidget* parent)
     auto* boxlag = new QVBoxLayout(box1_);
     boxlag->addWidget(liste1_);
 
-    ok_ = ny_knap(this, "OK");
+    ok_ = ny_standardknap(this, "OK");
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp_ = ny_knap(this, "Hjaelp");
     // Enter chooses the marked fuel, as the choose button does.

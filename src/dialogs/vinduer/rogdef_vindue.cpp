@@ -90,7 +90,7 @@ RogdefVindue::RogdefVindue(Program& program, QWidget* parent) : QDialog(parent),
     saet_raekke(gitter, 8, l(11), risolans_, l(20));
     gitter->setColumnStretch(6, 1);
 
-    ok_ = ny_knap(this, "OK");
+    ok_ = ny_standardknap(this, "OK");
     ny_ = ny_knap(this, "Ny");
     gem_ = ny_knap(this, "Gem");
     slet_ = ny_knap(this, "Slet");

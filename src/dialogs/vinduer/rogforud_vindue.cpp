@@ -56,7 +56,7 @@ RogforudVindue::RogforudVindue(Program& program, QWidget* parent)
                     r == 0 ? nullptr : din_[r - 1]);
     }
 
-    afslut_ = ny_knap(this, "Afslut");
+    afslut_ = ny_standardknap(this, "Afslut");
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
     auto* knapper = ny_knaprad({}, {afslut_, afbryd_, hjaelp1_});

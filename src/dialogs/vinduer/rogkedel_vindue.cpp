@@ -80,7 +80,7 @@ RogkedelVindue::RogkedelVindue(Program& program, QWidget* parent)
         w->hide();
     }
 
-    afslut_ = ny_knap(this, "Afslut");
+    afslut_ = ny_standardknap(this, "Afslut");
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
     auto* knapper = ny_knaprad({}, {afslut_, afbryd_, hjaelp1_});

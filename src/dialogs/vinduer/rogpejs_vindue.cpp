@@ -109,7 +109,7 @@ RogpejsVindue::RogpejsVindue(Program& program, QWidget* parent)
     boxlag->addSpacing(8);
     boxlag->addLayout(gitter);
 
-    afslut_ = ny_knap(this, "Afslut");
+    afslut_ = ny_standardknap(this, "Afslut");
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
     forudsaetninger_ = ny_knap(this, "forudsaetninger");

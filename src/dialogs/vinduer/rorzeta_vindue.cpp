@@ -92,7 +92,7 @@ void RorzetaVindue::byg() {
     }
     hent_ = ny_knap(this, "Hent");
     gem_ = ny_knap(this, "Gem");
-    ok_ = ny_knap(this, "OK");
+    ok_ = ny_standardknap(this, "OK");
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp_ = ny_knap(this, "Hjaelp");
 

@@ -64,7 +64,7 @@ SektionsVindue::SektionsVindue(Program& program, bool er_rogror, QWidget* parent
     zeta_->setReadOnly(true);
     zeta_->setFixedWidth(omg_temp_->width());
     zetatryk_ = ny_knap(this, "zetatryk");
-    afslut_ = ny_knap(this, "Afslut");
+    afslut_ = ny_standardknap(this, "Afslut");
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
     // Values that follow another choice are shown dark enough to be read.

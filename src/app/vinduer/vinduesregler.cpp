@@ -1,0 +1,154 @@
+#include "app/vinduer/vinduesregler.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace korvadis {
+
+namespace {
+
+bool er_almindeligt_vindue(const QWidget* w) {
+    if (w == nullptr || !w->isWindow()) {
+        return false;
+    }
+    switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The frame the window manager draws around a window. Before a window is
+// first mapped its own frame is not known yet; the window it belongs to has
+// the same kind of frame.
+QMargins ramme_om(const QWidget* w) {
+    for (const QWidget* v = w; v != nullptr;
+         v = v->parentWidget() ? v->parentWidget()->window() : nullptr) {
+        if (const QWindow* h = v->windowHandle()) {
+            const QMargins m = h->frameMargins();
+            if (!m.isNull()) {
+                return m;
+            }
+        }
+    }
+    return {};
+}
+
+class Vinduesregler : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* modtager, QEvent* haendelse) override {
+        if (haendelse->type() == QEvent::Show && !haendelse->spontaneous()) {
+            if (auto* w = qobject_cast<QWidget*>(modtager); er_almindeligt_vindue(w)) {
+                placer_vindue(w);
+            }
+        } else if (haendelse->type() == QEvent::KeyPress) {
+            const auto* tast = static_cast<QKeyEvent*>(haendelse);
+            if (tast->key() == Qt::Key_F1 && tast->modifiers() == Qt::NoModifier) {
+                QWidget* foran = QApplication::activeModalWidget();
+                if (foran == nullptr) {
+                    foran = QApplication::activeWindow();
+                }
+                if (foran != nullptr && vis_vinduets_hjaelp(foran)) {
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(modtager, haendelse);
+    }
+};
+
+QPointer<Vinduesregler> g_regler;
+
+} // namespace
+
+QRect placering(const QRect& ramme, const QRect& ejer, const QRect& omraade) {
+    QRect r(ramme.topLeft(), QSize(std::min(ramme.width(), omraade.width()),
+                                   std::min(ramme.height(), omraade.height())));
+    r.moveCenter(ejer.isEmpty() ? omraade.center() : ejer.center());
+    if (r.right() > omraade.right()) {
+        r.moveRight(omraade.right());
+    }
+    if (r.left() < omraade.left()) {
+        r.moveLeft(omraade.left());
+    }
+    if (r.bottom() > omraade.bottom()) {
+        r.moveBottom(omraade.bottom());
+    }
+    if (r.top() < omraade.top()) {
+        r.moveTop(omraade.top());
+    }
+    return r;
+}
+
+void placer_vindue(QWidget* vindue) {
+    if (!er_almindeligt_vindue(vindue)) {
+        return;
+    }
+    const QWidget* ejer = vindue->parentWidget() ? vindue->parentWidget()->window() : nullptr;
+    const QScreen* skaerm = ejer && ejer->isVisible() ? ejer->screen() : vindue->screen();
+    if (skaerm == nullptr) {
+        skaerm = QGuiApplication::primaryScreen();
+    }
+    if (skaerm == nullptr) {
+        return;
+    }
+    const QRect omraade = skaerm->availableGeometry();
+    const QMargins m = ramme_om(vindue);
+    // A window larger than the area is made to fit it, as far as its
+    // contents let it.
+    const QSize plads = omraade.size().shrunkBy(m);
+    const QSize stoerrelse = vindue->size();
+    if (stoerrelse.width() > plads.width() || stoerrelse.height() > plads.height()) {
+        vindue->resize(stoerrelse.boundedTo(plads).expandedTo(vindue->minimumSize()));
+    }
+    const QRect ramme(vindue->pos(), vindue->size().grownBy(m));
+    const QRect ejers =
+        ejer && ejer->isVisible() && !ejer->isMinimized() ? ejer->frameGeometry() : QRect();
+    vindue->move(placering(ramme, ejers, omraade).topLeft());
+}
+
+bool vis_vinduets_hjaelp(QWidget* vindue) {
+    if (vindue == nullptr) {
+        return false;
+    }
+    for (QAbstractButton* knap : vindue->findChildren<QAbstractButton*>()) {
+        if (knap->window() == vindue && knap->objectName().startsWith(QStringLiteral("Hjaelp")) &&
+            knap->isVisible() && knap->isEnabled()) {
+            knap->click();
+            return true;
+        }
+    }
+    // The main window's help is its menu entry "Hjælpesystem".
+    for (QAction* a : vindue->findChildren<QAction*>()) {
+        if (a->objectName() == QStringLiteral("Hjlpesystem1") && a->isEnabled()) {
+            a->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+void installer_vinduesregler() {
+    if (g_regler || qApp == nullptr) {
+        return;
+    }
+    g_regler = new Vinduesregler(qApp);
+    qApp->installEventFilter(g_regler);
+}
+
+} // namespace korvadis
