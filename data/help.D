@@ -49,6 +49,8 @@ Wenn Sie einen der Eingabedialoge geöffnet hatten, verschwinden die Ergebniszeil
 
 Lesen Sie das Ergebnis: grüne Zeilen sind erfüllt, rote nicht. Die Bedeutung der einzelnen Zeilen steht in der Übersicht (Thema 0). Ist Pz-Pze rot, fehlt Zug. Dann können Sie die Anlage ändern (größere Höhe, größerer Querschnitt, bessere Dämmung, weniger Einzelwiderstände) oder mit "Produktauswahl" einen Rauchsauger wählen. Abgastemperatur an der Mündung, Abgasvolumenstrom und Zugbedarf sind bereits in die Produktauswahl übernommen.
 
+Der Wärmeübergang vom Abgas an die Wand wird mit einer Formel für turbulente Strömung berechnet. Bei langsamer Strömung (Reynolds-Zahl unter 2300, zum Beispiel ein Kaminofen mit kleinem Feuer in einem weiten Schornstein) wird der Wärmeübergang wie bei der Reynolds-Zahl 2300 angesetzt, wie es EN 13384-1 vorschreibt; der Druckverlust wird mit der tatsächlichen Strömung berechnet.
+
 #EMNE 20 Brennstoffauswahl
 In diesem Dialog wählen Sie den Brennstoff der Anlage aus der Liste. Der Brennstoff bestimmt:
 - Gaskonstante, Wärmekapazität und Wasserdampfgehalt des Abgases in der Berechnung,

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvadis {
@@ -72,7 +73,12 @@ AlfaInde alfa_inde_forloeb(double r, double t, double m, double Dh, double cp, d
     }
     const double ruhedsfaktor = potens(endelig(a.psi / a.psi0, "alfa_inde"), 0.67);
     const double indloebsfaktor = 1.0 + potens(endelig(Dh / L, "alfa_inde"), 0.67);
-    a.Nu = endelig(ruhedsfaktor * 0.0214 * (potens(a.Re, 0.8) - 100.0) * potens(a.Pr, 0.4) *
+    // The correlation is one for turbulent flow: below Re 2300 its (Re^0.8 - 100)
+    // drops under the laminar value and turns negative near Re 316, so slow gas
+    // would warm up in a cold chimney. Below 2300 the heat transfer is taken at
+    // Re 2300, as EN 13384-1 does; Re itself, psi and the friction stay as they are.
+    const double Re_nu = std::max(a.Re, kritisk_reynoldstal);
+    a.Nu = endelig(ruhedsfaktor * 0.0214 * (potens(Re_nu, 0.8) - 100.0) * potens(a.Pr, 0.4) *
                        indloebsfaktor,
                    "alfa_inde");
     a.alfa = endelig(a.lambda * a.Nu / Dh, "alfa_inde");

@@ -30,7 +30,7 @@ struct AlfaInde {
     double Pr = 0;     // Prandtl number
     double psi = 0;    // friction factor of the wall (64/Re below Re 2300)
     double psi0 = 0;   // friction factor of a smooth wall (64/Re below Re 2300)
-    double Nu = 0;     // Nusselt number
+    double Nu = 0;     // Nusselt number, at Re 2300 where Re is below
     double alfa = 0;   // inner heat-transfer coefficient alpha_i
 };
 

@@ -656,6 +656,37 @@ TEST_F(Beregning, Referenceanlaeg) {
     }
 }
 
+// A slow fire in a wide brick chimney: laminar flow everywhere. The gas gives
+// off heat in every section (it warmed up the chimney when the heat transfer
+// followed the turbulent correlation below Re 2300), and the draught that is
+// left no longer covers the stove's need.
+TEST_F(Beregning, LangsomStroemningKoelerGennemHeleSkorstenen) {
+    test::langsom_braendeovn(*program);
+    beregn_ok();
+    struct Sted {
+        const char* navn;
+        int te, to, alfa, re_raekke;
+        int s;
+    };
+    const Sted steder[] = {
+        {"roegroer", 47, 54, 49, 14, 1},
+        {"skorsten 1", 59, 66, 61, 24, 1},
+        {"skorsten 2", 59, 66, 61, 24, 2},
+    };
+    for (const Sted& st : steder) {
+        EXPECT_LT(B(st.to, 1, st.s), B(st.te, 1, st.s)) << st.navn;
+        EXPECT_GT(B(st.alfa, 1, st.s), 0) << st.navn;
+        // Laminar: Re = m Dh / (A eta) at the section's mean temperature.
+        const double eta = viskositet(B(st.re_raekke == 14 ? 52 : 64, 1, st.s));
+        const double Re = A(4) * B(st.re_raekke, 6, st.s) / (B(st.re_raekke, 4, st.s) * eta);
+        EXPECT_LT(Re, kritisk_reynoldstal) << st.navn;
+    }
+    EXPECT_LT(A(70), B(59, 1, 1));
+    EXPECT_NEAR(A(70), 12.78, 0.05);
+    EXPECT_NEAR(A(99), -4.96, 0.01);
+    EXPECT_LE(A(99), 0);
+}
+
 TEST_F(Beregning, BedreIsoleringGiverVarmereSkorstenstop) {
     struct Resultat {
         double tob, tiob, pz;

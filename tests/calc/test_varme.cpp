@@ -1,4 +1,5 @@
 #include "app/fejl.h"
+#include "calc/formler.h"
 #include "calc/varme.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,35 @@ TEST(AlfaInde, LaminarStroemningHarForhold1) {
     ASSERT_LT(a.Re, kritisk_reynoldstal);
     EXPECT_EQ(a.psi, 64 / a.Re);
     EXPECT_EQ(a.psi0, a.psi);
-    EXPECT_NEAR(a.alfa, 0.7317279, 1e-6);
+    EXPECT_NEAR(a.alfa, 2.2097290, 1e-6); // lambda Nu(2300) / Dh = 0.0327 * 8.78486 / 0.13
+}
+
+// Below Re 2300 the heat transfer is that of Re 2300: on a smooth wall, where
+// psi/psi0 is 1 on both sides, Re 1000 gives the Nusselt number of Re 2300,
+// while Re, Pr and the friction factors keep the values of the actual flow.
+TEST(AlfaInde, UnderRe2300GiverNusseltTalletVedRe2300) {
+    auto glat = [](double Re) {
+        // Re = m Dh / (A eta), so the mass flow for a given Re at 160 °C:
+        const double m = Re * A_roer * viskositet(160) / Dh_roer;
+        return alfa_inde_forloeb(0, 160, m, Dh_roer, 1090, 97020, 297, A_roer, 1.5);
+    };
+    const AlfaInde ved1000 = glat(1000);
+    const AlfaInde ved2300 = glat(2300);
+    const AlfaInde ved300 = glat(300);
+    EXPECT_NEAR(ved1000.Re, 1000, 1e-9);
+    EXPECT_NEAR(ved2300.Re, 2300, 1e-9);
+    EXPECT_EQ(ved1000.psi, 64 / ved1000.Re);
+    EXPECT_EQ(ved1000.Pr, ved2300.Pr);
+    EXPECT_EQ(ved2300.psi, ved2300.psi0);
+    EXPECT_NEAR(ved1000.Nu, ved2300.Nu, 1e-12 * ved2300.Nu);
+    EXPECT_NEAR(ved300.Nu, ved2300.Nu, 1e-12 * ved2300.Nu);
+    EXPECT_NEAR(ved1000.alfa, ved2300.alfa, 1e-12 * ved2300.alfa);
+    // By hand: 0.0214 (2300^0.8 - 100) 0.7336^0.4 (1 + (0.13/1.5)^0.67) = 8.78486
+    EXPECT_NEAR(ved2300.Nu,
+                0.0214 * (std::pow(2300, 0.8) - 100) * std::pow(0.7336, 0.4) *
+                    (1 + std::pow(0.13 / 1.5, 0.67)),
+                1e-9);
+    EXPECT_GT(ved300.alfa, 0);
 }
 
 TEST(AlfaInde, Re2300TagerHalveringsgrenen) {

@@ -178,28 +178,36 @@ inline void aaben_pejs(Program& p) {
                     QStringLiteral("Murværk (tegl)"));
 }
 
-// 8 kW pellet stove with its own flue fan: 0.0065 kg/s at 9 % CO2 and 160 °C,
-// 10 Pa behind the stove, 80 mm collar; 2 m of stainless flue pipe with two
-// bends into a 100 mm insulated steel chimney of 6 m, 1.5 m of it outdoors.
-inline void pilleovn(Program& p) {
-    Sag& sag = p.sag;
+// A closed stove with its maker's flue-gas values (the DIN 18895 values of an
+// open fire do not fit it), a 0.3 x 0.3 m fire window and 10 Pa behind the
+// stove, burning `braendsel`; every section emptied.
+inline void ovn_med_egne_vaerdier(Sag& sag, const QString& braendsel, const QString& co2,
+                                  const QString& massestrom, const QString& trog,
+                                  const QString& stuts) {
     sag.varmegiverart = Varmegiverart::braendeovn;
-    sag.braendsel.liste1.valgt = position(sag.braendsel.liste1, QStringLiteral("Træpiller"));
+    sag.braendsel.liste1.valgt = position(sag.braendsel.liste1, braendsel);
     Pejsen& pj = sag.pejsen;
     saet_pejs(pj, {.h_maal = "0.3",
                    .a_maal = "0.3",
                    .areal = "0.09",
-                   .co2_indhold = "9",
-                   .massestrom = "0.0065",
+                   .co2_indhold = co2,
+                   .massestrom = massestrom,
                    .pw = "10.0",
-                   .trog = "160",
-                   .stuts = "0.08"});
-    // The DIN 18895 values of an open fire do not fit a pellet stove.
+                   .trog = trog,
+                   .stuts = stuts});
     pj.din01 = false;
     pj.din03 = false;
     pj.din05 = false;
     forudsaetninger(sag, QStringLiteral("Skorsten i opvarmet bygning"));
     alle_sektioner_tomme(sag);
+}
+
+// 8 kW pellet stove with its own flue fan: 0.0065 kg/s at 9 % CO2 and 160 °C,
+// 10 Pa behind the stove, 80 mm collar; 2 m of stainless flue pipe with two
+// bends into a 100 mm insulated steel chimney of 6 m, 1.5 m of it outdoors.
+inline void pilleovn(Program& p) {
+    Sag& sag = p.sag;
+    ovn_med_egne_vaerdier(sag, QStringLiteral("Træpiller"), "9", "0.0065", "160", "0.08");
     saet_sektion(sag.rogror, 1,
                  {"2", "1", "0.08", "0.08", "20", "2.0", "Rund",
                   QStringLiteral("Enkeltvægget rustfrit stålrør 1 mm"),
@@ -207,6 +215,22 @@ inline void pilleovn(Program& p) {
     lodret_skorsten(sag.skorstenen, "4.5", "1.5", "0.1", "Rund",
                     QStringLiteral("Dobbeltvægget stålskorsten, 32 mm isolering"),
                     QStringLiteral("Rustfrit stål"));
+}
+
+// A wood stove burning slowly (split logs, 1.2 g/s at 200 °C and 5 % CO2, 10 Pa
+// behind the stove, 150 mm collar): 0.5 m of black steel pipe into a 7 m brick
+// chimney (half-brick wall, 200 x 200 mm flue), its top metre outdoors. The
+// flow is laminar in both, so the gas must still cool on its way up.
+inline void langsom_braendeovn(Program& p) {
+    Sag& sag = p.sag;
+    ovn_med_egne_vaerdier(sag, QStringLiteral("Brænde (kløvet træ)"), "5", "0.0012", "200", "0.15");
+    saet_sektion(sag.rogror, 1,
+                 {"0.5", "0.3", "0.15", "0.15", "20", "1.0", "Rund",
+                  QStringLiteral("Enkeltvægget sort stålrør 2 mm"), QStringLiteral("Stål, svejset"),
+                  0});
+    lodret_skorsten(sag.skorstenen, "6", "1", "0.2", "Kvadratisk",
+                    QStringLiteral("Muret skorsten, ½ sten (115 mm)"),
+                    QStringLiteral("Murværk (tegl)"));
 }
 
 // The gas boiler with its flue pipe and chimney each cut into four sections.
