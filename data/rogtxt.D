@@ -179,6 +179,12 @@
 30063 Negative Maße in Abschnitt %1.
 30064 Die Temperaturberechnung konvergiert nicht.
 30065 Der Name %1 ist in %2 nicht vorhanden.
+45500 Der Druck konnte nicht gestartet werden:
+45501 Produktübersicht
+45502 Zeichnung
+45503 Schaltplan
+45504 Kamin
+45505 Anlage
 80700 Klassen und Materialien
 80710 Definition der Klasse
 80720 Bezeichnung/Klasse

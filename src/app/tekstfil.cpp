@@ -136,11 +136,14 @@ static QByteArray saml(const QStringList& linjer) {
 }
 
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
+    skriv_bytes(filnavn, saml(linjer));
+}
+
+void skriv_bytes(const QString& filnavn, const QByteArray& data) {
     QSaveFile f(filnavn);
     if (!f.open(QIODevice::WriteOnly)) {
         throw IoFejl(filnavn, QStringLiteral("kan ikke oprettes (%1)").arg(f.errorString()));
     }
-    const QByteArray data = saml(linjer);
     if (f.write(data) != data.size() || !f.commit()) {
         throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(f.errorString()));
     }

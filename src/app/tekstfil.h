@@ -47,6 +47,10 @@ QStringList laes_alle_linjer(const QString& filnavn);
 // that replaces it only when everything was written. Throws IoFejl.
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer);
 
+// Writes bytes as they are (a picture, a metafile) by the same checked path:
+// the target is replaced only when everything was written. Throws IoFejl.
+void skriv_bytes(const QString& filnavn, const QByteArray& data);
+
 // Appends lines (CR LF) to a file, creating it. Throws IoFejl.
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer);
 

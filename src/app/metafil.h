@@ -1,0 +1,34 @@
+#pragma once
+
+// Windows metafiles. The program writes the plant picture and the capacity
+// curve for the print layouts as "test.wmf", a placeable metafile whose one
+// drawing record is the picture as a device-independent bitmap; it reads
+// metafiles (its own and the products' drawings) through libwmf.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace korvadis {
+
+// Units per inch of the placeable header: one unit is one pixel of the picture
+// at 96 pixels per inch, so the picture keeps its screen size on paper.
+constexpr int metafil_enheder_pr_tomme = 96;
+
+// The metafile of a picture: placeable header, standard header, the window's
+// origin and extent, one stretched 24-bit bitmap (META_STRETCHDIB) filling it,
+// end record. The picture must be 1 to 32767 pixels each way.
+QByteArray metafil_af_billede(const QImage& billede);
+
+// Writes metafil_af_billede through the checked save path. Throws IoFejl.
+void gem_metafil(const QString& filnavn, const QImage& billede);
+
+// True when the bytes start as a metafile (placeable or plain header).
+bool er_metafil(const QByteArray& data);
+
+// Plays a metafile through libwmf into an image of its own size (placeable
+// files by their units per inch, at 96 pixels per inch; at most 4000 pixels
+// each way). A null image when the bytes are no metafile libwmf can play.
+QImage metafil_som_billede(const QByteArray& data);
+
+} // namespace korvadis

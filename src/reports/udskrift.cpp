@@ -1,0 +1,341 @@
+#include "reports/udskrift.h"
+
+#include "app/besked.h"
+#include "app/datalinje.h"
+#include "app/fejl.h"
+#include "app/metafil.h"
+#include "app/tekster.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvadis {
+
+namespace {
+
+// The settings file of the program (read here by its plain name, as every
+// other part of the program reads it).
+const QString indstillinger = QStringLiteral("KORVADIS.INI");
+
+LayoutvalgTjeneste layoutvalg;
+LayoutredigeringTjeneste layoutredigering;
+PrinteropsaetningTjeneste printeropsaetning;
+
+std::optional<QString> vaelg_layout(const QString& titel, const QString& layoutfil) {
+    if (layoutvalg) {
+        return layoutvalg(titel, layoutfil);
+    }
+    FilDialog d;
+    d.titel = titel;
+    d.filter = QStringLiteral("Layout (*.lbl)|*.lbl");
+    d.standardendelse = QStringLiteral("lbl");
+    d.filnavn = layoutfil;
+    return vaelg_fil(d);
+}
+
+QFont tekstsideskrift() {
+    QFont skrift(QStringLiteral("Courier New"));
+    skrift.setStyleHint(QFont::TypeWriter);
+    skrift.setFixedPitch(true);
+    skrift.setPointSizeF(tekstside_punkt);
+    return skrift;
+}
+
+double px_pr_mm(QPagedPaintDevice& enhed) {
+    return std::min(enhed.width() / a4_bredde_mm, enhed.height() / a4_hoejde_mm);
+}
+
+Qt::Alignment justering(char j) {
+    switch (j) {
+    case 'C':
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case 'H':
+        return Qt::AlignRight | Qt::AlignTop;
+    default:
+        return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+QString variabel(const std::vector<Rapportvariabel>& variabler, const QString& navn) {
+    for (const Rapportvariabel& v : variabler) {
+        if (v.navn.compare(navn, Qt::CaseInsensitive) == 0) {
+            return v.vaerdi;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+struct PdfMaal::Data {
+    explicit Data(const QString& filnavn) : fil(filnavn) {}
+    QSaveFile fil;
+    std::unique_ptr<QPdfWriter> skriver;
+    QPainter maler;
+};
+
+PdfMaal::PdfMaal(const QString& filnavn) : d_(std::make_unique<Data>(filnavn)) {}
+
+PdfMaal::~PdfMaal() {
+    if (d_->maler.isActive()) {
+        d_->maler.end();
+    }
+}
+
+bool PdfMaal::start_job(const QString& titel, QString& fejl) {
+    if (d_->maler.isActive()) {
+        ny_side();
+        return true;
+    }
+    if (!d_->fil.open(QIODevice::WriteOnly)) {
+        fejl = d_->fil.fileName() + QStringLiteral(": ") + d_->fil.errorString();
+        return false;
+    }
+    d_->skriver = std::make_unique<QPdfWriter>(&d_->fil);
+    d_->skriver->setResolution(300);
+    d_->skriver->setCreator(QStringLiteral("KORVADIS"));
+    d_->skriver->setTitle(titel);
+    d_->skriver->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    if (!d_->maler.begin(d_->skriver.get())) {
+        fejl = d_->fil.fileName();
+        d_->fil.cancelWriting();
+        return false;
+    }
+    sider_ = 1;
+    return true;
+}
+
+QPainter& PdfMaal::maler() {
+    return d_->maler;
+}
+
+QPagedPaintDevice& PdfMaal::enhed() {
+    return *d_->skriver;
+}
+
+void PdfMaal::ny_side() {
+    d_->skriver->newPage();
+    ++sider_;
+}
+
+void PdfMaal::slut_job() {}
+
+void PdfMaal::afslut() {
+    if (!d_->maler.isActive()) {
+        return;
+    }
+    d_->maler.end();
+    if (!d_->fil.commit()) {
+        throw IoFejl(d_->fil.fileName(),
+                     QStringLiteral("kan ikke skrives (%1)").arg(d_->fil.errorString()));
+    }
+}
+
+std::vector<Rapportvariabel> rapportvariabler(const QString& tegning) {
+    return {
+        {QStringLiteral("Nr1"), QStringLiteral("Nyeste værdi"), 0},
+        {QStringLiteral("Billede"), QStringLiteral("test.wmf"), variabeltype_fil},
+        {QStringLiteral("Billede1"), QStringLiteral("test1.bmp"), variabeltype_fil},
+        {QStringLiteral("Billede2"), QStringLiteral("test2.bmp"), variabeltype_fil},
+        {QStringLiteral("Billede3"), QStringLiteral("test3.bmp"), variabeltype_fil},
+        {QStringLiteral("Billede4"), QStringLiteral("test4.bmp"), variabeltype_fil},
+        {QStringLiteral("Billede5"), QStringLiteral("test5.bmp"), variabeltype_fil},
+        {QStringLiteral("Billede6"), QStringLiteral("test1.wmf"), variabeltype_fil},
+        {QStringLiteral("AutoCAD"), tegning, variabeltype_fil},
+    };
+}
+
+Rapportindstillinger laes_rapportindstillinger() {
+    Rapportindstillinger i;
+    const QString report = QStringLiteral("REPORT");
+    i.aendre = laes_indstilling(indstillinger, report, QStringLiteral("CHANGE")) == u"YES";
+    // A new user without the key gets the graphic pages.
+    const QString print = laes_indstilling(indstillinger, report, QStringLiteral("PRINT"));
+    i.udskriv = print.isEmpty() || print == u"YES";
+    i.printeropsaetning =
+        laes_indstilling(indstillinger, QStringLiteral("SETUP"), QStringLiteral("PRINTERSETUP"));
+    return i;
+}
+
+void saet_layouttjenester(LayoutvalgTjeneste valg, LayoutredigeringTjeneste redigering) {
+    layoutvalg = std::move(valg);
+    layoutredigering = std::move(redigering);
+}
+
+void saet_printeropsaetning(PrinteropsaetningTjeneste tjeneste) {
+    printeropsaetning = std::move(tjeneste);
+}
+
+void vis_printeropsaetning(bool platform) {
+    if (printeropsaetning) {
+        printeropsaetning(platform);
+    }
+}
+
+QImage laes_billedfil(const QString& filnavn) {
+    QFile f(filnavn);
+    if (filnavn.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray data = f.readAll();
+    if (er_metafil(data)) {
+        return metafil_som_billede(data);
+    }
+    return QImage::fromData(data);
+}
+
+void tegn_layout(QPainter& maler, QPagedPaintDevice& enhed, const Layout& layout,
+                 const std::vector<Rapportvariabel>& variabler) {
+    const double s = px_pr_mm(enhed);
+    // A point on paper is 25.4 / 72 mm whatever the device's resolution.
+    const double skriftfaktor = s * 25.4 / std::max(1, enhed.logicalDpiY());
+    maler.save();
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::black);
+    pen.setWidthF(0.3 * s);
+    maler.setPen(pen);
+    maler.setBrush(Qt::NoBrush);
+    for (const Layoutelement& e : layout.elementer) {
+        const QRectF r(e.x * s, e.y * s, e.b * s, e.h * s);
+        switch (e.art) {
+        case Elementart::Tekst:
+        case Elementart::Felt: {
+            QFont skrift(QStringLiteral("Arial"));
+            skrift.setStyleHint(QFont::SansSerif);
+            skrift.setPointSizeF(e.punkt * skriftfaktor);
+            skrift.setBold(e.fed);
+            maler.setFont(skrift);
+            const QString tekst = e.art == Elementart::Felt ? variabel(variabler, e.indhold)
+                                  : e.nummer != 0           ? hent_tekst(e.indhold, e.nummer)
+                                                            : e.indhold;
+            maler.drawText(r, int(justering(e.justering)) | Qt::TextWordWrap, tekst);
+            break;
+        }
+        case Elementart::Billede: {
+            const QImage billede = laes_billedfil(variabel(variabler, e.indhold));
+            if (billede.isNull() || r.isEmpty()) {
+                break;
+            }
+            // Fitted into the box with its proportions kept, centred.
+            QSizeF str = QSizeF(billede.size()).scaled(r.size(), Qt::KeepAspectRatio);
+            const QRectF maal(r.center() - QPointF(str.width() / 2, str.height() / 2), str);
+            maler.drawImage(maal, billede);
+            break;
+        }
+        case Elementart::Ramme:
+            maler.drawRect(r);
+            break;
+        case Elementart::Linje:
+            maler.drawLine(QPointF(e.x * s, e.y * s), QPointF((e.x + e.b) * s, (e.y + e.h) * s));
+            break;
+        }
+    }
+    maler.restore();
+}
+
+int linjer_pr_ark(QPagedPaintDevice& enhed) {
+    const QFontMetricsF m(tekstsideskrift(), &enhed);
+    const double s = px_pr_mm(enhed);
+    const double hoejde = enhed.height() - (tekstside_top_mm + tekstside_bund_mm) * s;
+    return std::max(1, static_cast<int>(std::floor(hoejde / m.lineSpacing())));
+}
+
+bool Rapportlag::start(const QString& titel) {
+    if (afbrudt_) {
+        return false;
+    }
+    QString fejl;
+    if (!maal_.start_job(titel, fejl)) {
+        afbrudt_ = true;
+        vis_besked(hent_tekst(QStringLiteral("Udskriften kunne ikke startes:"), 45500) + u'\n' +
+                       fejl,
+                   hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
+        return false;
+    }
+    ++jobs_;
+    return true;
+}
+
+void Rapportlag::job(const QString& layoutfil, const QString& tegning, const QString& titel) {
+    if (afbrudt_) {
+        return;
+    }
+    const auto variabler = rapportvariabler(tegning);
+    const Rapportindstillinger indstilling = laes_rapportindstillinger();
+    QString navn = layoutfil;
+    if (indstilling.aendre) {
+        if (const auto valgt = vaelg_layout(QStringLiteral("Vælg side der skal printes"), navn)) {
+            navn = *valgt;
+            if (layoutredigering) {
+                layoutredigering(QStringLiteral("Ret udskrift"), navn);
+            }
+        }
+    }
+    if (laes_rapportindstillinger().aendre) {
+        if (const auto valgt = vaelg_layout(QStringLiteral("Test"), navn)) {
+            navn = *valgt;
+        }
+    }
+    if (!laes_rapportindstillinger().udskriv) {
+        return;
+    }
+    const Layout layout = laes_layout(navn);
+    if (!start(titel)) {
+        return;
+    }
+    tegn_layout(maal_.maler(), maal_.enhed(), layout, variabler);
+    maal_.slut_job();
+}
+
+void Rapportlag::tekstside(const QStringList& linjer, const QString& titel) {
+    if (linjer.isEmpty() || !start(titel)) {
+        return;
+    }
+    QPagedPaintDevice& enhed = maal_.enhed();
+    QPainter& maler = maal_.maler();
+    maler.save();
+    maler.setFont(tekstsideskrift());
+    maler.setPen(Qt::black);
+    const QFontMetricsF m(maler.font(), &enhed);
+    const double s = px_pr_mm(enhed);
+    const int pr_ark = linjer_pr_ark(enhed);
+    int paa_arket = 0;
+    auto skriv = [&](const QString& tekst) {
+        if (paa_arket == pr_ark) {
+            maal_.ny_side();
+            paa_arket = 0;
+        }
+        const double y = tekstside_top_mm * s + paa_arket * m.lineSpacing() + m.ascent();
+        maler.drawText(QPointF(tekstside_venstre_mm * s, y), tekst);
+        ++paa_arket;
+    };
+    for (const QString& linje : linjer) {
+        const QStringList dele = linje.split(QChar(12));
+        if (!dele[0].isEmpty() || dele.size() == 1) {
+            skriv(dele[0]);
+        }
+        for (qsizetype i = 1; i < dele.size(); ++i) {
+            // A form feed starts a sheet unless the sheet is still empty.
+            if (paa_arket > 0) {
+                maal_.ny_side();
+                paa_arket = 0;
+            }
+            skriv(dele[i]);
+        }
+    }
+    maler.restore();
+    maal_.slut_job();
+}
+
+} // namespace korvadis

@@ -1,0 +1,144 @@
+#pragma once
+
+// The report layer: print jobs of text pages and of graphic pages. A graphic
+// page is one job: the job's variables (the picture files of the page) are
+// placed on an A4 sheet by a layout file (".lbl"). Jobs draw on a target,
+// which is a PDF file here and a printer in the windows.
+
+#include "reports/layout.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+class QRectF;
+
+namespace korvadis {
+
+// Where the sheets of print jobs go.
+class Udskriftsmaal {
+public:
+    virtual ~Udskriftsmaal() = default;
+    // Starts one job (a text page or a graphic page). False when it cannot be
+    // started; fejl then says why and the job is not printed.
+    virtual bool start_job(const QString& titel, QString& fejl) = 0;
+    // The painter of the job's current sheet.
+    virtual QPainter& maler() = 0;
+    virtual QPagedPaintDevice& enhed() = 0;
+    // A further sheet of the same job.
+    virtual void ny_side() = 0;
+    virtual void slut_job() = 0;
+};
+
+// Every job into one PDF file, one sheet after the other, written through a
+// temporary file that replaces the target only when the document is complete.
+class PdfMaal : public Udskriftsmaal {
+public:
+    explicit PdfMaal(const QString& filnavn);
+    ~PdfMaal() override;
+    bool start_job(const QString& titel, QString& fejl) override;
+    QPainter& maler() override;
+    QPagedPaintDevice& enhed() override;
+    void ny_side() override;
+    void slut_job() override;
+    // Ends the document and puts the file in place. Throws IoFejl when it
+    // cannot be written; without any job no file is written.
+    void afslut();
+    int sider() const { return sider_; }
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+    int sider_ = 0;
+};
+
+// The variables every graphic job defines, in this order: "Nr1" (a plain
+// value) and the picture files "Billede" … "Billede6", "AutoCAD" (type 8192).
+struct Rapportvariabel {
+    QString navn;
+    QString vaerdi;
+    int type = 0; // 8192: the value names a picture file
+};
+constexpr int variabeltype_fil = 8192;
+std::vector<Rapportvariabel> rapportvariabler(const QString& tegning);
+
+// What KORVADIS.INI says about printing.
+struct Rapportindstillinger {
+    bool aendre = false;       // REPORT CHANGE = "YES": layout choice and editing first
+    bool udskriv = true;       // REPORT PRINT = "YES"; a missing value counts as "YES"
+    QString printeropsaetning; // SETUP PRINTERSETUP: "NO", "YES", "WIN" or other
+};
+Rapportindstillinger laes_rapportindstillinger();
+
+// Layout files of the graphic pages.
+inline const QString demo_layout = QStringLiteral("demo.lbl");
+inline const QString produkt_layout = QStringLiteral("produkt.lbl");
+inline const QString produkt1_layout = QStringLiteral("produkt1.lbl");
+
+// The layout choice (title, proposed file; the chosen file or nothing when
+// cancelled) and the layout editor (title, file). Without services installed
+// the choice goes through vaelg_fil and nothing is edited.
+using LayoutvalgTjeneste =
+    std::function<std::optional<QString>(const QString& titel, const QString& layoutfil)>;
+using LayoutredigeringTjeneste =
+    std::function<void(const QString& titel, const QString& layoutfil)>;
+void saet_layouttjenester(LayoutvalgTjeneste valg, LayoutredigeringTjeneste redigering);
+
+// The two printer set-ups: the report layer's own (PRINTERSETUP "YES") and the
+// platform's (PRINTERSETUP "WIN"). Windows install them; without them nothing
+// happens.
+using PrinteropsaetningTjeneste = std::function<void(bool platform)>;
+void saet_printeropsaetning(PrinteropsaetningTjeneste tjeneste);
+void vis_printeropsaetning(bool platform);
+
+// Draws a layout on the painter's sheet with the variables' values; the sheet
+// is the device's full page, a layout's A4 fitted into it.
+void tegn_layout(QPainter& maler, QPagedPaintDevice& enhed, const Layout& layout,
+                 const std::vector<Rapportvariabel>& variabler);
+
+// A picture file as an image: bitmaps and PNG by their content, metafiles
+// through the metafile reader. A null image when it cannot be read.
+QImage laes_billedfil(const QString& filnavn);
+
+// The jobs of one print command on one target. A job whose start fails shows
+// the reason and ends the command: its later jobs print nothing.
+class Rapportlag {
+public:
+    explicit Rapportlag(Udskriftsmaal& maal) : maal_(maal) {}
+
+    // A graphic page: the variables with this drawing file, the layout (chosen
+    // and edited first when CHANGE is "YES"), printed when PRINT is "YES".
+    // Throws IoFejl when the layout cannot be read.
+    void job(const QString& layoutfil, const QString& tegning, const QString& titel);
+    // A text page: every line in a fixed-pitch font of 10 points, a new sheet
+    // at each form feed and when the sheet is full. Printed whatever PRINT says.
+    void tekstside(const QStringList& linjer, const QString& titel);
+
+    bool afbrudt() const { return afbrudt_; }
+    int job_antal() const { return jobs_; }
+
+private:
+    bool start(const QString& titel);
+
+    Udskriftsmaal& maal_;
+    bool afbrudt_ = false;
+    int jobs_ = 0;
+};
+
+// The fixed-pitch font of printed text pages, and its size.
+constexpr double tekstside_punkt = 10.0;
+// Margins of a text sheet, in millimetres.
+constexpr double tekstside_venstre_mm = 20.0;
+constexpr double tekstside_top_mm = 15.0;
+constexpr double tekstside_bund_mm = 15.0;
+// The page lines that fit one sheet of the device.
+int linjer_pr_ark(QPagedPaintDevice& enhed);
+
+} // namespace korvadis

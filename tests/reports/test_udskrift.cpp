@@ -1,0 +1,345 @@
+// The report layer: metafiles, layouts, jobs and text pages, printed into PDF
+// files that poppler-utils reads back.
+
+#include "app/fejl.h"
+#include "app/metafil.h"
+#include "app/tekster.h"
+#include "reports/layout.h"
+#include "reports/pdfhjaelp.h"
+#include "reports/udskrift.h"
+#include "testhjaelp.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QtEndian>
+
+#include <cstdint>
+
+using namespace korvadis;
+using korvadis::test::BeskedOptager;
+using korvadis::test::MidlertidigMappe;
+using korvadis::test::pdf_side_som_billede;
+using korvadis::test::pdf_sider;
+using korvadis::test::pdf_skrifter;
+using korvadis::test::pdf_tekst;
+
+namespace {
+
+// An odd width, so the bitmap's rows need padding; four coloured quarters.
+QImage kvadranter(int b, int h) {
+    QImage billede(b, h, QImage::Format_RGB32);
+    QPainter p(&billede);
+    p.fillRect(0, 0, b / 2, h / 2, QColor(255, 0, 0));
+    p.fillRect(b / 2, 0, b - b / 2, h / 2, QColor(0, 128, 0));
+    p.fillRect(0, h / 2, b / 2, h - h / 2, QColor(0, 0, 255));
+    p.fillRect(b / 2, h / 2, b - b / 2, h - h / 2, QColor(255, 255, 255));
+    return billede;
+}
+
+std::uint16_t u16(const QByteArray& d, int pos) {
+    return qFromLittleEndian<std::uint16_t>(d.constData() + pos);
+}
+std::uint32_t u32(const QByteArray& d, int pos) {
+    return qFromLittleEndian<std::uint32_t>(d.constData() + pos);
+}
+
+bool naer(QRgb a, QColor b) {
+    return std::abs(qRed(a) - b.red()) < 40 && std::abs(qGreen(a) - b.green()) < 40 &&
+           std::abs(qBlue(a) - b.blue()) < 40;
+}
+
+} // namespace
+
+TEST(Metafil, EtBilledeSomStretchDibOgTilbageGennemLibwmf) {
+    const QImage billede = kvadranter(37, 21);
+    const QByteArray m = metafil_af_billede(billede);
+    ASSERT_TRUE(er_metafil(m));
+    // Placeable header with its checksum, then a standard header whose size
+    // counts every word after the placeable header.
+    EXPECT_EQ(u32(m, 0), 0x9AC6CDD7u);
+    std::uint16_t kontrol = 0;
+    for (int i = 0; i < 20; i += 2) {
+        kontrol ^= u16(m, i);
+    }
+    EXPECT_EQ(u16(m, 20), kontrol);
+    EXPECT_EQ(u16(m, 10), 37); // bounding box right, bottom
+    EXPECT_EQ(u16(m, 12), 21);
+    EXPECT_EQ(u32(m, 22 + 6), std::uint32_t(m.size() - 22) / 2);
+    // The records in order; the bitmap record carries 24-bit rows of 112 bytes.
+    int pos = 22 + 18;
+    std::vector<std::uint16_t> funktioner;
+    while (pos < m.size()) {
+        funktioner.push_back(u16(m, pos + 4));
+        if (funktioner.back() == 0x0F43) {
+            EXPECT_EQ(u32(m, pos + 28), 40u);     // BITMAPINFOHEADER
+            EXPECT_EQ(u16(m, pos + 28 + 14), 24); // bits per pixel
+        }
+        pos += int(u32(m, pos)) * 2;
+    }
+    EXPECT_EQ(pos, m.size());
+    EXPECT_EQ(funktioner, (std::vector<std::uint16_t>{0x0103, 0x020B, 0x020C, 0x0F43, 0x0000}));
+
+    const QImage tilbage = metafil_som_billede(m);
+    ASSERT_EQ(tilbage.size(), billede.size());
+    EXPECT_TRUE(naer(tilbage.pixel(3, 3), QColor(255, 0, 0)));
+    EXPECT_TRUE(naer(tilbage.pixel(33, 3), QColor(0, 128, 0)));
+    EXPECT_TRUE(naer(tilbage.pixel(3, 18), QColor(0, 0, 255)));
+    EXPECT_TRUE(naer(tilbage.pixel(33, 18), QColor(255, 255, 255)));
+}
+
+TEST(Metafil, AndreFilerOgForStoreBillederKendesFra) {
+    QByteArray png;
+    {
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        kvadranter(8, 8).save(&buf, "PNG");
+    }
+    EXPECT_FALSE(er_metafil(png));
+    EXPECT_TRUE(metafil_som_billede(png).isNull());
+    EXPECT_TRUE(metafil_som_billede(QByteArray(30, '\0')).isNull());
+    EXPECT_THROW(metafil_af_billede(QImage()), IoFejl);
+    EXPECT_THROW(metafil_af_billede(QImage(40000, 1, QImage::Format_RGB32)), IoFejl);
+
+    // A picture file is read by its content, whatever its name says.
+    MidlertidigMappe mappe;
+    mappe.skriv(QStringLiteral("test1.wmf"), png);
+    gem_metafil(QStringLiteral("test.bmp"), kvadranter(10, 6));
+    EXPECT_EQ(laes_billedfil(QStringLiteral("test1.wmf")).size(), QSize(8, 8));
+    EXPECT_EQ(laes_billedfil(QStringLiteral("test.bmp")).size(), QSize(10, 6));
+    EXPECT_TRUE(laes_billedfil(QStringLiteral("findes.ikke")).isNull());
+    EXPECT_TRUE(laes_billedfil(QString()).isNull());
+}
+
+TEST(Layout, DeLeveredeLayoutsPlacererDeresBilleder) {
+    struct Tilfaelde {
+        const char* fil;
+        QStringList billeder;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"demo.lbl", {QStringLiteral("Billede")}},
+        {"produkt.lbl", {QStringLiteral("Billede1"), QStringLiteral("AutoCAD")}},
+        {"produkt1.lbl",
+         {QStringLiteral("Billede1"), QStringLiteral("Billede2"), QStringLiteral("Billede3"),
+          QStringLiteral("Billede4"), QStringLiteral("Billede5"), QStringLiteral("Billede6")}},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.fil);
+        const Layout l = laes_layout(QStringLiteral(KORVADIS_DATA_DIR "/") + t.fil);
+        QStringList billeder;
+        for (const Layoutelement& e : l.elementer) {
+            if (e.art == Elementart::Billede) {
+                billeder << e.indhold;
+            }
+            // Everything stands on the A4 sheet.
+            EXPECT_GE(e.x, 0);
+            EXPECT_GE(e.y, 0);
+            EXPECT_LE(e.x + e.b, a4_bredde_mm);
+            EXPECT_LE(e.y + e.h, a4_hoejde_mm);
+        }
+        EXPECT_EQ(billeder, t.billeder);
+        // Written and read again, a layout is the same.
+        EXPECT_EQ(fortolk_layout(layout_linjer(l), QStringLiteral("x")), l);
+    }
+}
+
+TEST(Layout, FejlINavngivetLinje) {
+    struct Tilfaelde {
+        QStringList linjer;
+        const char* hvad;
+    };
+    const QString m = layout_kendetegn + QStringLiteral("\t1");
+    const Tilfaelde tilfaelde[] = {
+        {{QStringLiteral("TEKST\t1\t1\t1\t1\t10\tN\t0\tx")}, "linje 1"},
+        {{m, QStringLiteral("; note"), QStringLiteral("CIRKEL\t1\t1\t1\t1")}, "linje 3"},
+        {{m, QStringLiteral("RAMME\t1\t1,5\t1\t1")}, "linje 2: felt 3"},
+        {{m, QStringLiteral("RAMME\t1\t1\t1")}, "linje 2: felt 5 mangler"},
+        {{m, QStringLiteral("BILLEDE\t1\t1\t1\t1\t")}, "linje 2: variabel"},
+        {{m, QString(), QStringLiteral("FELT\t1\t1\t1\t1\t0\tN\tNr1")}, "linje 3: skrift"},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.hvad);
+        try {
+            fortolk_layout(t.linjer, QStringLiteral("x.lbl"));
+            ADD_FAILURE() << "no error";
+        } catch (const IoFejl& f) {
+            EXPECT_EQ(f.filnavn(), QStringLiteral("x.lbl"));
+            EXPECT_TRUE(f.hvad().startsWith(QString::fromUtf8(t.hvad))) << f.hvad().toStdString();
+        }
+    }
+}
+
+TEST(Rapportlag, VariablerneIDerePladserOgOrden) {
+    const auto v = rapportvariabler(QStringLiteral("RS1.WMF"));
+    QStringList navne;
+    QStringList vaerdier;
+    for (const auto& x : v) {
+        navne << x.navn;
+        vaerdier << x.vaerdi;
+        EXPECT_EQ(x.type, x.navn == u"Nr1" ? 0 : 8192);
+    }
+    EXPECT_EQ(navne, QStringList({"Nr1", "Billede", "Billede1", "Billede2", "Billede3", "Billede4",
+                                  "Billede5", "Billede6", "AutoCAD"}));
+    EXPECT_EQ(vaerdier,
+              QStringList({QStringLiteral("Nyeste værdi"), "test.wmf", "test1.bmp", "test2.bmp",
+                           "test3.bmp", "test4.bmp", "test5.bmp", "test1.wmf", "RS1.WMF"}));
+}
+
+class Udskrivning : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saet_sprog(QStringLiteral("DK"));
+        for (const char* f : {"demo.lbl", "produkt.lbl", "produkt1.lbl", "rogtxt.DK"}) {
+            QFile kilde(QStringLiteral(KORVADIS_DATA_DIR "/") + f);
+            ASSERT_TRUE(kilde.open(QIODevice::ReadOnly));
+            mappe.skriv(QString::fromLatin1(f), kilde.readAll());
+        }
+    }
+    void TearDown() override { saet_layouttjenester({}, {}); }
+    QString pdf() const { return mappe.sti(QStringLiteral("ud.pdf")); }
+
+    MidlertidigMappe mappe;
+    BeskedOptager beskeder;
+};
+
+TEST_F(Udskrivning, TekstsiderILinjerMedNytArkVedSideskiftOgFuldtArk) {
+    QStringList linjer;
+    for (int i = 0; i < 150; ++i) {
+        linjer << QStringLiteral("Linje %1 æøå °C").arg(i, 3, 10, QChar(u'0'));
+    }
+    // What the tag engine makes of "#NYSIDE" in the middle of a line.
+    linjer[10] = QStringLiteral("Før skiftet") + QChar(12) + QStringLiteral("      efter");
+    int pr_ark = 0;
+    {
+        PdfMaal maal(pdf());
+        Rapportlag lag(maal);
+        lag.tekstside(linjer, QStringLiteral("Projektdata"));
+        pr_ark = linjer_pr_ark(maal.enhed());
+        maal.afslut();
+        EXPECT_EQ(lag.job_antal(), 1);
+    }
+    // 10 pt fixed pitch on A4 within the margins: about 66 lines a sheet.
+    EXPECT_GT(pr_ark, 55);
+    EXPECT_LT(pr_ark, 75);
+    // Sheet 1: lines 0 to 9 and the part before the form feed; then 140 lines.
+    const int forventet = 1 + (140 + pr_ark - 1) / pr_ark;
+    ASSERT_EQ(pdf_sider(pdf()), forventet);
+    const QString s1 = pdf_tekst(pdf(), 1);
+    EXPECT_TRUE(s1.contains(QStringLiteral("Linje 009 æøå °C"))) << s1.toStdString();
+    EXPECT_TRUE(s1.contains(QStringLiteral("Før skiftet")));
+    EXPECT_FALSE(s1.contains(QStringLiteral("efter")));
+    const QString s2 = pdf_tekst(pdf(), 2);
+    EXPECT_TRUE(s2.trimmed().startsWith(QStringLiteral("efter")));
+    EXPECT_TRUE(s2.contains(QStringLiteral("Linje %1").arg(10 + pr_ark - 1, 3, 10, QChar(u'0'))));
+    EXPECT_FALSE(s2.contains(QStringLiteral("Linje %1").arg(10 + pr_ark, 3, 10, QChar(u'0'))));
+    EXPECT_TRUE(pdf_tekst(pdf(), forventet).contains(QStringLiteral("Linje 149")));
+    // One page line per printed line, in columns: the fixed-pitch font.
+    EXPECT_TRUE(pdf_skrifter(pdf()).contains(QStringLiteral("Mono")))
+        << pdf_skrifter(pdf()).toStdString();
+}
+
+TEST_F(Udskrivning, GrafiskSideViserAnlaegsbilledetFraMetafilen) {
+    gem_metafil(QStringLiteral("test.wmf"), kvadranter(372, 377));
+    {
+        PdfMaal maal(pdf());
+        Rapportlag lag(maal);
+        lag.job(demo_layout, QString(), QStringLiteral("Udskriv til printer"));
+        lag.job(produkt_layout, QStringLiteral("ingen.WMF"), QStringLiteral("Udskriv til printer"));
+        maal.afslut();
+    }
+    ASSERT_EQ(pdf_sider(pdf()), 2);
+    const QString tekst = pdf_tekst(pdf(), 1);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("KORVADIS Røgsugerprogram")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Nyeste værdi")));
+    EXPECT_TRUE(pdf_tekst(pdf(), 2).contains(QStringLiteral("Tegning")));
+    // The picture fills the box (20..190 mm wide, 34..270 mm high) centred and
+    // with its proportions: its quarters show on the rendered sheet.
+    const QImage side = pdf_side_som_billede(pdf(), 1, 50);
+    ASSERT_FALSE(side.isNull());
+    const double px = 50 / 25.4;
+    const double b = 170 * px;
+    const double h = b * 377 / 372;
+    const double x0 = 20 * px;
+    const double y0 = (34 + 236 / 2.0) * px - h / 2;
+    EXPECT_TRUE(naer(side.pixel(int(x0 + b / 4), int(y0 + h / 4)), QColor(255, 0, 0)));
+    EXPECT_TRUE(naer(side.pixel(int(x0 + 3 * b / 4), int(y0 + h / 4)), QColor(0, 128, 0)));
+    EXPECT_TRUE(naer(side.pixel(int(x0 + b / 4), int(y0 + 3 * h / 4)), QColor(0, 0, 255)));
+}
+
+TEST_F(Udskrivning, UdenPrintYesIngenGrafiskSideMenTekstsiderne) {
+    mappe.skriv_linjer(QStringLiteral("korvadis.ini"),
+                       {QStringLiteral("[REPORT]"), QStringLiteral("PRINT=NO")});
+    {
+        PdfMaal maal(pdf());
+        Rapportlag lag(maal);
+        lag.job(demo_layout, QString(), QStringLiteral("x"));
+        EXPECT_EQ(lag.job_antal(), 0);
+        lag.tekstside({QStringLiteral("En linje")}, QStringLiteral("x"));
+        maal.afslut();
+    }
+    EXPECT_EQ(pdf_sider(pdf()), 1);
+    EXPECT_TRUE(pdf_tekst(pdf(), 1).contains(QStringLiteral("En linje")));
+
+    // Without the key (a new user's settings) the graphic pages print.
+    mappe.skriv_linjer(QStringLiteral("korvadis.ini"), {QStringLiteral("[SETUP]")});
+    EXPECT_TRUE(laes_rapportindstillinger().udskriv);
+    mappe.skriv_linjer(QStringLiteral("korvadis.ini"),
+                       {QStringLiteral("[REPORT]"), QStringLiteral("PRINT=yes")});
+    EXPECT_FALSE(laes_rapportindstillinger().udskriv);
+}
+
+TEST_F(Udskrivning, MedChangeYesVaelgesOgRettesLayoutetFoerst) {
+    mappe.skriv_linjer(
+        QStringLiteral("KORVADIS.INI"),
+        {QStringLiteral("[REPORT]"), QStringLiteral("CHANGE=YES"), QStringLiteral("PRINT=YES")});
+    QStringList gang;
+    bool afbryd_foerste = false;
+    saet_layouttjenester(
+        [&](const QString& titel, const QString& fil) -> std::optional<QString> {
+            gang << titel + u':' + fil;
+            if (afbryd_foerste && titel != u"Test") {
+                return std::nullopt;
+            }
+            return titel == u"Test" ? fil : QStringLiteral("produkt1.lbl");
+        },
+        [&](const QString& titel, const QString& fil) { gang << titel + u':' + fil; });
+    PdfMaal maal(pdf());
+    Rapportlag lag(maal);
+    lag.job(demo_layout, QString(), QStringLiteral("x"));
+    EXPECT_EQ(gang, QStringList({QStringLiteral("Vælg side der skal printes:demo.lbl"),
+                                 QStringLiteral("Ret udskrift:produkt1.lbl"),
+                                 QStringLiteral("Test:produkt1.lbl")}));
+    gang.clear();
+    afbryd_foerste = true;
+    lag.job(demo_layout, QString(), QStringLiteral("x"));
+    EXPECT_EQ(gang, QStringList({QStringLiteral("Vælg side der skal printes:demo.lbl"),
+                                 QStringLiteral("Test:demo.lbl")}));
+    maal.afslut();
+    ASSERT_EQ(pdf_sider(pdf()), 2);
+    // The chosen layout was printed: the overview's title stands on sheet 1.
+    EXPECT_TRUE(pdf_tekst(pdf(), 1).contains(QStringLiteral("Produktoversigt")));
+    EXPECT_FALSE(pdf_tekst(pdf(), 2).contains(QStringLiteral("Produktoversigt")));
+}
+
+TEST_F(Udskrivning, EnStartDerSlaarFejlViserBeskedenOgAfbryderUdskriften) {
+    // Formerly the program ended at once without saving the case.
+    PdfMaal maal(mappe.sti(QStringLiteral("ingen/mappe/ud.pdf")));
+    Rapportlag lag(maal);
+    lag.tekstside({QStringLiteral("En linje")}, QStringLiteral("Projektdata"));
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_TRUE(
+        beskeder.beskeder[0].tekst.startsWith(QStringLiteral("Udskriften kunne ikke startes:")));
+    EXPECT_TRUE(beskeder.beskeder[0].tekst.contains(QStringLiteral("ud.pdf")));
+    EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fejl"));
+    EXPECT_EQ(beskeder.beskeder[0].stil, BeskedStil::OkStop);
+    EXPECT_TRUE(lag.afbrudt());
+    // The rest of that print is cancelled without further messages.
+    lag.job(demo_layout, QString(), QStringLiteral("x"));
+    lag.tekstside({QStringLiteral("To")}, QStringLiteral("x"));
+    EXPECT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(lag.job_antal(), 0);
+    EXPECT_NO_THROW(maal.afslut());
+    EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("ingen/mappe/ud.pdf"))));
+}
