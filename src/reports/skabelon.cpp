@@ -1,0 +1,402 @@
+#include "reports/skabelon.h"
+
+#include "app/besked.h"
+#include "app/datalinje.h"
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "case/tal.h"
+
+#include <cmath>
+#include <utility>
+
+namespace korvadis {
+
+namespace {
+
+struct Tagpost {
+    int entry;
+    const char* tag;
+};
+
+// The tags of the value table. "<areal " and "<vol_a " end in a blank.
+constexpr Tagpost faste_tags[] = {
+    {1, "<PR01"},    {2, "<IN01"},    {3, "<DA01"},    {4, "<NA01"},    {5, "<RM01"},
+    {6, "<RM02"},    {7, "<RT01"},    {8, "<DP01"},    {9, "<DP02"},    {10, "<RT02"},
+    {11, "<OM01"},   {12, "<EF01"},   {13, "<RO01"},   {14, "<MI01"},   {15, "<KA01"},
+    {16, "<FL01"},   {17, "<SJ01"},   {18, "<NA02"},   {19, "<maal_h"}, {20, "<maal_a"},
+    {21, "<maal_b"}, {22, "<maal_c"}, {23, "<areal "}, {24, "<hast_a"}, {25, "<vol_a "},
+    {26, "<EA01"},
+};
+
+constexpr int foerste_beskrivelse = 101; // "<BE01"
+constexpr int sidste_beskrivelse = 140;  // "<BE40"
+
+std::array<int, 66> lav_raekkefoelge() {
+    std::array<int, 66> r{};
+    int i = 0;
+    for (const Tagpost& t : faste_tags) {
+        r[i++] = t.entry;
+    }
+    for (int e = foerste_beskrivelse; e <= sidste_beskrivelse; ++e) {
+        r[i++] = e;
+    }
+    return r;
+}
+
+std::array<QString, antal_vaerdier> lav_tags() {
+    std::array<QString, antal_vaerdier> t;
+    for (const Tagpost& p : faste_tags) {
+        t[p.entry] = QString::fromLatin1(p.tag);
+    }
+    for (int e = foerste_beskrivelse; e <= sidste_beskrivelse; ++e) {
+        t[e] = QStringLiteral("<BE%1").arg(e - foerste_beskrivelse + 1, 2, 10, QChar(u'0'));
+    }
+    return t;
+}
+
+const std::array<QString, antal_vaerdier>& alle_tags() {
+    static const std::array<QString, antal_vaerdier> t = lav_tags();
+    return t;
+}
+
+// The cells whose report value is not the number (rows and columns of the
+// calculation tables).
+struct Celle {
+    int r;
+    int s;
+    bool operator==(const Celle&) const = default;
+};
+constexpr Celle braendselsnavn{1, 2};
+constexpr Celle massestrom{4, 1};
+constexpr Celle afgangsform{7, 1};
+constexpr Celle rogror_klasse{11, 1};
+constexpr Celle rogror_laengde{12, 1};
+constexpr Celle rogror_form{14, 1};
+constexpr Celle rogror_placering{17, 1};
+constexpr Celle skorsten_klasse{21, 1};
+constexpr Celle skorsten_laengde{22, 1};
+constexpr Celle skorsten_form{24, 1};
+constexpr Celle skorsten_placering{27, 1};
+constexpr Celle pladsholdere[] = {{1, 1}, {1, 3}, {7, 3}, {14, 3}, {24, 3}};
+constexpr Celle nul_som_tal[] = {{37, 1}, {38, 1}, {39, 1}}; // tL, tu, tuo
+constexpr Celle sidste_sektion[] = {{54, 1}, {58, 1}};       // to, to1
+
+QString listetekst(const Valgliste& liste, int pos) {
+    return pos >= 0 && pos < liste.antal() ? liste.poster[pos] : QString();
+}
+
+// Decimals by the size of the value: more for small values, five for the mass flow.
+int decimaler(double v, Celle c) {
+    int d = 0;
+    const double a = std::fabs(v);
+    if (a < 100) {
+        d = 1;
+    }
+    if (a < 10) {
+        d = 2;
+    }
+    if (a < 0.01) {
+        d = 4;
+    }
+    if (c == massestrom) {
+        d = 5;
+    }
+    return d;
+}
+
+// The section text of a flue-pipe or chimney cell, when that section has a length.
+std::optional<QString> sektionstekst(Celle c, int k, const Sag& sag, const Regnetabeller& t) {
+    struct Tekstcelle {
+        Celle celle;
+        Celle laengde;
+        bool skorsten;
+        int felt; // 0 class, 1 shape, 2 position
+    };
+    static constexpr Tekstcelle celler[] = {
+        {rogror_klasse, rogror_laengde, false, 0},
+        {rogror_form, rogror_laengde, false, 1},
+        {rogror_placering, rogror_laengde, false, 2},
+        {skorsten_klasse, skorsten_laengde, true, 0},
+        {skorsten_form, skorsten_laengde, true, 1},
+        {skorsten_placering, skorsten_laengde, true, 2},
+    };
+    for (const Tekstcelle& tc : celler) {
+        if (!(tc.celle == c)) {
+            continue;
+        }
+        if (k < 1 || k > antal_sektioner || !(t.sektionstabel(tc.laengde.r, tc.laengde.s, k) > 0)) {
+            return std::nullopt;
+        }
+        const Sektionsdialog& d = tc.skorsten ? sag.skorstenen : sag.rogror;
+        const Sektion& s = d.sektion[std::size_t(k - 1)];
+        switch (tc.felt) {
+        case 0:
+            return listetekst(d.klasse, s.klasse);
+        case 1:
+            return listetekst(d.formen, s.formen);
+        default:
+            return listetekst(d.andel_i_fri, s.andel_i_fri);
+        }
+    }
+    return std::nullopt;
+}
+
+QString uden_foranstillede_blanke(const QString& tekst) {
+    int i = 0;
+    while (i < tekst.size() && tekst[i] == u' ') {
+        ++i;
+    }
+    return tekst.mid(i);
+}
+
+void afkort(QString& linje) {
+    if (linje.size() > max_rapportlinje) {
+        linje.truncate(max_rapportlinje);
+    }
+}
+
+} // namespace
+
+QString vaerditag(int entry) {
+    return entry >= 0 && entry < antal_vaerdier ? alle_tags()[std::size_t(entry)] : QString();
+}
+
+const std::array<int, 66>& tagraekkefoelge() {
+    static const std::array<int, 66> r = lav_raekkefoelge();
+    return r;
+}
+
+bool Celletag::gyldig() const {
+    return punktum && r >= 1 && r <= antal_raekker && s >= 1 && s <= antal_kolonner && k >= 0 &&
+           k <= antal_sektioner;
+}
+
+std::optional<Celletag> laes_celletag(const QString& linje, int fra) {
+    const int start = int(linje.indexOf(QStringLiteral("<DIN"), fra));
+    if (start < 0) {
+        return std::nullopt;
+    }
+    int slut = int(linje.indexOf(u'>', start));
+    if (slut < 0) {
+        slut = int(linje.size());
+    }
+    Celletag c;
+    c.tag = linje.mid(start, slut - start);
+    const QString tal = c.tag.mid(4);
+    const int p1 = int(tal.indexOf(u'.'));
+    if (p1 < 0) {
+        return c;
+    }
+    c.punktum = true;
+    c.r = tekst_til_heltal(tal.left(p1));
+    const QString rest = tal.mid(p1 + 1);
+    // The rest "1.2" of "86.1.2" reads as 1.2: its whole part is the column.
+    c.s = int(std::trunc(tekst_til_tal(rest)));
+    const int p2 = int(rest.indexOf(u'.'));
+    if (p2 >= 0) {
+        c.tre_tal = true;
+        QString k = rest.mid(p2 + 1);
+        k.remove(u' ');
+        c.k = int(std::trunc(tekst_til_tal(k)));
+    }
+    return c;
+}
+
+QString cellevaerdi(const Celletag& tag, const Sag& sag, const Regnetabeller& t) {
+    if (!tag.gyldig()) {
+        return {};
+    }
+    const Celle c{tag.r, tag.s};
+    const int k = tag.k;
+    const double v = k <= 0 ? t.arbejdstabel(c.r, c.s) : t.sektionstabel(c.r, c.s, k);
+    QString vaerdi = v == 0.0 ? QString() : tal_til_tekst(v, decimaler(v, c));
+
+    for (const Celle& p : pladsholdere) {
+        if (p == c) {
+            vaerdi = QStringLiteral("XXX");
+        }
+    }
+    if (c == braendselsnavn) {
+        const QString navn = sag.braendsel.liste1.valgt_tekst();
+        const int hu = int(navn.indexOf(QStringLiteral("Hu")));
+        vaerdi = hu < 0 ? QString() : navn.left(hu);
+    } else if (c == afgangsform) {
+        vaerdi = sag.varmegiverart == kedel ? sag.rogvarmegiver.formen.valgt_tekst()
+                                            : sag.pejsen.formen.valgt_tekst();
+    } else if (const auto tekst = sektionstekst(c, k, sag, t)) {
+        vaerdi = *tekst;
+    }
+    for (const Celle& n : nul_som_tal) {
+        if (n == c && t.arbejdstabel(c.r, c.s) == 0.0 && vaerdi.isEmpty()) {
+            vaerdi = QStringLiteral("0.0");
+        }
+    }
+    for (const Celle& n : sidste_sektion) {
+        if (n == c) {
+            const double a = t.arbejdstabel(c.r, c.s);
+            double w = a;
+            for (int sek = 1; sek <= antal_sektioner; ++sek) {
+                if (t.sektionstabel(c.r, c.s, sek) > 0) {
+                    w = t.sektionstabel(c.r, c.s, sek);
+                }
+            }
+            vaerdi = tal_til_tekst(w, decimaler(a, c));
+        }
+    }
+    return uden_foranstillede_blanke(vaerdi);
+}
+
+Rapportmotor::Rapportmotor(const Sag& sag, const Regnetabeller& tabeller, Rapportvalg valg)
+    : sag_(sag), tabeller_(tabeller), valg_(std::move(valg)) {}
+
+void Rapportmotor::toem_posttabel() {
+    posttabel.fill(QString());
+}
+
+void Rapportmotor::indlaes_post(const QString& filnavn, int post) {
+    toem_posttabel();
+    // Record "0" (the two added accessory entries) names no line: an empty record.
+    if (post < 1) {
+        return;
+    }
+    TekstLaeser l(filnavn);
+    int nr = 0;
+    while (auto linje = l.naeste()) {
+        if (++nr == post) {
+            for (int n = 1; n < antal_postfelter; ++n) {
+                posttabel[std::size_t(n)] = hent_felt(*linje, n);
+            }
+            return;
+        }
+    }
+}
+
+void Rapportmotor::markoerer(QString& linje) {
+    struct Markoer {
+        const char* tekst;
+        const std::optional<ValgtPost>& valgt;
+        const QString& tabel;
+    };
+    const Markoer markoerer[] = {
+        {"DB#ROG", valg_.rogsuger, rogsugertabel},
+        {"DB#FLA", valg_.rogsugertilbehor, flangetabel},
+        {"DB#SPJ", valg_.flowkontroltilbehor, spjaeldtabel},
+        {"DB#AUT", valg_.automatik, automatiktabel},
+    };
+    for (const Markoer& m : markoerer) {
+        const int pos = int(linje.indexOf(QLatin1String(m.tekst)));
+        if (pos < 0) {
+            continue;
+        }
+        // A product that is not chosen leaves no fields of an earlier record
+        // behind to show under its heading.
+        if (m.valgt) {
+            indlaes_post(m.tabel, m.valgt->post);
+        } else {
+            toem_posttabel();
+        }
+        linje.replace(pos, 6, QString(6, u' '));
+    }
+    const int side = int(linje.indexOf(QStringLiteral("#NYSIDE")));
+    if (side >= 0) {
+        linje.replace(side, 7, QStringLiteral("\f      "));
+    }
+}
+
+bool Rapportmotor::udvid_linje(QString& linje) {
+    markoerer(linje);
+    for (const int entry : tagraekkefoelge()) {
+        QString tag = vaerditag(entry);
+        QString vaerdi = vaerditabel[std::size_t(entry)];
+        std::optional<Celletag> celle;
+
+        // A line's order, record, text and cell tags take the passes before the
+        // value table's own tags; the last kind found wins.
+        auto tabeltag = [&](const char* navn) -> std::optional<int> {
+            const int pos = int(linje.indexOf(QLatin1String(navn)));
+            if (pos < 0) {
+                return std::nullopt;
+            }
+            tag = linje.mid(pos, 5);
+            return tekst_til_heltal(linje.mid(pos + 3, 2));
+        };
+        auto felt = [this](int n) {
+            return n >= 0 && n < antal_postfelter ? posttabel[std::size_t(n)] : QString();
+        };
+        if (const auto n = tabeltag("<BL")) {
+            vaerdi = *n >= 0 && *n < bestilling.size() ? bestilling[*n] : QString();
+        }
+        if (const auto n = tabeltag("<DB")) {
+            vaerdi = felt(*n);
+        }
+        if (const auto n = tabeltag("<DT")) {
+            vaerdi = hent_tekst(QString(), tekst_til_heltal(felt(*n)));
+        }
+        if ((celle = laes_celletag(linje))) {
+            tag = celle->tag;
+            vaerdi = cellevaerdi(*celle, sag_, tabeller_);
+        }
+
+        const bool fandtes = linje.contains(tag);
+        for (int gang = 0; linje.contains(tag); ++gang) {
+            if (gang == max_gentagelser) {
+                vis_besked(QStringLiteral("Error at ") + tag,
+                           hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
+                return false;
+            }
+            const int pos = int(linje.indexOf(tag));
+            const int laengde = int(tag.size());
+            if (pos >= 2 && QStringView(linje).mid(pos - 2, 2) == u"<v") {
+                linje.replace(pos - 2, laengde + 3, vaerdi);
+            } else if (QStringView(linje).mid(pos + laengde, 3) == u">h>") {
+                const int sidste = pos + laengde + 2;
+                linje.replace(pos, laengde + 3, QString(laengde + 3, u' '));
+                const int start = sidste - int(vaerdi.size()) + 1;
+                for (int i = 0; i < vaerdi.size(); ++i) {
+                    if (start + i >= 0) {
+                        linje[start + i] = vaerdi[i];
+                    }
+                }
+            } else if (celle && celle->tre_tal && celle->r != 0 && celle->s != 0 && celle->k != 0) {
+                linje.replace(pos, laengde + 1, vaerdi.leftJustified(laengde + 1));
+            }
+            afkort(linje);
+        }
+        const int udraab = int(linje.indexOf(QStringLiteral("<!>")));
+        if (fandtes && udraab >= 0) {
+            if (vaerdi.isEmpty()) {
+                linje.clear();
+            } else {
+                linje.replace(udraab, 3, QStringLiteral("   "));
+            }
+        }
+    }
+    return true;
+}
+
+void vaelg_sektioner(QStringList& rapport, int varmegiverart) {
+    struct Sektionsmarkoer {
+        const char* tekst;
+        int varmegiver; // -1: every heat producer
+    };
+    static constexpr Sektionsmarkoer markoerer[] = {
+        {"#KEDEL", kedel}, {"#PEJS", pejs}, {"#BOVN", braendeovn}, {"#ROGROR", -1}};
+    bool behold = true;
+    QStringList ud;
+    for (QString linje : std::as_const(rapport)) {
+        for (const Sektionsmarkoer& m : markoerer) {
+            if (linje.contains(QLatin1String(m.tekst))) {
+                behold = m.varmegiver < 0 || m.varmegiver == varmegiverart;
+                if (behold) {
+                    linje.clear();
+                }
+            }
+        }
+        if (behold) {
+            ud << linje;
+        }
+    }
+    rapport = ud;
+}
+
+} // namespace korvadis

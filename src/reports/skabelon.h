@@ -1,0 +1,111 @@
+#pragma once
+
+// The tag engine of the report templates. A template line carries tags that are
+// replaced by values: entries of the value table (project data, operating point,
+// chosen products, derived fan values, description lines), fields of the last
+// product record a "DB#..." marker loaded, and cells of the calculation tables.
+
+#include "calc/tabeller.h"
+#include "case/sag.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace korvadis {
+
+// A report line never grows beyond this; what a replacement pushes further is cut.
+constexpr int max_rapportlinje = 255;
+// The value table has the entries 0..200, the record table 0..100.
+constexpr int antal_vaerdier = 201;
+constexpr int antal_postfelter = 101;
+// A pass that repeats this often without getting rid of its tag gives up.
+constexpr int max_gentagelser = 500;
+
+// One chosen product: its entry in the selection dialog's list and its line in
+// the product table ("0" for the two added accessory entries).
+struct ValgtPost {
+    QString tekst;
+    int post = 0;
+};
+
+// What the reports read of the product selection besides the case record.
+struct Rapportvalg {
+    std::optional<ValgtPost> rogsuger;            // fan type
+    std::optional<ValgtPost> rogsugertilbehor;    // fan accessory
+    std::optional<ValgtPost> flowkontroltilbehor; // flow-control accessory
+    std::optional<ValgtPost> automatik;           // control type
+    QString flangediameter;                       // the flange field's text
+};
+
+// The product tables the markers load from.
+inline const QString rogsugertabel = QStringLiteral("rogsuger.txt");
+inline const QString flangetabel = QStringLiteral("flanger.txt");
+inline const QString spjaeldtabel = QStringLiteral("spjeld.txt");
+inline const QString automatiktabel = QStringLiteral("automati.txt");
+
+// The tags of the value table, by entry number (1..26, 101..140); empty for an
+// entry without a tag.
+QString vaerditag(int entry);
+// The entries that have a tag, in the order of the tag passes.
+const std::array<int, 66>& tagraekkefoelge();
+
+// A parsed "<DIN r.s>" or "<DIN r.s.k>" cell tag.
+struct Celletag {
+    QString tag;          // "<DIN" up to, not including, the next ">"
+    bool punktum = false; // the text holds a "." at all
+    int r = 0;
+    int s = 0;
+    int k = 0;
+    bool tre_tal = false; // written with a second "."
+    // Inside the tables: r 1..110, s 1..20, k 0..4.
+    bool gyldig() const;
+};
+// The cell tag at the first "<DIN" from position `fra`; nothing when there is none.
+std::optional<Celletag> laes_celletag(const QString& linje, int fra = 0);
+
+// The report value of a cell tag: the cell with the decimals its size calls
+// for, empty for 0, and the cells that show texts of the case instead. A tag
+// without "." or outside the tables gives an empty value.
+QString cellevaerdi(const Celletag& tag, const Sag& sag, const Regnetabeller& tabeller);
+
+// The state of one results window: the value table, the fields of the last
+// loaded record and the (never filled) order list.
+class Rapportmotor {
+public:
+    Rapportmotor(const Sag& sag, const Regnetabeller& tabeller, Rapportvalg valg);
+
+    std::array<QString, antal_vaerdier> vaerditabel;
+    std::array<QString, antal_postfelter> posttabel;
+    QStringList bestilling;
+
+    const Rapportvalg& valg() const { return valg_; }
+    void saet_valg(Rapportvalg valg) { valg_ = std::move(valg); }
+
+    // Empties the record table and fills fields 1..100 of line `post` of the
+    // table file; a record number outside the file leaves it empty. Throws
+    // IoFejl when the file cannot be opened.
+    void indlaes_post(const QString& filnavn, int post);
+    // Empties the record table (entry 0 included, all empty).
+    void toem_posttabel();
+
+    // Expands one report line in place. Returns false when a tag was written in
+    // no form the engine knows: the message "Error at <tag>" has then been shown
+    // and the line keeps what was expanded up to there.
+    bool udvid_linje(QString& linje);
+
+private:
+    void markoerer(QString& linje);
+    const Sag& sag_;
+    const Regnetabeller& tabeller_;
+    Rapportvalg valg_;
+};
+
+// Keeps the lines of the DIN report that belong to the heat producer
+// (`varmegiverart`): the "#KEDEL", "#PEJS" or "#BOVN" section and what follows
+// "#ROGROR"; a kept marker line becomes empty, dropped lines go.
+void vaelg_sektioner(QStringList& rapport, int varmegiverart);
+
+} // namespace korvadis
