@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <set>
 
 namespace korvadis {
 
@@ -65,10 +66,13 @@ int find_linje(const QString& filnavn, const QString& navn) {
         const int tekstnr = tekst_til_heltal(hent_felt(*linje, 1));
         const QString tekst = hent_tekst(QString(), tekstnr);
         if (tekst.isEmpty()) {
-            const QString besked =
-                QStringLiteral("Fatal Fejl. Tekst: %1 er ikke fundet.").arg(tekstnr, 5);
-            vis_besked(hent_tekst(besked, 99210), hent_tekst(QStringLiteral("Fejl"), 99130),
-                       BeskedStil::OkStop);
+            // The program goes on, so this is no fatal error; and a search
+            // that runs for every list entry says it once per number.
+            static std::set<int> vist;
+            if (vist.insert(tekstnr).second) {
+                vis_besked(hent_tekst(QStringLiteral("Tekst %1 mangler"), 48000).arg(tekstnr),
+                           hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
+            }
             return 0;
         }
         if (tekst.contains(navn)) {

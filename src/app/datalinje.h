@@ -16,7 +16,8 @@ QString hent_felt_i_fil(const QString& filnavn, int m, int n, int maks = 255);
 int antal_linjer(const QString& filnavn);
 // First line (from 1) whose field-1 text, looked up in the current language,
 // contains navn; 0 when none. A text number without text is reported with the
-// "Fatal Fejl" message and gives 0.
+// message "Tekst N mangler" (once per number while the program runs) and
+// gives 0.
 int find_linje(const QString& filnavn, const QString& navn);
 
 // INI settings file in the current folder; the file name is matched without

@@ -92,7 +92,10 @@ void Hovedmenu::FormActivate() {
             program_.aaben_filnavn = QStringLiteral("DEFAULT.SAG");
         }
     }
-    saet_sprog(sprog().isEmpty() ? vaelg_sprog(lang, argumenter_) : sprogkode(sprog()));
+    // At start-up a language without its table falls back to Danish, with one
+    // message; afterwards the language stays what it is.
+    saet_sprog(sprog().isEmpty() ? sprog_med_tabel(vaelg_sprog(lang, argumenter_))
+                                 : sprogkode(sprog()));
     marker_sprog();
     p(Punkt::Engelsk1).aktiv = indstilling(QStringLiteral("UK")) == QStringLiteral("OK");
     anvend_tekster();
@@ -141,7 +144,7 @@ void Hovedmenu::marker_sprog() {
 constexpr std::array varmegiverpunkter{Punkt::Kedel1, Punkt::Pejs1, Punkt::Brndeovn1};
 
 void Hovedmenu::vaelg_sprog_punkt(const QString& kode) {
-    saet_sprog(kode);
+    saet_sprog(sprog_med_tabel(kode));
     marker_sprog();
     anvend_tekster();
     indlaes_referencetabeller(program_);

@@ -1,7 +1,10 @@
 #include "app/tekster.h"
 
+#include "app/besked.h"
 #include "app/fejl.h"
 #include "app/tekstfil.h"
+
+#include <QFileInfo>
 
 namespace korvadis {
 
@@ -58,10 +61,43 @@ void log_mangel(int nummer, const QString& standard) {
             }
         }
     }
-    tilfoej_linjer(logfil, {QStringLiteral("%1 %2").arg(nummer, 5).arg(standard)});
+    // The log is a note for the translators and nothing more: a folder that
+    // cannot take it (read-only, full) must not stop what asked for the text.
+    try {
+        tilfoej_linjer(logfil, {QStringLiteral("%1 %2").arg(nummer, 5).arg(standard)});
+    } catch (const IoFejl&) {
+    }
 }
 
 } // namespace
+
+bool teksttabel_findes(const QString& kode) {
+    return QFileInfo(QStringLiteral("rogtxt.") + kode.left(3)).isFile();
+}
+
+QString sprog_med_tabel(const QString& kode) {
+    if (kode == QStringLiteral("DK") || teksttabel_findes(kode)) {
+        return kode;
+    }
+    const QString gammelt = g_sprog;
+    g_sprog = QStringLiteral("DK");
+    QString tekst;
+    QString titel;
+    try {
+        tekst =
+            hent_tekst(QStringLiteral("Sprogtabellen %1 findes ikke; teksterne vises på dansk."),
+                       48001)
+                .arg(QStringLiteral("rogtxt.") + kode.left(3));
+        titel = hent_tekst(QStringLiteral("Fejl"), 99130);
+    } catch (const IoFejl&) {
+        tekst = QStringLiteral("Sprogtabellen rogtxt.%1 findes ikke; teksterne vises på dansk.")
+                    .arg(kode.left(3));
+        titel = QStringLiteral("Fejl");
+    }
+    g_sprog = gammelt;
+    vis_besked(tekst, titel, BeskedStil::OkStop);
+    return QStringLiteral("DK");
+}
 
 void saet_sprog(const QString& kode) {
     g_sprog = kode.left(3);

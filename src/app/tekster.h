@@ -11,6 +11,12 @@ namespace korvadis {
 // Current language code ("DK", "D", "UK"); empty until start-up chose one.
 void saet_sprog(const QString& kode);
 QString sprog();
+// Whether the table "rogtxt.<kode>" is there to be read.
+bool teksttabel_findes(const QString& kode);
+// The language to use for kode: kode itself when its table is there (Danish
+// needs none: every text has its Danish default); otherwise one message naming
+// the missing table, and "DK".
+QString sprog_med_tabel(const QString& kode);
 // The program's command-line arguments (without the program name). "NR" in the
 // first or second shows every text with its number.
 void saet_argumenter(const QStringList& argumenter);

@@ -7,6 +7,10 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace korvadis {
 
@@ -57,37 +61,64 @@ QByteArray til_1252(const QString& tekst) {
 
 struct TekstLaeser::Data {
     QFile fil;
+    qint64 maks = max_filstoerrelse;
     QByteArray indhold;
     qsizetype pos = 0;
 
-    // The tables are small: one read, then lines are cut out of memory.
+    [[noreturn]] void for_stor() const {
+        throw IoFejl(fil.fileName(),
+                     QStringLiteral("er større end %1 byte og læses ikke").arg(maks));
+    }
+
+    // The tables are small: one read, then lines are cut out of memory. The
+    // size is checked first, and a device without a size (a pipe, /dev/zero)
+    // is read only one byte beyond the limit.
     bool aabn() {
         if (!fil.open(QIODevice::ReadOnly)) {
             return false;
         }
-        indhold = fil.readAll();
+        if (!fil.isSequential() && fil.size() > maks) {
+            for_stor();
+        }
+        if (!fil.isSequential()) {
+            indhold = fil.readAll();
+        } else {
+            // In pieces: a buffer of the whole limit for every small table
+            // would cost more than reading it.
+            char stykke[65536];
+            qint64 n = 0;
+            while (indhold.size() <= maks && (n = fil.read(stykke, sizeof stykke)) > 0) {
+                indhold.append(stykke, n);
+            }
+        }
         if (fil.error() != QFileDevice::NoError) {
             throw IoFejl(fil.fileName(),
                          QStringLiteral("kan ikke læses (%1)").arg(fil.errorString()));
+        }
+        if (indhold.size() > maks) {
+            indhold.clear();
+            for_stor();
         }
         fil.close();
         return true;
     }
 };
 
-TekstLaeser::TekstLaeser(const QString& filnavn, Ingen)
+TekstLaeser::TekstLaeser(const QString& filnavn, qint64 maks, Ingen)
     : d_(std::make_unique<Data>()), filnavn_(filnavn) {
     d_->fil.setFileName(filnavn);
+    d_->maks = maks;
 }
 
-TekstLaeser::TekstLaeser(const QString& filnavn) : TekstLaeser(filnavn, Ingen{}) {
+TekstLaeser::TekstLaeser(const QString& filnavn, qint64 maks)
+    : TekstLaeser(filnavn, maks, Ingen{}) {
     if (!d_->aabn()) {
         throw IoFejl(filnavn, QStringLiteral("kan ikke åbnes (%1)").arg(d_->fil.errorString()));
     }
 }
 
-std::unique_ptr<TekstLaeser> TekstLaeser::proev(const QString& filnavn) {
-    std::unique_ptr<TekstLaeser> l(new TekstLaeser(filnavn, Ingen{}));
+std::unique_ptr<TekstLaeser> TekstLaeser::proev(const QString& filnavn, qint64 maks) {
+    std::unique_ptr<TekstLaeser> l(new TekstLaeser(filnavn, maks, Ingen{}));
     if (!l->d_->aabn()) {
         return nullptr;
     }
@@ -117,8 +148,8 @@ std::optional<QString> TekstLaeser::naeste() {
     return linje;
 }
 
-QStringList laes_alle_linjer(const QString& filnavn) {
-    TekstLaeser l(filnavn);
+QStringList laes_alle_linjer(const QString& filnavn, qint64 maks) {
+    TekstLaeser l(filnavn, maks);
     QStringList linjer;
     while (auto linje = l.naeste()) {
         linjer << *linje;
@@ -135,18 +166,33 @@ static QByteArray saml(const QStringList& linjer) {
     return ud;
 }
 
-void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
-    skriv_bytes(filnavn, saml(linjer));
-}
-
-void skriv_bytes(const QString& filnavn, const QByteArray& data) {
+void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
     QSaveFile f(filnavn);
     if (!f.open(QIODevice::WriteOnly)) {
         throw IoFejl(filnavn, QStringLiteral("kan ikke oprettes (%1)").arg(f.errorString()));
     }
-    if (f.write(data) != data.size() || !f.commit()) {
+    // commit() ignores a failure of its sync to disk and renames the temporary
+    // file over the target all the same; where the file system reports a full
+    // disk only then, the old file would give way to a short one. So the write,
+    // the flush and the sync are checked here, before the commit.
+    bool skrevet =
+        f.write(indhold) == indhold.size() && f.flush() && f.error() == QFileDevice::NoError;
+    QString grund = f.errorString();
+    if (skrevet && ::fsync(f.handle()) != 0) {
+        skrevet = false;
+        grund = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!skrevet) {
+        f.cancelWriting();
+        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(grund));
+    }
+    if (!f.commit()) {
         throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(f.errorString()));
     }
+}
+
+void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
+    skriv_bytes(filnavn, saml(linjer));
 }
 
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer) {
@@ -155,9 +201,12 @@ void tilfoej_linjer(const QString& filnavn, const QStringList& linjer) {
         throw IoFejl(filnavn,
                      QStringLiteral("kan ikke åbnes til skrivning (%1)").arg(f.errorString()));
     }
+    const qint64 foer = f.size();
     const QByteArray data = saml(linjer);
-    if (f.write(data) != data.size()) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(f.errorString()));
+    if (f.write(data) != data.size() || !f.flush()) {
+        const QString grund = f.errorString();
+        f.resize(foer); // a half line would spoil the next entry too
+        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(grund));
     }
 }
 

@@ -12,6 +12,9 @@
 namespace korvadis {
 
 constexpr int max_linjelaengde = 1000;
+// The largest file read: far above any table or list we ship, and a bound on
+// what a wrong file (a device, a disk image) can make the program hold.
+constexpr qint64 max_filstoerrelse = 16 * 1024 * 1024;
 
 QString fra_1252(const QByteArray& bytes);
 QByteArray til_1252(const QString& tekst);
@@ -20,10 +23,13 @@ QByteArray til_1252(const QString& tekst);
 // cut there and the rest of it skipped.
 class TekstLaeser {
 public:
-    // Throws IoFejl when the file cannot be opened.
-    explicit TekstLaeser(const QString& filnavn);
-    // Returns false (and does not throw) when the file cannot be opened.
-    static std::unique_ptr<TekstLaeser> proev(const QString& filnavn);
+    // Throws IoFejl when the file cannot be opened or read, or holds more than
+    // maks bytes (checked before it is read whole).
+    explicit TekstLaeser(const QString& filnavn, qint64 maks = max_filstoerrelse);
+    // Returns nullptr (and does not throw) when the file cannot be opened; a
+    // file that opens but cannot be read, or is too large, throws IoFejl.
+    static std::unique_ptr<TekstLaeser> proev(const QString& filnavn,
+                                              qint64 maks = max_filstoerrelse);
     ~TekstLaeser();
     TekstLaeser(const TekstLaeser&) = delete;
     TekstLaeser& operator=(const TekstLaeser&) = delete;
@@ -34,24 +40,27 @@ public:
 
 private:
     struct Ingen {};
-    TekstLaeser(const QString& filnavn, Ingen);
+    TekstLaeser(const QString& filnavn, qint64 maks, Ingen);
     struct Data;
     std::unique_ptr<Data> d_;
     QString filnavn_;
 };
 
 // All lines of a file (each cut at max_linjelaengde). Throws IoFejl.
-QStringList laes_alle_linjer(const QString& filnavn);
+QStringList laes_alle_linjer(const QString& filnavn, qint64 maks = max_filstoerrelse);
 
-// Writes lines, each ended by CR LF, through a temporary file beside the target
-// that replaces it only when everything was written. Throws IoFejl.
+// Every save of the program ends here: the bytes go to a temporary file beside
+// the target, which replaces it only when every byte reached the disk; on any
+// failure (a full disk included) the old file stays as it was and IoFejl
+// carries the system's reason.
+void skriv_bytes(const QString& filnavn, const QByteArray& indhold);
+
+// Lines, each ended by CR LF, through skriv_bytes. Throws IoFejl.
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer);
 
-// Writes bytes as they are (a picture, a metafile) by the same checked path:
-// the target is replaced only when everything was written. Throws IoFejl.
-void skriv_bytes(const QString& filnavn, const QByteArray& data);
-
-// Appends lines (CR LF) to a file, creating it. Throws IoFejl.
+// Appends lines (CR LF) to a file, creating it. When not all of it can be
+// written the file is cut back to its old length, so no half line stays.
+// Throws IoFejl.
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer);
 
 } // namespace korvadis

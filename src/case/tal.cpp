@@ -94,6 +94,13 @@ double tekst_til_tal(const QString& tekst) {
     return laes_tal(tekst).vaerdi;
 }
 
+std::optional<int> som_int(double vaerdi) {
+    if (!(vaerdi >= -2147483648.0 && vaerdi <= 2147483647.0) || vaerdi != std::trunc(vaerdi)) {
+        return std::nullopt;
+    }
+    return int(vaerdi);
+}
+
 int tekst_til_heltal(const QString& tekst) {
     const double v = std::trunc(tekst_til_tal(tekst));
     if (v >= 2147483647.0) {

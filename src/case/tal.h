@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace korvadis {
 
 // How far a text reads as a number.
@@ -18,6 +20,9 @@ struct TalLaesning {
 TalLaesning laes_tal(const QString& tekst);
 
 double tekst_til_tal(const QString& tekst);
+// The value as an int when it is a whole number int can hold; nothing for a
+// fraction, NaN or a value beyond the range (a cast would be undefined there).
+std::optional<int> som_int(double vaerdi);
 int tekst_til_heltal(const QString& tekst);
 // Fixed point, exactly `decimaler` digits after the point, no leading blanks.
 // The field width of the callers has no effect and is not taken.

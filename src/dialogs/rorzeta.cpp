@@ -32,10 +32,7 @@ std::optional<int> laes_antal(const std::optional<QString>& linje) {
         return std::nullopt;
     }
     const TalLaesning t = laes_tal(linje->trimmed());
-    if (!t.gyldig || t.vaerdi != double(int(t.vaerdi))) {
-        return std::nullopt;
-    }
-    return int(t.vaerdi);
+    return t.gyldig ? som_int(t.vaerdi) : std::nullopt;
 }
 
 } // namespace

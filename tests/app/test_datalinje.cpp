@@ -28,6 +28,23 @@ TEST(Tekstfil, Laeser1252MedCrLfOgLfOgSkaererLangeLinjer) {
     EXPECT_THROW(laes_alle_linjer(QStringLiteral("findes.ikke")), IoFejl);
 }
 
+// A file beyond the limit is refused before it is read whole; a device that
+// never ends (/dev/zero) is read only to just past the limit.
+TEST(Tekstfil, ForStorFilAfvisesFoerDenLaesesHel) {
+    MidlertidigMappe m;
+    m.skriv(QStringLiteral("stor.txt"), QByteArray(2001, 'x'));
+    EXPECT_EQ(laes_alle_linjer(QStringLiteral("stor.txt"), 2001).size(), 1);
+    for (const QString& fil : {QStringLiteral("stor.txt"), QStringLiteral("/dev/zero")}) {
+        try {
+            laes_alle_linjer(fil, 2000);
+            ADD_FAILURE() << fil.toStdString() << " was read";
+        } catch (const IoFejl& e) {
+            EXPECT_EQ(e.hvad(), QStringLiteral("er større end 2000 byte og læses ikke"));
+        }
+    }
+    EXPECT_THROW(TekstLaeser::proev(QStringLiteral("/dev/zero")), IoFejl);
+}
+
 TEST(Tekstfil, SkriverCrLfOgUkendtTegnSomSpoergsmaalstegn) {
     MidlertidigMappe m;
     skriv_alle_linjer(QStringLiteral("u.txt"), {QStringLiteral("Røg €"), QStringLiteral("Ω")});
@@ -76,14 +93,19 @@ TEST(FindLinje, FoersteOversatteNavnDerIndeholderNavnet) {
     EXPECT_EQ(find_linje(QStringLiteral("fuel.txt"), QString()), 0);
     EXPECT_TRUE(beskeder.beskeder.empty());
 
-    // A text number the table lacks: the composed message, and 0.
+    // A text number the table lacks: a message naming it, once however often
+    // it is searched, and 0.
     m.skriv_linjer(QStringLiteral("fuel.txt"),
                    {QStringLiteral("42\tUkendt"), QStringLiteral("3\tOlie")});
     EXPECT_EQ(find_linje(QStringLiteral("fuel.txt"), QStringLiteral("Oil")), 0);
+    EXPECT_EQ(find_linje(QStringLiteral("fuel.txt"), QStringLiteral("Oil")), 0);
     ASSERT_EQ(beskeder.beskeder.size(), 1u);
-    EXPECT_EQ(beskeder.beskeder[0].tekst,
-              QStringLiteral("Fatal Fejl. Tekst:    42 er ikke fundet."));
+    EXPECT_EQ(beskeder.beskeder[0].tekst, QStringLiteral("Tekst 42 mangler"));
     EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fejl"));
+    m.skriv_linjer(QStringLiteral("fuel.txt"), {QStringLiteral("43\tUkendt")});
+    EXPECT_EQ(find_linje(QStringLiteral("fuel.txt"), QStringLiteral("Oil")), 0);
+    ASSERT_EQ(beskeder.beskeder.size(), 2u);
+    EXPECT_EQ(beskeder.beskeder[1].tekst, QStringLiteral("Tekst 43 mangler"));
     saet_sprog(QStringLiteral("DK"));
 }
 

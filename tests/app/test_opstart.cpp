@@ -115,10 +115,34 @@ TEST_F(Opstart, ArgumentGiverSprogOgNrViserNumre) {
 
 TEST_F(Opstart, UkendtSprogMarkererIntet) {
     ini({QStringLiteral("[SETUP]"), QStringLiteral("LANG=NO")});
+    mappe.skriv_linjer(QStringLiteral("rogtxt.NO"), {QStringLiteral("20 KORVADIS")});
     Hovedmenu m(program, {});
     m.FormActivate();
     EXPECT_EQ(sprog(), QStringLiteral("NO"));
     forvent_sprogmarkering(m, {false, false, false});
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
+// A language whose table is missing: one message naming the table, then
+// Danish, at start-up as at a switch in the menu.
+TEST_F(Opstart, SprogUdenTabelGiverEnBeskedOgDansk) {
+    ini({QStringLiteral("[SETUP]"), QStringLiteral("LANG=NO")});
+    Hovedmenu m(program, {});
+    m.FormActivate();
+    m.FormActivate();
+    EXPECT_EQ(sprog(), QStringLiteral("DK"));
+    forvent_sprogmarkering(m, {true, false, false});
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].tekst,
+              QStringLiteral("Sprogtabellen rogtxt.NO findes ikke; teksterne vises på dansk."));
+    EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fejl"));
+
+    ASSERT_TRUE(QFile::remove(QStringLiteral("rogtxt.D")));
+    m.Tysk1Click();
+    EXPECT_EQ(sprog(), QStringLiteral("DK"));
+    forvent_sprogmarkering(m, {true, false, false});
+    ASSERT_EQ(beskeder.beskeder.size(), 2u);
+    EXPECT_TRUE(beskeder.beskeder[1].tekst.contains(QStringLiteral("rogtxt.D ")));
 }
 
 TEST_F(Opstart, AktiveringBeholderSprogOgToemmerGemmefilnavn) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 using namespace korvadis;
 using korvadis::test::MidlertidigMappe;
 
@@ -61,6 +63,16 @@ TEST_F(TekstTabel, ManglendeTekstLogges_EngangOgKunMellemNumre) {
     EXPECT_EQ(hent_tekst(QString(), 600), QString());
     EXPECT_EQ(mappe.laes(QStringLiteral("rogtxt.mgl")),
               QByteArray("  500 Mangler\r\n    7 Bl\r\n"));
+}
+
+// The log of missing texts is a note for the translators: a folder where it
+// cannot be written still gives the text (here the log's name is taken by a
+// folder, which stops root as well as anyone).
+TEST_F(TekstTabel, LogDerIkkeKanSkrivesStopperIntet) {
+    mappe.skriv_linjer(QStringLiteral("rogtxt.DK"),
+                       {QStringLiteral("100 a"), QStringLiteral("900 b")});
+    ASSERT_TRUE(QDir().mkdir(mappe.sti(QStringLiteral("rogtxt.mgl"))));
+    EXPECT_EQ(hent_tekst(QStringLiteral("Mangler"), 500), QStringLiteral("Mangler"));
 }
 
 TEST_F(TekstTabel, NummervisningMedNR) {

@@ -172,6 +172,9 @@ TEST_F(RorzetaTest, UlaeseligFilStopperUdenBesked) {
         {{"3", "A", "B"}, 2, 0},
         {{"2", "A", "B", "2.5", "1", "2"}, 2, 0},
         {{"2", "A", "B", "2", "1"}, 2, 1},
+        // Counts beyond a whole number's range end the load like any other fault.
+        {{"1e10", "A"}, 0, 0},
+        {{"1", "A", "-3e9", "1"}, 1, 0},
     };
     for (const Tilfaelde& t : tilfaelde) {
         mappe_.skriv_linjer(QStringLiteral("f.ZET"), t.linjer);

@@ -9,6 +9,7 @@
 #include "app/fejlhaandtering.h"
 #include "app/opstart.h"
 #include "app/tekster.h"
+#include "app/tekstfil.h"
 #include "calc/anlaegsbillede.h"
 #include "calc/beregning.h"
 #include "calc/tabeller.h"
@@ -17,6 +18,7 @@
 #include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -224,10 +226,14 @@ int koer(const Valg& v) {
         }
         ok = indlaes_sag(program, fil);
         if (v.kommando == u"picture") {
-            const QImage billede = tegn_anlaeg(program.sag);
-            if (!billede.save(ud, "PNG")) {
+            // Through the checked save path: a failed write keeps the old picture.
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            if (!tegn_anlaeg(program.sag).save(&buffer, "PNG")) {
                 throw IoFejl(ud, QStringLiteral("billedet kan ikke gemmes"));
             }
+            skriv_bytes(ud, png);
         }
     } catch (...) {
         vis_som_fejlhaandteringen(std::current_exception());

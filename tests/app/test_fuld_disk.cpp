@@ -1,0 +1,189 @@
+// Saves on a full disk: a small tmpfs filled to the last byte. Mounting needs
+// root; without it the tests are skipped and say why.
+
+#include "app/fejl.h"
+#include "app/tekstfil.h"
+#include "calc/testanlaeg.h"
+#include "case/sagsfil.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+#include "testhjaelp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace korvadis;
+
+namespace {
+
+// A tmpfs of a few pages mounted on a temporary folder for the life of the object.
+class FuldDisk {
+public:
+    FuldDisk() {
+        if (::geteuid() != 0) {
+            grund_ = "needs root to mount a small tmpfs";
+            return;
+        }
+        if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=16m") !=
+            0) {
+            grund_ = std::string("mount of a tmpfs failed: ") + std::strerror(errno);
+            return;
+        }
+        monteret_ = true;
+    }
+    ~FuldDisk() {
+        if (monteret_) {
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+        }
+    }
+    FuldDisk(const FuldDisk&) = delete;
+    FuldDisk& operator=(const FuldDisk&) = delete;
+
+    bool monteret() const { return monteret_; }
+    const std::string& grund() const { return grund_; }
+    QString sti(const QString& navn) const { return dir_.filePath(navn); }
+
+    // Takes every free byte, so the next write fails with "No space left".
+    void fyld() const {
+        QFile f(sti(QStringLiteral("fyld")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray blok(4096, 'x');
+        while (f.write(blok) == blok.size()) {
+        }
+    }
+
+    QStringList filer() const {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool monteret_ = false;
+    std::string grund_;
+};
+
+#define KRAEV_FULD_DISK(d)                                                                         \
+    if (!(d).monteret()) {                                                                         \
+        GTEST_SKIP() << (d).grund();                                                               \
+    }
+
+QByteArray laes(const QString& sti) {
+    QFile f(sti);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<mangler>");
+}
+
+void skriv(const QString& sti, const QByteArray& bytes) {
+    QFile f(sti);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+struct Koersel {
+    int status = -1;
+    QString fejl;
+};
+
+Koersel koer_cli(const QString& mappe, const QStringList& argumenter) {
+    QProcess p;
+    p.setWorkingDirectory(mappe);
+    p.start(QStringLiteral(KORVADIS_CLI), argumenter);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QByteArray gammel = "det gamle indhold\r\n";
+
+} // namespace
+
+TEST(FuldDisk, EnGemningDerIkkeKanSkrivesHeltBeholderDenGamleFilOgSigerHvorfor) {
+    FuldDisk d;
+    KRAEV_FULD_DISK(d);
+    const QString fil = d.sti(QStringLiteral("sag.sag"));
+    skriv(fil, gammel);
+    d.fyld();
+    // Larger than a page, so that neither the buffer nor a free block hides it.
+    const QStringList linjer(3000, QStringLiteral("1234567890"));
+    try {
+        skriv_alle_linjer(fil, linjer);
+        FAIL() << "a save on a full disk reported success";
+    } catch (const IoFejl& e) {
+        EXPECT_TRUE(e.hvad().contains(QStringLiteral("No space left"))) << e.besked().toStdString();
+    }
+    EXPECT_EQ(laes(fil), gammel);
+    EXPECT_EQ(d.filer(), (QStringList{QStringLiteral("fyld"), QStringLiteral("sag.sag")}));
+
+    // A short file fits in the buffer: only the flush finds the disk full.
+    EXPECT_THROW(skriv_alle_linjer(fil, {QStringLiteral("x")}), IoFejl);
+    EXPECT_EQ(laes(fil), gammel);
+}
+
+TEST(FuldDisk, EnTilfoejelseDerIkkeKanSkrivesEfterladerIngenHalvLinje) {
+    FuldDisk d;
+    KRAEV_FULD_DISK(d);
+    const QString log = d.sti(QStringLiteral("ERROR.LOG"));
+    // One full page, so that not even a short line finds room after it.
+    const QByteArray side = QByteArray(4094, 'x') + "\r\n";
+    skriv(log, side);
+    d.fyld();
+    EXPECT_THROW(tilfoej_linjer(log, QStringList(2000, QStringLiteral("FEJL  linje"))), IoFejl);
+    EXPECT_EQ(laes(log), side);
+    // A short line waits in the file's buffer: only the flush can fail.
+    EXPECT_THROW(tilfoej_linjer(log, {QStringLiteral("FEJL  kort")}), IoFejl);
+    EXPECT_EQ(laes(log), side);
+}
+
+// The command line on a full disk: the old file stays, the reason is shown,
+// and the exit status says it failed.
+TEST(FuldDisk, KommandolinjenMelderFejlOgBeholderDeGamleFiler) {
+    FuldDisk d;
+    KRAEV_FULD_DISK(d);
+    test::MidlertidigMappe data;
+    data.kopier_data();
+    const QString mappe = d.sti(QStringLiteral("arbejde"));
+    ASSERT_TRUE(QDir().mkpath(mappe));
+    for (const QString& f : QDir(data.sti(QStringLiteral("."))).entryList(QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(data.sti(f), mappe + u'/' + f)) << f.toStdString();
+    }
+    {
+        Program program;
+        indlaes_referencetabeller(program);
+        test::gaskedel_20kw(program);
+        skriv_sagsfil(mappe + QStringLiteral("/gas.sag"), program.sag);
+    }
+    const QString sag = mappe + QStringLiteral("/gas.sag");
+    const QByteArray sagen = laes(sag);
+    const QString resultat = mappe + QStringLiteral("/result.dat");
+    const QString billede = mappe + QStringLiteral("/anlaeg.png");
+    skriv(resultat, gammel);
+    skriv(billede, gammel);
+    d.fyld();
+
+    const struct {
+        QStringList argumenter;
+        QString fil;
+        QByteArray foer;
+    } tilfaelde[] = {
+        {{QStringLiteral("calc"), sag}, resultat, gammel},
+        {{QStringLiteral("picture"), sag, QStringLiteral("--out"), billede}, billede, gammel},
+        {{QStringLiteral("new"), sag}, sag, sagen},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.argumenter.join(u' ').toStdString());
+        const Koersel k = koer_cli(mappe, t.argumenter);
+        EXPECT_EQ(k.status, 2) << k.fejl.toStdString();
+        EXPECT_TRUE(k.fejl.contains(QStringLiteral("No space left"))) << k.fejl.toStdString();
+        EXPECT_EQ(laes(t.fil), t.foer);
+    }
+}
