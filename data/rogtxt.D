@@ -185,6 +185,7 @@
 45503 Schaltplan
 45504 Kamin
 45505 Anlage
+46000 Volumenstrom
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
 80700 Klassen und Materialien

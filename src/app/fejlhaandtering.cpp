@@ -6,6 +6,7 @@
 #include "app/tekstfil.h"
 #include "app/tilslutninger.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -42,7 +43,18 @@ void log_linje(const QString& linje) {
     }
 }
 
-void gem_nodkopi() {
+QByteArray indhold(const QString& navn) {
+    QFile f(navn);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The emergency copy written last in this run and the error it was for: the
+// same failure repeated on an unchanged case (a field left again and again)
+// adds no further copy.
+QString g_sidste_kopi;
+QString g_sidste_fejl;
+
+void gem_nodkopi(const QString& fejl) {
     const QString navn = naeste_nodkopi();
     const auto& skriv = sagskommandoer().skriv_sagsfil;
     if (!skriv || g_program == nullptr) {
@@ -52,6 +64,13 @@ void gem_nodkopi() {
     }
     try {
         skriv(*g_program, navn);
+        if (fejl == g_sidste_fejl && !g_sidste_kopi.isEmpty() && QFileInfo::exists(g_sidste_kopi) &&
+            indhold(g_sidste_kopi) == indhold(navn)) {
+            QFile::remove(navn);
+            return;
+        }
+        g_sidste_kopi = navn;
+        g_sidste_fejl = fejl;
     } catch (...) {
         const QString besked = fejlbesked(std::current_exception());
         til_stderr(QStringLiteral("Nødkopien %1 kunne ikke gemmes: %2").arg(navn, besked));
@@ -117,7 +136,7 @@ void haandter_fejl(const QString& besked) noexcept {
         } catch (...) {
             til_stderr(linje);
         }
-        gem_nodkopi();
+        gem_nodkopi(besked);
         normal_markoer();
     } catch (...) {
         til_stderr(QStringLiteral("Fejl under fejlhåndteringen: %1")

@@ -6,7 +6,8 @@
 
 namespace korvadis {
 
-IntervalTjek kontroller_interval(const QString& tekst, const QString& lav, const QString& hoej) {
+IntervalTjek kontroller_interval(const QString& tekst, const QString& lav, const QString& hoej,
+                                 const QString& navn) {
     const double min = tekst_til_tal(lav);
     const double max = tekst_til_tal(hoej);
     const TalLaesning v = laes_tal(tekst);
@@ -14,8 +15,10 @@ IntervalTjek kontroller_interval(const QString& tekst, const QString& lav, const
     r.tekst = tekst;
     if (!v.gyldig || v.vaerdi < min || v.vaerdi > max) {
         r.besked = true;
-        vis_besked(hent_tekst(QStringLiteral("Tallet skal ligge i intervallet:"), 99200) + u' ' +
-                       lav + QStringLiteral(" - ") + hoej,
+        const QString felt = navn.trimmed();
+        vis_besked((felt.isEmpty() ? QString() : felt + QStringLiteral(": ")) +
+                       hent_tekst(QStringLiteral("Tallet skal ligge i intervallet:"), 99200) +
+                       u' ' + lav + QStringLiteral(" - ") + hoej,
                    hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
     }
     if (v.vaerdi <= min) {

@@ -14,9 +14,11 @@ struct IntervalTjek {
 };
 
 // Range check when a number field is left: shows "Tallet skal ligge i
-// intervallet: lav - hoej" when out of range, and sets a value at or beyond a
-// bound to that bound's text exactly as passed.
-IntervalTjek kontroller_interval(const QString& tekst, const QString& lav, const QString& hoej);
+// intervallet: lav - hoej" when out of range, after the field's name (its
+// label) when one is given, and sets a value at or beyond a bound to that
+// bound's text exactly as passed.
+IntervalTjek kontroller_interval(const QString& tekst, const QString& lav, const QString& hoej,
+                                 const QString& navn = {});
 
 // A typed "," becomes "."; every other character passes.
 QChar komma_til_punkt(QChar tegn);

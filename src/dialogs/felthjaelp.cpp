@@ -5,8 +5,8 @@
 
 namespace korvadis {
 
-bool tjek_interval(QString& tekst, const QString& lav, const QString& hoej) {
-    const IntervalTjek r = kontroller_interval(tekst, lav, hoej);
+bool tjek_interval(QString& tekst, const QString& lav, const QString& hoej, const QString& navn) {
+    const IntervalTjek r = kontroller_interval(tekst, lav, hoej, navn);
     tekst = r.tekst;
     return r.besked;
 }

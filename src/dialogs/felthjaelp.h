@@ -11,9 +11,11 @@
 namespace korvadis {
 
 // Range check of a field's text when the field is left: out of range, the range
-// message is shown and the text becomes the nearer bound as passed. True: the
-// message was shown, and the field takes the focus again.
-bool tjek_interval(QString& tekst, const QString& lav, const QString& hoej);
+// message (naming the field by its label navn) is shown and the text becomes
+// the nearer bound as passed. True: the message was shown, and the field takes
+// the focus again.
+bool tjek_interval(QString& tekst, const QString& lav, const QString& hoej,
+                   const QString& navn = {});
 
 // A tick box over a field with a standard value: ticked writes the standard
 // value and locks the field; unticked frees the field, which keeps its text.

@@ -70,28 +70,29 @@ void Rogforud::anvend_din_forudsat() {
 }
 
 bool Rogforud::geohojdeExit() {
-    return tjek_interval(sag_.forudsat.geohojde, "0", "10000");
+    return tjek_interval(sag_.forudsat.geohojde, "0", "10000", felt_.geohojde.etiket);
 }
 bool Rogforud::udetempExit() {
-    return tjek_interval(sag_.forudsat.udetemp, "-50", "50");
+    return tjek_interval(sag_.forudsat.udetemp, "-50", "50", felt_.udetemp.etiket);
 }
 bool Rogforud::omgtempExit() {
-    return tjek_interval(sag_.forudsat.omgtemp, "-50", "50");
+    return tjek_interval(sag_.forudsat.omgtemp, "-50", "50", felt_.omgtemp.etiket);
 }
 bool Rogforud::omgtemp_mundingExit() {
-    return tjek_interval(sag_.forudsat.omgtemp_munding, "-50", "50");
+    return tjek_interval(sag_.forudsat.omgtemp_munding, "-50", "50", felt_.omgtemp_munding.etiket);
 }
 bool Rogforud::gaskonstExit() {
-    return tjek_interval(sag_.forudsat.gaskonst, "0", "300");
+    return tjek_interval(sag_.forudsat.gaskonst, "0", "300", felt_.gaskonst.etiket);
 }
 bool Rogforud::shExit() {
-    return tjek_interval(sag_.forudsat.sh, "0", "5");
+    return tjek_interval(sag_.forudsat.sh, "0", "5", felt_.sh.etiket);
 }
 bool Rogforud::seExit() {
-    return tjek_interval(sag_.forudsat.se, "0", "5");
+    return tjek_interval(sag_.forudsat.se, "0", "5", felt_.se.etiket);
 }
 bool Rogforud::forhold_luft_roggasExit() {
-    return tjek_interval(sag_.forudsat.forhold_luft_roggas, "0", "2");
+    return tjek_interval(sag_.forudsat.forhold_luft_roggas, "0", "2",
+                         felt_.forhold_luft_roggas.etiket);
 }
 
 void Rogforud::aktiver() {

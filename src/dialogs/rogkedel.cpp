@@ -195,38 +195,39 @@ void Rogkedel::din06Click() {
     anvend_kryds(sag_.rogvarmegiver.din06, felt_.dp_forbraendingsluft);
 }
 
-bool Rogkedel::udgang(QString& tekst, const char* lav, const char* hoej) {
-    const bool besked = tjek_interval(tekst, lav, hoej);
+bool Rogkedel::udgang(QString& tekst, const Feltstatus& felt, const char* lav, const char* hoej) {
+    const bool besked = tjek_interval(tekst, lav, hoej, felt.etiket);
     beregn_kedeldata();
     return besked;
 }
 
 bool Rogkedel::varmeeffektExit() {
-    return udgang(sag_.rogvarmegiver.varmeeffekt, "1", "10000");
+    return udgang(sag_.rogvarmegiver.varmeeffekt, felt_.varmeeffekt, "1", "10000");
 }
 bool Rogkedel::vgradExit() {
-    return udgang(sag_.rogvarmegiver.vgrad, "0", "100");
+    // An efficiency of 0 cannot fire anything (the fired output divides by it).
+    return udgang(sag_.rogvarmegiver.vgrad, felt_.vgrad, "1", "100");
 }
 bool Rogkedel::co2_indholdExit() {
-    return udgang(sag_.rogvarmegiver.co2_indhold, "0", "100");
+    return udgang(sag_.rogvarmegiver.co2_indhold, felt_.co2_indhold, "0", "100");
 }
 bool Rogkedel::massestromExit() {
-    return udgang(sag_.rogvarmegiver.massestrom, "0", "1");
+    return udgang(sag_.rogvarmegiver.massestrom, felt_.massestrom, "0", "1");
 }
 bool Rogkedel::roggastempExit() {
-    return udgang(sag_.rogvarmegiver.roggastemp, "0", "500");
+    return udgang(sag_.rogvarmegiver.roggastemp, felt_.roggastemp, "0", "500");
 }
 bool Rogkedel::undertrykExit() {
-    return udgang(sag_.rogvarmegiver.undertryk, "0", "100");
+    return udgang(sag_.rogvarmegiver.undertryk, felt_.undertryk, "0", "100");
 }
 bool Rogkedel::a_maalExit() {
-    return udgang(sag_.rogvarmegiver.a_maal, "0", "1");
+    return udgang(sag_.rogvarmegiver.a_maal, felt_.a_maal, "0", "1");
 }
 bool Rogkedel::b_maalExit() {
-    return udgang(sag_.rogvarmegiver.b_maal, "0", "1");
+    return udgang(sag_.rogvarmegiver.b_maal, felt_.b_maal, "0", "1");
 }
 bool Rogkedel::dp_forbraendingsluftExit() {
-    return udgang(sag_.rogvarmegiver.dp_forbraendingsluft, "0", "100");
+    return udgang(sag_.rogvarmegiver.dp_forbraendingsluft, felt_.dp_forbraendingsluft, "0", "100");
 }
 
 void Rogkedel::aktiver() {

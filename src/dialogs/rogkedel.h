@@ -106,7 +106,7 @@ public:
 
 private:
     void anvend_kryds(bool kryds, Feltstatus& felt);
-    bool udgang(QString& tekst, const char* lav, const char* hoej);
+    bool udgang(QString& tekst, const Feltstatus& felt, const char* lav, const char* hoej);
 
     Sag& sag_;
     Felter felt_;

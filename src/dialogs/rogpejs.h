@@ -132,9 +132,10 @@ private:
     // area and din01.
     void efter_maal(QString Pejsen::*felt);
     void opdater_pw();
-    bool tjek_maal(QString& tekst, const char* lav, const char* hoej, void (Rogpejs::*aendring)());
+    bool tjek_maal(QString& tekst, const Feltstatus& felt, const char* lav, const char* hoej,
+                   void (Rogpejs::*aendring)());
     // The range check, then what follows from the field in any case.
-    bool tjek_derefter(QString& tekst, const char* lav, const char* hoej,
+    bool tjek_derefter(QString& tekst, const Feltstatus& felt, const char* lav, const char* hoej,
                        void (Rogpejs::*derefter)());
     void skriv_massestrom_folger(int decimaler_hastighed);
 

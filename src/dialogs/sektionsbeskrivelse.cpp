@@ -217,23 +217,25 @@ void Sektionsbeskrivelse::omg_tempChange() {
     filtrer(&Sektionsdialog::omg_temp);
 }
 
-bool Sektionsbeskrivelse::interval(QString Sektionsdialog::*felt, const QString& lav,
-                                   const QString& hoej) {
-    return tjek_interval(d_.*felt, lav, hoej);
+bool Sektionsbeskrivelse::interval(QString Sektionsdialog::*felt, const Feltstatus& status,
+                                   const QString& lav, const QString& hoej) {
+    return tjek_interval(d_.*felt, lav, hoej, status.etiket);
 }
 
 bool Sektionsbeskrivelse::laengdeExit() {
-    return interval(&Sektionsdialog::laengde, QStringLiteral("0"), QStringLiteral("100"));
+    return interval(&Sektionsdialog::laengde, felter_.laengde, QStringLiteral("0"),
+                    QStringLiteral("100"));
 }
 
 bool Sektionsbeskrivelse::hojdeExit() {
     // The effective height cannot exceed the length; the bound is the text as typed.
     const QString laengde = d_.laengde;
-    return interval(&Sektionsdialog::hojde, QStringLiteral("0"), laengde);
+    return interval(&Sektionsdialog::hojde, felter_.hojde, QStringLiteral("0"), laengde);
 }
 
 bool Sektionsbeskrivelse::a_maalExit() {
-    const bool besked = interval(&Sektionsdialog::a_maal, QStringLiteral("0"), QStringLiteral("2"));
+    const bool besked =
+        interval(&Sektionsdialog::a_maal, felter_.a_maal, QStringLiteral("0"), QStringLiteral("2"));
     if (d_.formen.valgt == 1) { // square
         d_.b_maal = d_.a_maal;
     }
@@ -241,11 +243,13 @@ bool Sektionsbeskrivelse::a_maalExit() {
 }
 
 bool Sektionsbeskrivelse::b_maalExit() {
-    return interval(&Sektionsdialog::b_maal, QStringLiteral("0"), QStringLiteral("2"));
+    return interval(&Sektionsdialog::b_maal, felter_.b_maal, QStringLiteral("0"),
+                    QStringLiteral("2"));
 }
 
 bool Sektionsbeskrivelse::omg_tempExit() {
-    return interval(&Sektionsdialog::omg_temp, QStringLiteral("-50"), QStringLiteral("50"));
+    return interval(&Sektionsdialog::omg_temp, felter_.omg_temp, QStringLiteral("-50"),
+                    QStringLiteral("50"));
 }
 
 void Sektionsbeskrivelse::sektionnrEnter() {

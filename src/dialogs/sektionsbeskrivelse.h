@@ -112,7 +112,8 @@ public:
 
 private:
     void forbered();
-    bool interval(QString Sektionsdialog::*felt, const QString& lav, const QString& hoej);
+    bool interval(QString Sektionsdialog::*felt, const Feltstatus& status, const QString& lav,
+                  const QString& hoej);
     void filtrer(QString Sektionsdialog::*felt);
 
     Sektionsdialog& d_;

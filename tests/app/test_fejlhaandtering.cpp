@@ -101,6 +101,22 @@ TEST_F(Fejlhaandtering, LogVisOgNoedkopi_ToFejlToLinjerToKopier) {
     EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("error002.sag"))));
 }
 
+TEST_F(Fejlhaandtering, SammeFejlPaaUaendretSag_EnKopi) {
+    // A field left again and again with the same faulty value: every time the
+    // line and the message, but one emergency copy while the case is the same.
+    const QString fejl = QStringLiteral("Ugyldig flydende-komma-værdi i indfyret effekt");
+    haandter_fejl(fejl);
+    haandter_fejl(fejl);
+    EXPECT_EQ(log().size(), 2);
+    EXPECT_EQ(beskeder.beskeder.size(), 2u);
+    EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("error001.sag"))));
+    EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("error002.sag"))));
+    // The case changed: a new copy keeps the change.
+    program.sag.projektdata.projekt = QStringLiteral("Ny");
+    haandter_fejl(fejl);
+    EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("error002.sag"))));
+}
+
 TEST_F(Fejlhaandtering, TabellensTekster_OgStandardNaarDeMangler) {
     mappe.skriv_linjer(QStringLiteral("rogtxt.DK"),
                        {QStringLiteral("99130 Fehler"), QStringLiteral("99240 FEHLER ")});

@@ -199,14 +199,21 @@ TEST(Rogkedel, CO2NulGiverMassestroemNulOgBeholderDiameteren) {
     EXPECT_EQ(f.k.forelobig_diameter, QStringLiteral("0.088"));
 }
 
-TEST(Rogkedel, VirkningsgradNulErRegnefejl) {
+TEST(Rogkedel, VirkningsgradNulAfvisesVedFeltetsIntervaltjek) {
+    // An efficiency of 0 would divide the fired output by 0: the field's range
+    // starts at 1, and its message names the field.
     Kedelfixtur f(0);
+    f.kedel.aktiver();
     f.k.din01 = false;
     f.kedel.din01Click();
     f.k.vgrad = QStringLiteral("0");
     BeskedOptager beskeder;
-    EXPECT_THROW(f.kedel.vgradExit(), RegneFejl);
-    EXPECT_TRUE(beskeder.beskeder.empty()); // 0 lies in the range
+    EXPECT_TRUE(f.kedel.vgradExit());
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].tekst,
+              QStringLiteral("Virkningsgrad: Tallet skal ligge i intervallet: 1 - 100"));
+    EXPECT_EQ(f.k.vgrad, QStringLiteral("1"));
+    EXPECT_EQ(f.k.indfyret_effekt, QStringLiteral("1000.0"));
 }
 
 TEST(Rogkedel, AfkrydsningVirkerFraAfkrydsningensTilstand) {

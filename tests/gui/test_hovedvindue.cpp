@@ -251,7 +251,8 @@ TEST_F(Hovedvindue, ManglendeDatafilVedStart_LogNoedkopiOgProgrammetKoererVidere
     ASSERT_EQ(log().size(), 2);
     // Logged in the language the failed command had already switched to.
     EXPECT_TRUE(log()[1].startsWith(QStringLiteral("FEHLER  plac.txt"))) << log()[1].toStdString();
-    EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("error002.sag"))));
+    // The same failure on the unchanged case: error001.sag holds it already.
+    EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("error002.sag"))));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(a(Punkt::Tysk1)->isChecked());
     EXPECT_EQ(w.menu(Menu::Sag)->title(), QStringLiteral("Projekt"));

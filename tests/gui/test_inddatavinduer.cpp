@@ -134,7 +134,7 @@ TEST_F(Inddatavinduer, TalUdenforIntervalletGiverBeskedOgGraensen) {
 
     ASSERT_EQ(beskeder.beskeder.size(), 1u);
     EXPECT_EQ(beskeder.beskeder[0].tekst,
-              QStringLiteral("Tallet skal ligge i intervallet: 0 - 10000"));
+              QStringLiteral("Geodæisk højde: Tallet skal ligge i intervallet: 0 - 10000"));
     EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fejl"));
     EXPECT_EQ(geohojde->text(), QStringLiteral("10000"));
     EXPECT_EQ(program->sag.forudsat.geohojde, QStringLiteral("10000"));

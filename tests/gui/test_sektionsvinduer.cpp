@@ -114,7 +114,8 @@ TEST_F(Sektionsvinduer, HojdenKanIkkeOverstigeLaengden) {
     skriv(hojde, QStringLiteral("8"));
     forlad(hojde);
     ASSERT_EQ(beskeder.beskeder.size(), 1u);
-    EXPECT_EQ(beskeder.beskeder[0].tekst, QStringLiteral("Tallet skal ligge i intervallet: 0 - 6"));
+    EXPECT_EQ(beskeder.beskeder[0].tekst,
+              QStringLiteral("Effektiv højde: Tallet skal ligge i intervallet: 0 - 6"));
     EXPECT_EQ(hojde->text(), QStringLiteral("6"));
     EXPECT_EQ(program->sag.skorstenen.hojde, QStringLiteral("6"));
     EXPECT_TRUE(QTest::qWaitFor([hojde] { return hojde->hasFocus(); }, 1000));
