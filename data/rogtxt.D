@@ -186,6 +186,8 @@
 45504 Kamin
 45505 Anlage
 46000 Volumenstrom
+46010 Umgebungstemperatur im Abschnitt %1 des Verbindungsstücks ist nicht angegeben.
+46011 Umgebungstemperatur im Abschnitt %1 des Schornsteins ist nicht angegeben.
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
 80700 Klassen und Materialien

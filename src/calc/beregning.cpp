@@ -220,13 +220,13 @@ private:
         }
     }
 
-    // The minimum inputs: every check runs and shows its own message.
+    // The minimum inputs: every check runs, and what is missing is listed in
+    // one message.
     bool inddata_i_orden() const {
-        bool ok = true;
-        auto tjek = [&ok](bool fejl, const char* standard, int nummer) {
+        QStringList mangler;
+        auto tjek = [&mangler](bool fejl, const char* standard, int nummer) {
             if (fejl) {
-                vis_fejl(hent_tekst(QString::fromUtf8(standard), nummer));
-                ok = false;
+                mangler << hent_tekst(QString::fromUtf8(standard), nummer);
             }
         };
         using namespace beregningstekst;
@@ -240,17 +240,24 @@ private:
         tjek(tal(skorsten(1).a_maal) == 0.0, "A-mål på skorstenen er ikke angivet.", skorsten_a);
         tjek(tal(skorsten(1).laengde) == 0.0, "Længde af skorstenen er ikke angivet",
              skorsten_laengde);
-        return ok;
+        return vis_samlet(mangler);
+    }
+
+    static bool vis_samlet(const QStringList& fejl) {
+        if (fejl.isEmpty()) {
+            return true;
+        }
+        vis_fejl(fejl.join(u'\n'));
+        return false;
     }
 
     // Inputs the formulas cannot take: a flow, CO2 content or gas constant of 0
     // or less, negative dimensions of a present section.
     bool fysisk_muligt() const {
-        bool ok = true;
-        auto tjek = [&ok](bool fejl, const QString& tekst) {
-            if (fejl) {
-                vis_fejl(tekst);
-                ok = false;
+        QStringList fejl;
+        auto tjek = [&fejl](bool galt, const QString& tekst) {
+            if (galt) {
+                fejl << tekst;
             }
         };
         using namespace beregningstekst;
@@ -264,6 +271,16 @@ private:
         const QString negativ =
             hent_tekst(QStringLiteral("Negative mål i sektion %1."), negative_maal);
         for (const Sektionsdialog* d : {&sag_.rogror, &sag_.skorstenen}) {
+            // A blank text reads as 0 °C: in a present section that is a
+            // missing input, not a temperature.
+            const QString uden_temperatur =
+                d == &sag_.rogror
+                    ? hent_tekst(QStringLiteral("Omgivelsestemperatur er ikke angivet i "
+                                                "røgrørets sektion %1."),
+                                 46010)
+                    : hent_tekst(QStringLiteral("Omgivelsestemperatur er ikke angivet i "
+                                                "skorstenens sektion %1."),
+                                 46011);
             for (int s = 1; s <= antal_sektioner; ++s) {
                 const Sektion& sek = d->sektion[std::size_t(s - 1)];
                 const double a = tal(sek.a_maal);
@@ -273,9 +290,10 @@ private:
                 }
                 tjek(L < 0.0 || a < 0.0 || (sek.formen > 0 && tal(sek.b_maal) < 0.0),
                      negativ.arg(s));
+                tjek(sek.omg_temp.trimmed().isEmpty(), uden_temperatur.arg(s));
             }
         }
-        return ok;
+        return vis_samlet(fejl);
     }
 
     void laes_braendsel() {

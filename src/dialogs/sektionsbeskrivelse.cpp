@@ -7,6 +7,8 @@
 #include "dialogs/felthjaelp.h"
 #include "dialogs/rorzeta.h"
 
+#include <utility>
+
 namespace korvadis {
 
 namespace {
@@ -68,10 +70,36 @@ void Sektionsbeskrivelse::gem_sektion(int k) {
     s.zetafilnavn = d_.zetafilnavn;
 }
 
+void Sektionsbeskrivelse::fyld_tomme_sektioner() {
+    // A section never stored starts as a copy of the controls as they are: a
+    // fresh dialog's values, with what the heat producer passed on. A blank
+    // text in that copy takes the fresh dialog's value, so no path shows a
+    // never-filled section blank (a blank temperature would be read as 0 °C).
+    const Sektionsdialog ny;
+    for (int k = 1; k <= 4; ++k) {
+        Sektion& s = d_.sektion[k - 1];
+        if (!s.tom()) {
+            continue;
+        }
+        gem_sektion(k);
+        for (auto [felt, standard] : {std::pair{&s.laengde, &ny.laengde},
+                                      {&s.hojde, &ny.hojde},
+                                      {&s.a_maal, &ny.a_maal},
+                                      {&s.b_maal, &ny.b_maal},
+                                      {&s.omg_temp, &ny.omg_temp},
+                                      {&s.zeta, &ny.zeta}}) {
+            if (felt->trimmed().isEmpty()) {
+                *felt = *standard;
+            }
+        }
+    }
+}
+
 void Sektionsbeskrivelse::hent_sektion(int k) {
     if (!gyldig_sektion(k)) {
         return;
     }
+    fyld_tomme_sektioner();
     const Sektion& s = d_.sektion[k - 1];
     d_.laengde = s.laengde;
     d_.hojde = s.hojde;
@@ -118,12 +146,7 @@ void Sektionsbeskrivelse::check_formen() {
 void Sektionsbeskrivelse::forbered() {
     d_.ks.vaelg(d_.ruhed.valgt);
     check_formen();
-    // A section never stored starts as a copy of the controls as they are.
-    for (int k = 1; k <= 4; ++k) {
-        if (d_.sektion[k - 1].tom()) {
-            gem_sektion(k);
-        }
-    }
+    fyld_tomme_sektioner();
     hent_sektion(tekst_til_heltal(d_.sektionnr.valgt_tekst()));
     check_formen();
 }

@@ -54,7 +54,9 @@ public:
 
     // Copies the controls into section record k (1 to 4), and back. hent_sektion
     // runs no change reaction and leaves the current section as it is: the
-    // calculation reads every section through the controls this way.
+    // calculation reads every section through the controls this way. Before it
+    // loads, every never-stored section is filled as the dialog's first
+    // opening fills it, so a never-filled section never shows blank.
     void gem_sektion(int k);
     void hent_sektion(int k);
 
@@ -112,6 +114,7 @@ public:
 
 private:
     void forbered();
+    void fyld_tomme_sektioner();
     bool interval(QString Sektionsdialog::*felt, const Feltstatus& status, const QString& lav,
                   const QString& hoej);
     void filtrer(QString Sektionsdialog::*felt);

@@ -403,7 +403,8 @@ TEST_F(Beregning, InddatatjekViserHverManglendeVaerdiOgSkriverIngenResultatfil) 
         t.aendring(sag());
         beskeder.beskeder.clear();
         EXPECT_FALSE(beregning(*program)) << t.navn;
-        EXPECT_EQ(beskedtekster(), t.beskeder) << t.navn;
+        // All of them in one message, one line each.
+        EXPECT_EQ(beskedtekster(), QStringList{t.beskeder.join(u'\n')}) << t.navn;
         for (const auto& b : beskeder.beskeder) {
             EXPECT_EQ(b.titel, QStringLiteral("Fejl"));
             EXPECT_EQ(b.stil, BeskedStil::OkStop);
@@ -464,6 +465,15 @@ TEST_F(Beregning, AfvisningerAfUfysiskeInddata) {
         {"negativt B-mål i rund sektion",
          [](Sag& s) { s.skorstenen.sektion[0].b_maal = QStringLiteral("-0.1"); },
          {}},
+        // A blank ambient temperature would be read as 0 °C.
+        {"tom omgivelsestemperatur",
+         [](Sag& s) {
+             s.rogror.sektion[0].omg_temp = QString();
+             s.skorstenen.sektion[1] = s.skorstenen.sektion[0];
+             s.skorstenen.sektion[1].omg_temp = QStringLiteral(" ");
+         },
+         {QStringLiteral("Omgivelsestemperatur er ikke angivet i røgrørets sektion 1."),
+          QStringLiteral("Omgivelsestemperatur er ikke angivet i skorstenens sektion 2.")}},
         // Flue pipe first, then chimney.
         {"flere",
          [](Sag& s) {
@@ -479,7 +489,9 @@ TEST_F(Beregning, AfvisningerAfUfysiskeInddata) {
         beskeder.beskeder.clear();
         QFile::remove(mappe.sti("result.dat"));
         EXPECT_EQ(beregning(*program), t.beskeder.isEmpty()) << t.navn;
-        EXPECT_EQ(beskedtekster(), t.beskeder) << t.navn;
+        EXPECT_EQ(beskedtekster(),
+                  t.beskeder.isEmpty() ? QStringList{} : QStringList{t.beskeder.join(u'\n')})
+            << t.navn;
         EXPECT_EQ(resultatfil_findes(), t.beskeder.isEmpty()) << t.navn;
     }
 }
@@ -544,7 +556,8 @@ TEST_F(Beregning, UkendtMaterialeISektion1MeldesFoerstEfterTjekkene) {
         t.aendring(sag());
         beskeder.beskeder.clear();
         EXPECT_FALSE(beregning(*program)) << t.navn;
-        EXPECT_EQ(beskedtekster(), t.beskeder) << t.navn;
+        // All of them in one message, one line each.
+        EXPECT_EQ(beskedtekster(), QStringList{t.beskeder.join(u'\n')}) << t.navn;
         EXPECT_FALSE(resultatfil_findes()) << t.navn;
         // Both first sections were read, the chimney's after the flue pipe's
         // (a chimney section without length is not present).
@@ -749,6 +762,6 @@ TEST_F(Beregning, MeddelelserVisesMedNormalMarkoer) {
     EXPECT_FALSE(beregning(*program));
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
-    EXPECT_EQ(under_besked, (std::vector<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor}));
+    EXPECT_EQ(under_besked, (std::vector<Qt::CursorShape>{Qt::ArrowCursor}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -161,6 +161,49 @@ TEST_F(RogbeskVinduet, MangledeIndtastningerGiverIngenResultater) {
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 
+TEST_F(RogbeskVinduet, BeregningFoerRogrorOgSkorstenLaederIngenTommeSektioner) {
+    // "Beregning" before the pipe dialogs were ever opened: what is missing
+    // comes in one message, and afterwards the dialogs show a fresh dialog's
+    // values, not blanks (a blank ambient temperature was calculated as 0 °C).
+    aabn(kedel);
+    gennem("Braendsel1", [](QWidget* d) {
+        find<QListWidget>(d, "liste1")->setCurrentRow(0);
+        klik(find(d, "OK"));
+    });
+    gennem("Varmegiver", [](QWidget* d) {
+        skriv(d, "varmeeffekt", "20");
+        skriv(d, "a_maal", "0.13");
+        klik(find(d, "Afslut"));
+    });
+    klik(knap("beregnknap"));
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].tekst.split(u'\n'),
+              (QStringList{QStringLiteral("Længde af røgrør er ikke angivet"),
+                           QStringLiteral("Længde af skorstenen er ikke angivet")}));
+    beskeder.beskeder.clear();
+    for (const char* dialog : {"rogror1", "Skorsten"}) {
+        gennem(dialog, [dialog](QWidget* d) {
+            SCOPED_TRACE(dialog);
+            EXPECT_EQ(find<Talfelt>(d, "laengde")->text(), QStringLiteral("0"));
+            EXPECT_EQ(find<Talfelt>(d, "hojde")->text(), QStringLiteral("0"));
+            EXPECT_EQ(find<Talfelt>(d, "a_maal")->text(), QStringLiteral("0.13"));
+            EXPECT_EQ(find<Talfelt>(d, "omg_temp")->text(), QStringLiteral("15"));
+            EXPECT_EQ(find<QLineEdit>(d, "zeta")->text(), QStringLiteral("0"));
+            skriv(d, "laengde", "8");
+            skriv(d, "hojde", "4");
+            klik(find(d, "Afslut"));
+        });
+    }
+    for (const Sektionsdialog* d : {&program->sag.rogror, &program->sag.skorstenen}) {
+        for (const Sektion& sek : d->sektion) {
+            EXPECT_EQ(sek.omg_temp, QStringLiteral("15"));
+        }
+    }
+    klik(knap("beregnknap"));
+    EXPECT_TRUE(beskeder.beskeder.empty());
+    EXPECT_TRUE(program->sag.beregning_gyldig);
+}
+
 TEST_F(RogbeskVinduet, PejsVisesMedSitBilledeOgTreIndtastningslinjer) {
     const struct {
         int art;
