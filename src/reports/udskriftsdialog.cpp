@@ -1,0 +1,142 @@
+#include "reports/udskriftsdialog.h"
+
+#include "app/metafil.h"
+#include "app/tekster.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace korvadis {
+
+namespace {
+
+QString udskriftstitel() {
+    return hent_tekst(QStringLiteral("Udskriv til printer"), 7050);
+}
+
+// A product's drawing in the working folder; product tables name files in
+// any letter case.
+QString find_tegning(const QString& navn) {
+    if (navn.isEmpty()) {
+        return {};
+    }
+    if (QFileInfo::exists(navn)) {
+        return navn;
+    }
+    const QFileInfo info(navn);
+    const QStringList filer = info.dir().entryList(QDir::Files);
+    for (const QString& f : filer) {
+        if (f.compare(info.fileName(), Qt::CaseInsensitive) == 0) {
+            return info.dir().filePath(f) == f ? f : info.path() + u'/' + f;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void udskriv_billedside(Rapportlag& lag, const QImage& billede, const QString& titel) {
+    if (lag.afbrudt()) {
+        return;
+    }
+    gem_metafil(QStringLiteral("test.wmf"), billede);
+    lag.job(demo_layout, QString(), titel);
+}
+
+QString tegningsnavn(const QString& billedfil) {
+    if (billedfil.endsWith(QStringLiteral(".BMP"), Qt::CaseInsensitive)) {
+        return billedfil.chopped(4) + QStringLiteral(".WMF");
+    }
+    return billedfil;
+}
+
+Udskriftsdialog::Udskriftsdialog(const Produktvalgresultater& resultater,
+                                 Udskriftsgrundlag grundlag)
+    : resultater_(resultater), grundlag_(std::move(grundlag)) {}
+
+void Udskriftsdialog::FormActivate() {
+    titel_ = udskriftstitel();
+    udskriv_ = {true, hent_tekst(QStringLiteral("Udskriv"), 130)};
+    opsaetning_ = {true, hent_tekst(QStringLiteral("Opsætning"), 7060)};
+    fortryd_ = {true, hent_tekst(QStringLiteral("Afbryd"), 99030)};
+    hjaelp_ = {true, hent_tekst(QStringLiteral("Hjælp"), 99060)};
+
+    const std::array<int, antal_udskriftskasser - 1> sider{side_projektdata, side_rogsuger,
+                                                           side_automatik, side_grafik, side_din};
+    for (std::size_t k = 0; k < sider.size(); ++k) {
+        kasser_[k] = {false, sidenavn(sider[k])};
+    }
+    kasser_[kapacitetscheck] = {false, hent_tekst(QStringLiteral("Kapacitetskurve"), 6000)};
+    for (int k : {CheckBox1, CheckBox2, CheckBox3, CheckBox6}) {
+        kasser_[std::size_t(k)].aktiv =
+            !resultater_.rapport(sider[std::size_t(k == CheckBox6 ? 4 : k)]).isEmpty();
+    }
+    if (resultater_.har_fane_efter_foerste(side_rogsuger)) {
+        kasser_[CheckBox5].aktiv = true;
+        kasser_[kapacitetscheck].aktiv = true;
+    }
+    if (resultater_.har_fane_efter_foerste(side_din)) {
+        kasser_[CheckBox5].aktiv = true;
+    }
+    // A box that cannot be ticked prints nothing.
+    for (std::size_t k = 0; k < kasser_.size(); ++k) {
+        kryds_[k] = kryds_[k] && kasser_[k].aktiv;
+    }
+    opsaetning_.aktiv = laes_rapportindstillinger().printeropsaetning != u"NO";
+}
+
+void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
+    Rapportlag lag(maal);
+    const QString titel = udskriftstitel();
+    const auto tekst = [&](int kasse, int side) {
+        if (kryds_[std::size_t(kasse)]) {
+            lag.tekstside(resultater_.rapport(side), sidenavn(side));
+        }
+    };
+    tekst(CheckBox1, side_projektdata);
+    tekst(CheckBox2, side_rogsuger);
+    tekst(CheckBox3, side_automatik);
+    if (kryds_[CheckBox5]) {
+        if (resultater_.har_fane_efter_foerste(side_din) && grundlag_.anlaegsbillede) {
+            udskriv_billedside(lag, grundlag_.anlaegsbillede(), titel);
+        }
+        if (resultater_.har_fane_efter_foerste(side_rogsuger)) {
+            produktsider(lag, titel);
+        }
+    }
+    tekst(CheckBox6, side_din);
+    if (kryds_[kapacitetscheck] && grundlag_.kapacitetskurve && !lag.afbrudt()) {
+        grundlag_.kapacitetskurve(lag);
+    }
+}
+
+void Udskriftsdialog::produktsider(Rapportlag& lag, const QString& titel) {
+    if (lag.afbrudt()) {
+        return;
+    }
+    if (grundlag_.anlaegsbillede) {
+        gem_metafil(QStringLiteral("test.wmf"), grundlag_.anlaegsbillede());
+    }
+    const QStringList billeder =
+        grundlag_.produktbilleder ? grundlag_.produktbilleder() : QStringList();
+    for (const QString& billede : billeder) {
+        const QString tegning = find_tegning(tegningsnavn(billede));
+        if (!billede.isEmpty() && !tegning.isEmpty()) {
+            lag.job(produkt_layout, tegning, titel);
+        }
+    }
+    lag.job(produkt1_layout, QString(), titel);
+}
+
+void Udskriftsdialog::OpsaetningClick() {
+    const QString v = laes_rapportindstillinger().printeropsaetning;
+    if (v == u"YES") {
+        vis_printeropsaetning(false);
+    } else if (v == u"WIN") {
+        vis_printeropsaetning(true);
+    }
+}
+
+} // namespace korvadis

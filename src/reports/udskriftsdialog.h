@@ -1,0 +1,85 @@
+#pragma once
+
+// What the print dialog decides and prints, without the window: its six tick
+// boxes and which of them can be ticked, the set-up button by PRINTERSETUP,
+// and "udskriv", which prints the ticked parts in a fixed order through the
+// report layer.
+
+#include "dialogs/feltstatus.h"
+#include "reports/resultater.h"
+#include "reports/udskrift.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace korvadis {
+
+enum Udskriftskasse {
+    CheckBox1 = 0, // project data
+    CheckBox2,     // fan
+    CheckBox3,     // control
+    CheckBox5,     // plant page and product pages
+    CheckBox6,     // DIN 4705 results
+    kapacitetscheck,
+    antal_udskriftskasser
+};
+
+// What printing takes from the rest of the program.
+struct Udskriftsgrundlag {
+    // The plant picture as the description window shows it.
+    std::function<QImage()> anlaegsbillede;
+    // Picture files of the chosen fan type, control type, flow-control
+    // accessory and fan accessory, in this order; empty where none is chosen.
+    std::function<QStringList()> produktbilleder;
+    // Shows the curve window, runs its print button on this report layer and
+    // closes it.
+    std::function<void(Rapportlag&)> kapacitetskurve;
+};
+
+// The graphic page of a picture: saved as "test.wmf", printed with "demo.lbl"
+// and no drawing. The curve window prints its diagram the same way.
+void udskriv_billedside(Rapportlag& lag, const QImage& billede, const QString& titel);
+
+// ".BMP" (in any letter case) at the end replaced by ".WMF".
+QString tegningsnavn(const QString& billedfil);
+
+class Udskriftsdialog {
+public:
+    Udskriftsdialog(const Produktvalgresultater& resultater, Udskriftsgrundlag grundlag);
+
+    void FormActivate();
+    // Prints what is ticked on the target, in order: the three first text
+    // pages, the plant and product pages, the DIN page, the capacity curve.
+    void udskrivClick(Udskriftsmaal& maal);
+    // PRINTERSETUP "YES": the report layer's printer set-up; "WIN": the
+    // platform's; anything else: nothing.
+    void OpsaetningClick();
+
+    const QString& titel() const { return titel_; }
+    Knapstatus kasse(int k) const { return kasser_[std::size_t(k)]; }
+    bool kryds(int k) const { return kryds_[std::size_t(k)]; }
+    void saet_kryds(int k, bool kryds) { kryds_[std::size_t(k)] = kryds; }
+    const Knapstatus& udskriv() const { return udskriv_; }
+    const Knapstatus& opsaetning() const { return opsaetning_; }
+    const Knapstatus& fortryd() const { return fortryd_; }
+    const Knapstatus& hjaelp() const { return hjaelp_; }
+
+private:
+    void produktsider(Rapportlag& lag, const QString& titel);
+
+    const Produktvalgresultater& resultater_;
+    Udskriftsgrundlag grundlag_;
+    QString titel_;
+    std::array<Knapstatus, antal_udskriftskasser> kasser_{};
+    std::array<bool, antal_udskriftskasser> kryds_{};
+    Knapstatus udskriv_;
+    Knapstatus opsaetning_;
+    Knapstatus fortryd_;
+    Knapstatus hjaelp_;
+};
+
+} // namespace korvadis
