@@ -185,6 +185,18 @@
 45503 Schaltplan
 45504 Kamin
 45505 Anlage
+45520 Art
+45521 X [mm]
+45522 Y [mm]
+45523 Breite [mm]
+45524 Höhe [mm]
+45525 Schrift [pt]
+45526 Stil
+45527 Textnr.
+45528 Text oder Variable
+45529 Hinzufügen
+45530 Löschen
+45531 Speichern
 46000 Volumenstrom
 46010 Umgebungstemperatur im Abschnitt %1 des Verbindungsstücks ist nicht angegeben.
 46011 Umgebungstemperatur im Abschnitt %1 des Schornsteins ist nicht angegeben.

@@ -10,6 +10,7 @@
 #include "dialogs/program.h"
 #include "dialogs/vinduer/inddatavinduer.h"
 #include "dialogs/vinduer/sektionsvinduer.h"
+#include "reports/vinduer/rapportvinduer.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     korvadis::saet_inddatavinduer();
     korvadis::saet_sektionsvinduer();
     korvadis::saet_beskrivelsesvindue();
+    korvadis::saet_rapportvinduer();
 
     // The dialogs' logic reads tables as it is made; without it there is no
     // program to run, but the error still reaches the log and the user.

@@ -41,6 +41,9 @@ Produktvalgresultater::Produktvalgresultater(const Sag& sag, std::function<bool(
       grafikbygger_(std::move(grafik)) {}
 
 void Produktvalgresultater::FormActivate() {
+    if (ny_visning) {
+        ny_visning();
+    }
     for (auto& s : sider_) {
         s.clear();
     }

@@ -52,6 +52,9 @@ public:
     // True when "Kopier" puts the picture of page 3 on the clipboard (the tab
     // "Grafik" is current); otherwise the current report's text is copied.
     bool kopier_billede() const;
+    // The user edited an editable page (project data, fan) in the window:
+    // that text is what is copied and printed.
+    void rediger(int side, const QStringList& linjer) { sider_[std::size_t(side)] = linjer; }
 
     const QString& titel() const { return titel_; }
     const QStringList& faner() const { return faner_; }
@@ -75,6 +78,9 @@ public:
     int genererstatus() const { return genererstatus_; }
     // Called whenever the progress changes, so that a window can show it.
     std::function<void()> fremskridt_vist;
+    // Called at the start of each showing, before any page is built (a page
+    // builder starts its tables afresh).
+    std::function<void()> ny_visning;
 
 private:
     void fjern_fane_og_naeste(int side);

@@ -50,7 +50,7 @@ QFont tekstsideskrift() {
     return skrift;
 }
 
-double px_pr_mm(QPagedPaintDevice& enhed) {
+double px_pr_mm(const QPaintDevice& enhed) {
     return std::min(enhed.width() / a4_bredde_mm, enhed.height() / a4_hoejde_mm);
 }
 
@@ -194,7 +194,7 @@ QImage laes_billedfil(const QString& filnavn) {
     return QImage::fromData(data);
 }
 
-void tegn_layout(QPainter& maler, QPagedPaintDevice& enhed, const Layout& layout,
+void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,
                  const std::vector<Rapportvariabel>& variabler) {
     const double s = px_pr_mm(enhed);
     // A point on paper is 25.4 / 72 mm whatever the device's resolution.

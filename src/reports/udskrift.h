@@ -18,6 +18,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QRectF;
 
 namespace korvadis {
@@ -35,6 +36,8 @@ public:
     // A further sheet of the same job.
     virtual void ny_side() = 0;
     virtual void slut_job() = 0;
+    // After the last job: the document is finished (a file put in place).
+    virtual void afslut() = 0;
 };
 
 // Every job into one PDF file, one sheet after the other, written through a
@@ -50,7 +53,7 @@ public:
     void slut_job() override;
     // Ends the document and puts the file in place. Throws IoFejl when it
     // cannot be written; without any job no file is written.
-    void afslut();
+    void afslut() override;
     int sider() const { return sider_; }
 
 private:
@@ -99,8 +102,9 @@ void saet_printeropsaetning(PrinteropsaetningTjeneste tjeneste);
 void vis_printeropsaetning(bool platform);
 
 // Draws a layout on the painter's sheet with the variables' values; the sheet
-// is the device's full page, a layout's A4 fitted into it.
-void tegn_layout(QPainter& maler, QPagedPaintDevice& enhed, const Layout& layout,
+// is the whole device (a printer's full page, a preview picture), the
+// layout's A4 fitted into it.
+void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,
                  const std::vector<Rapportvariabel>& variabler);
 
 // A picture file as an image: bitmaps and PNG by their content, metafiles

@@ -93,19 +93,21 @@ inline bool slip(QWidget* maal, const QMimeData* data) {
 }
 
 // Runs handling on the next modal dialog as soon as it is shown (the caller
-// then opens it with exec); the handling must close it.
-inline void naar_modal(std::function<void(QWidget*)> handling) {
+// then opens it with exec); the handling must close it. A modal window
+// already open (undtagen) is passed over.
+inline void naar_modal(std::function<void(QWidget*)> handling, QWidget* undtagen = nullptr) {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, handling = std::move(handling)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        handling(modal);
-    });
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, undtagen, handling = std::move(handling)] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal == nullptr || !modal->isVisible() || modal == undtagen) {
+                             return;
+                         }
+                         timer->stop();
+                         timer->deleteLater();
+                         handling(modal);
+                     });
     timer->start();
 }
 

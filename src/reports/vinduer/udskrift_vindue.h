@@ -1,0 +1,47 @@
+#pragma once
+
+// The print dialog: which parts of the results to print, the printer set-up,
+// and printing through the platform print dialog.
+
+#include "reports/udskriftsdialog.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QPushButton;
+
+namespace korvadis {
+
+class Program;
+
+class UdskriftVindue : public QDialog {
+    Q_OBJECT
+public:
+    UdskriftVindue(Program& program, const Produktvalgresultater& resultater,
+                   QWidget* parent = nullptr);
+
+    Udskriftsdialog& logik() { return logik_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormActivate();
+    void vis();
+    void udskrivClick();
+
+    Udskriftsdialog logik_;
+    std::array<QCheckBox*, antal_udskriftskasser> kasser_{};
+    QPushButton* udskriv_;
+    QPushButton* opsaetning_;
+    QPushButton* fortryd_;
+    QPushButton* hjaelp_;
+};
+
+// What printing takes from the program: the plant picture, the chosen
+// products' pictures, the capacity curve.
+Udskriftsgrundlag udskriftsgrundlag(Program& program);
+
+} // namespace korvadis

@@ -1,0 +1,212 @@
+// The report windows with their real widgets: the results window's tabs and
+// lazy building, copying, the print dialog's boxes and printing into a PDF,
+// the project-data dialog before the results, and a print that cannot start.
+
+#include "app/vinduer/vinduer.h"
+#include "case/sagsfil.h"
+#include "gui_hjaelp.h"
+#include "reports/pdfhjaelp.h"
+#include "reports/vinduer/rapportvinduer.h"
+#include "reports/vinduer/resultater_vindue.h"
+#include "reports/vinduer/udskrift_vindue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace korvadis {
+namespace {
+
+using test::find;
+using test::klik;
+using test::naar_modal;
+
+class Rapportvinduer : public test::MedProgram {
+protected:
+    void SetUp() override {
+        test::MedProgram::SetUp();
+        saet_rapportvinduer();
+        saet_maalvalg([this](QWidget*, const QString&) -> std::unique_ptr<Udskriftsmaal> {
+            ++maalvalg;
+            return std::make_unique<PdfMaal>(pdf);
+        });
+    }
+    void TearDown() override {
+        saet_maalvalg({});
+        saet_resultatvisning({});
+        saet_printeropsaetning({});
+        saet_layouttjenester({}, {});
+    }
+
+    // A results window whose pages are two lines naming the page; `fan`: a
+    // fan is chosen.
+    std::unique_ptr<ResultaterVindue> aabn(bool fan) {
+        auto logik = std::make_unique<Produktvalgresultater>(
+            program->sag, [fan] { return fan; },
+            [this](int side, const std::function<void(int)>& f) {
+                bygget.push_back(side);
+                f(100);
+                return QStringList{QStringLiteral("Side %1").arg(side), QStringLiteral("slut")};
+            },
+            [] {
+                QImage b(40, 30, QImage::Format_RGB32);
+                b.fill(Qt::green);
+                return b;
+            });
+        auto v = std::make_unique<ResultaterVindue>(*program, std::move(logik));
+        test::vis(*v);
+        return v;
+    }
+    static QStringList faner(QWidget& v) {
+        auto* t = find<QTabBar>(v, "faneblad");
+        QStringList ud;
+        for (int i = 0; i < t->count(); ++i) {
+            ud << t->tabText(i);
+        }
+        return ud;
+    }
+
+    std::vector<int> bygget;
+    int maalvalg = 0;
+    QString pdf = mappe.sti(QStringLiteral("udskrift.pdf"));
+};
+
+TEST_F(Rapportvinduer, FanerneOgDovenOpbygning) {
+    ASSERT_TRUE(indlaes_sag(*program, QStringLiteral("eksempel-gaskedel.sag")));
+    auto v = aabn(false);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Produktvalgsresultater"));
+    EXPECT_EQ(faner(*v), QStringList({QStringLiteral("Projektdata"), QStringLiteral("Grafik"),
+                                      QStringLiteral("DIN 4705 Resultater")}));
+    EXPECT_EQ(bygget, std::vector<int>{0});
+    auto* report00 = find<QPlainTextEdit>(*v, "report00");
+    EXPECT_EQ(report00->toPlainText(), QStringLiteral("Side 0\nslut"));
+    EXPECT_TRUE(report00->isVisible());
+    EXPECT_FALSE(find<QWidget>(*v, "generertekst")->isVisible());
+
+    // Clicking a tab builds its page; the picture tab shows the plant picture.
+    auto* faneblad = find<QTabBar>(*v, "faneblad");
+    QTest::mouseClick(faneblad, Qt::LeftButton, {}, faneblad->tabRect(2).center());
+    EXPECT_EQ(bygget, (std::vector<int>{0, 4}));
+    EXPECT_TRUE(find<QPlainTextEdit>(*v, "report04")->isVisible());
+    QTest::mouseClick(faneblad, Qt::LeftButton, {}, faneblad->tabRect(1).center());
+    EXPECT_EQ(bygget, (std::vector<int>{0, 4}));
+    EXPECT_FALSE(find<QLabel>(*v, "print_pic1")->pixmap().isNull());
+
+    // "Kopier" on the picture tab: the picture, after the last text page.
+    QApplication::clipboard()->clear();
+    klik(find<QPushButton>(*v, "Kopier"));
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(40, 30));
+    QTest::mouseClick(faneblad, Qt::LeftButton, {}, faneblad->tabRect(0).center());
+    klik(find<QPushButton>(*v, "Kopier"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Side 0\nslut"));
+
+    // Showing the window again rebuilds what is visited.
+    v->hide();
+    test::vis(*v);
+    EXPECT_EQ(bygget, (std::vector<int>{0, 4, 0}));
+    EXPECT_FALSE(find<QPlainTextEdit>(*v, "report04")->isVisible());
+}
+
+TEST_F(Rapportvinduer, UdenGyldigBeregningKunTekstfanerne) {
+    auto v = aabn(true);
+    EXPECT_EQ(faner(*v), QStringList({QStringLiteral("Projektdata"), QStringLiteral("Røgsuger"),
+                                      QStringLiteral("Automatik")}));
+    v = aabn(false);
+    EXPECT_EQ(faner(*v), QStringList({QStringLiteral("Projektdata")}));
+}
+
+TEST_F(Rapportvinduer, UdskriftsdialogensKasserOgUdskriftTilPdf) {
+    ASSERT_TRUE(indlaes_sag(*program, QStringLiteral("eksempel-gaskedel.sag")));
+    mappe.skriv_linjer(QStringLiteral("KORVADIS.INI"),
+                       {QStringLiteral("[SETUP]"), QStringLiteral("PRINTERSETUP=NO")});
+    auto v = aabn(false);
+    std::vector<bool> aktive;
+    bool opsaetning = true;
+    naar_modal(
+        [&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Udskriv til printer"));
+            for (const char* k : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6",
+                                  "kapacitetscheck"}) {
+                auto* kasse = find<QCheckBox>(*d, k);
+                aktive.push_back(kasse->isEnabled());
+                if (kasse->isEnabled()) {
+                    klik(kasse);
+                }
+            }
+            opsaetning = find<QPushButton>(*d, "Opsaetning")->isEnabled();
+            klik(find<QPushButton>(*d, "udskriv"));
+        },
+        v.get());
+    klik(find<QPushButton>(*v, "Udskriv"));
+    // Without a fan: project data, plant page and DIN report; every page built
+    // before the dialog, and back on the first tab afterwards.
+    EXPECT_EQ(aktive, (std::vector<bool>{true, false, false, true, true, false}));
+    EXPECT_FALSE(opsaetning);
+    EXPECT_EQ(bygget, (std::vector<int>{0, 4}));
+    EXPECT_EQ(find<QTabBar>(*v, "faneblad")->currentIndex(), 0);
+    EXPECT_EQ(maalvalg, 1);
+    ASSERT_EQ(test::pdf_sider(pdf), 3);
+    EXPECT_TRUE(test::pdf_tekst(pdf, 1).contains(QStringLiteral("Side 0")));
+    EXPECT_TRUE(test::pdf_tekst(pdf, 2).contains(QStringLiteral("KORVADIS")));
+    EXPECT_TRUE(test::pdf_tekst(pdf, 3).contains(QStringLiteral("Side 4")));
+}
+
+TEST_F(Rapportvinduer, EnUdskriftDerIkkeKanStarteLaderProgrammetFortsaette) {
+    ASSERT_TRUE(indlaes_sag(*program, QStringLiteral("eksempel-gaskedel.sag")));
+    program->sag.projektdata.projekt = QStringLiteral("Villa Hansen");
+    pdf = mappe.sti(QStringLiteral("ingen/mappe/udskrift.pdf"));
+    auto v = aabn(false);
+    naar_modal(
+        [&](QWidget* d) {
+            klik(find<QCheckBox>(*d, "CheckBox1"));
+            klik(find<QPushButton>(*d, "udskriv"));
+        },
+        v.get());
+    klik(find<QPushButton>(*v, "Udskriv"));
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_TRUE(beskeder.beskeder[0].tekst.startsWith(QStringLiteral("Udskriften kunne ikke")));
+    // The window and the case are still there.
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(program->sag.projektdata.projekt, QStringLiteral("Villa Hansen"));
+    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_FALSE(QApplication::activeModalWidget() != v.get());
+}
+
+TEST_F(Rapportvinduer, ProjektdataFoerResultaterne) {
+    ASSERT_TRUE(bool(resultatvisning()));
+    // Afbryd: no results window (it would wait here for a user).
+    bool resultater = false;
+    naar_modal([&](QWidget* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("projektdata"));
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Projektdata"));
+        klik(find<QPushButton>(*d, "Afbryd"));
+    });
+    resultatvisning()(*program, nullptr);
+
+    naar_modal([&](QWidget* d) {
+        QTest::keyClicks(find<QLineEdit>(*d, "projekt"), QStringLiteral("Villa Hansen"));
+        QTest::keyClicks(find<QLineEdit>(*d, "initialer"), QStringLiteral("KH"));
+        QTest::keyClicks(find<QLineEdit>(*d, "dato"), QStringLiteral("24.12.2026"));
+        klik(find<QPushButton>(*d, "OK"));
+        naar_modal([&](QWidget* r) {
+            EXPECT_EQ(r->objectName(), QStringLiteral("Produktvalgresultater"));
+            resultater = true;
+            klik(find<QPushButton>(*r, "Afslut"));
+        });
+    });
+    resultatvisning()(*program, nullptr);
+    EXPECT_TRUE(resultater);
+    EXPECT_EQ(program->sag.projektdata.projekt, QStringLiteral("Villa Hansen"));
+    EXPECT_EQ(program->sag.projektdata.initialer, QStringLiteral("KH"));
+    EXPECT_EQ(program->sag.projektdata.dato, QStringLiteral("24.12.2026"));
+}
+
+} // namespace
+} // namespace korvadis
