@@ -179,6 +179,21 @@
 30063 Negative Maße in Abschnitt %1.
 30064 Die Temperaturberechnung konvergiert nicht.
 30065 Der Name %1 ist in %2 nicht vorhanden.
+44000 Bodenplatte LQK 190/225
+44001 Bodenplatte LQK 250
+44002 Schornsteinadapter LQK 190/225
+44003 Schornsteinadapter LQK 250
+44010 Flanschplatte LQKT 190/225
+44011 Flanschplatte LQKT 250/315
+44012 Konsole LQKT 190/225
+44013 Konsole LQKT 280
+44014 Kopfplatte LQKT 355
+44100 Zugsteuerung DBN 1
+44101 Zugsteuerung DBN/PZ
+44102 Druckwächtersteuerung PZ 2
+44103 Klappen- und Rauchsaugersteuerung DN 417 C
+44104 Rauchsaugersteuerung DN 417 V
+44105 Drehzahlregler HVW 35
 45500 Der Druck konnte nicht gestartet werden:
 45501 Produktübersicht
 45502 Zeichnung

@@ -32,4 +32,10 @@ void tegn_zeta(QPainter& p, int gruppe);
 // Wall build-up of a class.
 void tegn_matr(QPainter& p);
 
+// Product pictures, one per name the product tables give; labelled with the model or name.
+void tegn_rogsuger(QPainter& p, const QString& model, bool vaegmodel);
+void tegn_flange(QPainter& p, const QString& navn);
+void tegn_spjaeld(QPainter& p, const QString& navn);
+void tegn_automatik(QPainter& p, const QString& navn);
+
 } // namespace billeder

@@ -6,10 +6,12 @@
 #include "billeder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringDecoder>
 
 #include <cstdio>
 #include <functional>
@@ -46,6 +48,59 @@ std::vector<Billede> alle_billeder() {
     for (int gruppe = 1; gruppe <= 8; ++gruppe)
         liste.push_back({QStringLiteral("zeta%1.bmp").arg(gruppe), 240, 200,
                          [gruppe](QPainter& p) { tegn_zeta(p, gruppe); }});
+    return liste;
+}
+
+// Fields of every line of a product table in the folder (Windows-1252, TAB, CR LF); none when
+// the table is not there.
+std::vector<QStringList> produktlinjer(const QDir& mappe, const char* fil) {
+    QFile f(mappe.filePath(QString::fromLatin1(fil)));
+    std::vector<QStringList> ud;
+    if (!f.open(QIODevice::ReadOnly))
+        return ud;
+    QStringDecoder fra_1252("windows-1252");
+    const QString tekst = fra_1252(f.readAll());
+    for (QString linje : tekst.split(u'\n', Qt::SkipEmptyParts)) {
+        if (linje.endsWith(u'\r'))
+            linje.chop(1);
+        QStringList felter = linje.split(u'\t');
+        while (felter.size() < 100)
+            felter << QString();
+        ud.push_back(felter);
+    }
+    return ud;
+}
+
+// One picture for each picture name the product tables in the folder give, drawn after the
+// line that names it; the logo also under the capital name the tables use for it.
+std::vector<Billede> produktbilleder(const QDir& mappe) {
+    using namespace billeder;
+    std::vector<Billede> liste{{"LOGO.BMP", 70, 84, tegn_logo}};
+    auto tilfoej = [&liste](const QString& navn, std::function<void(QPainter&)> tegning) {
+        if (!navn.contains(QLatin1String(".BMP")) || navn == QLatin1String("LOGO.BMP"))
+            return;
+        for (const Billede& b : liste)
+            if (b.navn == navn)
+                return;
+        liste.push_back({navn, 240, 200, std::move(tegning)});
+    };
+    for (const QStringList& f : produktlinjer(mappe, "rogsuger.txt")) {
+        const QString model = f[3];
+        const bool vaeg = f[0] == QLatin1String("85480");
+        tilfoej(f[71], [model, vaeg](QPainter& p) { tegn_rogsuger(p, model, vaeg); });
+    }
+    for (const QStringList& f : produktlinjer(mappe, "flanger.txt")) {
+        const QString navn = f[1];
+        tilfoej(f[17], [navn](QPainter& p) { tegn_flange(p, navn); });
+    }
+    for (const QStringList& f : produktlinjer(mappe, "spjeld.txt")) {
+        const QString navn = f[2];
+        tilfoej(f[18], [navn](QPainter& p) { tegn_spjaeld(p, navn); });
+    }
+    for (const QStringList& f : produktlinjer(mappe, "automati.txt")) {
+        const QString navn = f[30];
+        tilfoej(f[31], [navn](QPainter& p) { tegn_automatik(p, navn); });
+    }
     return liste;
 }
 
@@ -91,7 +146,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     int fejl = 0;
-    for (const Billede& b : alle_billeder()) {
+    std::vector<Billede> billedliste = alle_billeder();
+    for (Billede& b : produktbilleder(dir))
+        billedliste.push_back(std::move(b));
+    for (const Billede& b : billedliste) {
         const QImage billede = tegn(b);
         const QString sti = dir.filePath(b.navn);
         if (!billede.save(sti, "BMP")) {
@@ -100,7 +158,7 @@ int main(int argc, char* argv[]) {
         }
         if (png) {
             QString pngsti = sti;
-            pngsti.replace(QLatin1String(".bmp"), QLatin1String(".png"));
+            pngsti.replace(QLatin1String(".bmp"), QLatin1String(".png"), Qt::CaseInsensitive);
             QImage kopi = billede;
             if (proevetekst && b.navn.startsWith(QLatin1String("plant"))) {
                 QPainter p(&kopi);
