@@ -189,7 +189,7 @@ Der Dialog beschreibt einen offenen Kamin oder einen Kaminofen. Für einen offene
 Die Maße h (Höhe der Öffnung), a, b und c [m], 0 bis 2, ergeben die Öffnungsfläche AF [m2]. Ein Kaminofen hat immer eine Öffnung.
 
 Die Felder:
-- CO2-Gehalt im Abgas [%]: nur beim Kaminofen einzugeben. Mit gesetztem Häkchen "DIN 4705" ist der Wert 1.0.
+- CO2-Gehalt im Abgas [%]: nur beim Kaminofen einzugeben, und nur wenn das Häkchen "DIN 4705" entfernt ist. Mit gesetztem Häkchen ist das Feld gesperrt und der Wert 1.0. Beim offenen Kamin ist das Feld immer gesperrt.
 - Abgasmassenstrom [kg/s]: mit gesetztem Häkchen "DIN 18895" 500 kg/h je m2 Öffnung, wenn h mindestens a ist, sonst 600 kg/h je m2.
 - Notwendiger Förderdruck der Feuerstätte [Pa]: mit gesetztem Häkchen "DIN 18895" aus dem Massenstrom und dem Querschnitt des Abgasstutzens berechnet. Beim Kaminofen sind es 10 Pa.
 - Abgastemperatur [°C], 0 bis 500: mit gesetztem Häkchen "DIN 18895" 80 °C.

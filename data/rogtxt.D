@@ -215,6 +215,8 @@
 46000 Volumenstrom
 46010 Umgebungstemperatur im Abschnitt %1 des Verbindungsstücks ist nicht angegeben.
 46011 Umgebungstemperatur im Abschnitt %1 des Schornsteins ist nicht angegeben.
+46020 Voraussetzungen des offenen Kamins (DIN 18895)
+46030 Die Liste der gewählten Einzelwiderstände ist leer. Soll der Einzelwiderstand %1 des Abschnitts durch 0 ersetzt werden?
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
 80700 Klassen und Materialien

@@ -2,6 +2,7 @@
 
 #include "app/felttjek.h"
 #include "app/tekster.h"
+#include "case/tal.h"
 
 namespace korvadis {
 
@@ -30,6 +31,23 @@ void anvend_afgangsform(int kode, const QString& a, QString& b, Feltstatus& a_fe
         b_felt.aktiv = true;
         b_felt.farve = normal_farve();
         a_felt.etiket = hent_tekst(QStringLiteral("A-mål"), 604);
+    }
+}
+
+void giv_afgangsmaal_videre(Sag& sag, const QString& a, const QString& b) {
+    auto giv = [](QString& maal, const QString& vaerdi) {
+        if (tekst_til_tal(maal) == 0) {
+            maal = vaerdi;
+        }
+    };
+    for (Sektionsdialog* d : {&sag.rogror, &sag.skorstenen}) {
+        giv(d->a_maal, a);
+        giv(d->b_maal, b);
+        Sektion& s1 = d->sektion[0];
+        if (!s1.tom()) {
+            giv(s1.a_maal, a);
+            giv(s1.b_maal, b);
+        }
     }
 }
 

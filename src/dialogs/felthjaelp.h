@@ -4,6 +4,7 @@
 // is left, a DIN tick box that locks it at a standard value, and the outlet
 // shape applied to a pair of dimensions.
 
+#include "case/sag.h"
 #include "dialogs/feltstatus.h"
 
 #include <QString>
@@ -27,5 +28,12 @@ void anvend_standardvaerdi(bool kryds, Feltstatus& felt, QString& tekst, const Q
 // code changes nothing.
 void anvend_afgangsform(int kode, const QString& a, QString& b, Feltstatus& a_felt,
                         Feltstatus& b_felt);
+
+// The heat producer's outlet dimensions passed on when its dialog closes with
+// OK (boiler, fireplace and stove alike): in the flue pipe and the chimney
+// dialog, a shown A- or B-dimension that reads 0 takes the outlet's, and so
+// does that of a stored section 1, which the dialog shows when it next opens.
+// Never-stored sections copy the shown values at their first reading.
+void giv_afgangsmaal_videre(Sag& sag, const QString& a, const QString& b);
 
 } // namespace korvadis

@@ -277,15 +277,7 @@ void Rogkedel::aktiver() {
 }
 
 void Rogkedel::AfslutClick() {
-    const Rogvarmegiver& k = sag_.rogvarmegiver;
-    for (Sektionsdialog* d : {&sag_.rogror, &sag_.skorstenen}) {
-        if (tekst_til_tal(d->a_maal) == 0) {
-            d->a_maal = k.a_maal;
-        }
-        if (tekst_til_tal(d->b_maal) == 0) {
-            d->b_maal = k.b_maal;
-        }
-    }
+    giv_afgangsmaal_videre(sag_, sag_.rogvarmegiver.a_maal, sag_.rogvarmegiver.b_maal);
 }
 
 } // namespace korvadis

@@ -158,8 +158,12 @@ void Rogpejs::din04Click() {
 }
 
 void Rogpejs::din05Click() {
-    if (sag_.pejsen.din05) {
-        sag_.pejsen.co2_indhold = QStringLiteral("1.0");
+    // Like every DIN tick box: ticked keeps the standard value and locks the
+    // field, unticked frees it. A fireplace's CO2 content is never the user's.
+    anvend_standardvaerdi(sag_.pejsen.din05, felt_.co2_indhold, sag_.pejsen.co2_indhold,
+                          QStringLiteral("1.0"));
+    if (!er_braendeovn()) {
+        felt_.co2_indhold.aktiv = false;
     }
 }
 
@@ -292,8 +296,13 @@ bool Rogpejs::b_maal_stutsExit() {
                          &Rogpejs::opdater_pw);
 }
 
+void Rogpejs::AfslutClick() {
+    giv_afgangsmaal_videre(sag_, sag_.pejsen.a_maal_stuts, sag_.pejsen.b_maal_stuts);
+}
+
 Rogpejs::Pejsforud Rogpejs::pejsforud() {
-    return {hent_tekst(QStringLiteral("Forudsætninger"), 680),
+    // A caption of its own: "Forudsætninger" is the design conditions dialog's.
+    return {hent_tekst(QStringLiteral("Pejsens forudsætninger (DIN 18895)"), 46020),
             hent_tekst(QStringLiteral("OK"), 99020), forudsaetningsbillede};
 }
 
@@ -361,7 +370,7 @@ void Rogpejs::aktiver() {
 
     if (ovn) {
         felt_.co2_indhold.farve = normal_farve();
-        felt_.co2_indhold.aktiv = true;
+        din05Click();
         if (sag_.pejsen.billedvaelger != 1) {
             sag_.pejsen.billedvaelger = 1;
             billedvaelgerChange();

@@ -40,7 +40,8 @@ public:
     // Tick boxes, from the tick's current state in sag.pejsen (a window or the
     // case-file reader sets the tick first, then calls its handler). Ticked
     // locks the field and writes the standard value, unticked frees it with its
-    // text; din05 only writes "1.0" when ticked.
+    // text; din05 does the same with "1.0" for a stove (a fireplace's field
+    // stays locked).
     void din01Click() { anvend_din18895(); }
     void din02Click(); // pw
     void din03Click(); // trog "80"
@@ -83,7 +84,9 @@ public:
     void aktiver();
 
     // Both close keeping every change.
-    void AfslutClick() {}
+    // OK: the collar dimensions are passed on as the boiler dialog passes its
+    // outlet's.
+    void AfslutClick();
     void AfbrydClick() {}
 
     struct Felter {

@@ -1,5 +1,6 @@
 #include "dialogs/sektionsbeskrivelse.h"
 
+#include "app/besked.h"
 #include "app/datalinje.h"
 #include "app/felttjek.h"
 #include "app/tekster.h"
@@ -283,6 +284,19 @@ void Sektionsbeskrivelse::zetatrykClick(const std::function<bool(Rorzeta&)>& vis
     zeta_.forbered(d_.zetafilnavn);
     if (!vis_zetadialog(zeta_)) {
         return;
+    }
+    // An empty chosen list says nothing about a ζ that came from elsewhere (a
+    // case without its list file): replacing it by 0 is asked first.
+    if (zeta_.valgte.antal() == 0 && tekst_til_tal(d_.zeta) != 0) {
+        const Knap svar =
+            vis_besked(hent_tekst(QStringLiteral("Listen over valgte enkeltmodstande er tom. Skal "
+                                                 "sektionens enkeltmodstand %1 erstattes af 0?"),
+                                  46030)
+                           .arg(d_.zeta),
+                       hent_tekst(QStringLiteral("Bekræft"), 99150), BeskedStil::JaNejSpoergsmaal);
+        if (svar != Knap::Ja) {
+            return;
+        }
     }
     d_.zeta = fjern_foranstillede_blanke(zeta_.zetasum);
     d_.zetafilnavn = zeta_.gem_filnavn;

@@ -101,7 +101,8 @@ public:
     void sektionnrChange() { skift_sektion(); }
     // "Beregn Zetaværdi": prepares this dialog's single-resistance dialog, lets
     // vis_zetadialog show it modally (true: closed with OK) and takes over its
-    // sum and list file name after OK.
+    // sum and list file name after OK; with an empty chosen list and a ζ other
+    // than 0 it asks first (Nej keeps the ζ and the list file name).
     void zetatrykClick(const std::function<bool(Rorzeta&)>& vis_zetadialog);
     // Leaving the "Beregn Zetaværdi" button: the flue pipe dialog changes to the
     // selected section, the chimney's does nothing.

@@ -228,8 +228,22 @@ TEST(Rogpejs, FraPejsTilBraendeovn) {
     EXPECT_FALSE(f.pejs.felt().c_maal.aktiv);
     EXPECT_EQ(f.p.areal, QStringLiteral("0.20")); // a * h
     EXPECT_EQ(f.p.pw, QStringLiteral("10.0"));    // whatever the collar
-    EXPECT_TRUE(f.pejs.felt().co2_indhold.aktiv);
+    // The CO2 tick box follows the rule of every DIN tick box: ticked (as in
+    // a new case) it keeps 1.0 in a locked field; unticked the field is free
+    // and keeps what is typed; ticked again it is 1.0 and locked once more.
+    EXPECT_FALSE(f.pejs.felt().co2_indhold.aktiv);
+    EXPECT_EQ(f.p.co2_indhold, QStringLiteral("1.0"));
     EXPECT_TRUE(f.pejs.knap().din05.aktiv);
+    f.p.din05 = false;
+    f.pejs.din05Click();
+    EXPECT_TRUE(f.pejs.felt().co2_indhold.aktiv);
+    f.p.co2_indhold = QStringLiteral("8");
+    f.pejs.co2_indholdExit();
+    EXPECT_EQ(f.p.co2_indhold, QStringLiteral("8"));
+    f.p.din05 = true;
+    f.pejs.din05Click();
+    EXPECT_FALSE(f.pejs.felt().co2_indhold.aktiv);
+    EXPECT_EQ(f.p.co2_indhold, QStringLiteral("1.0"));
     EXPECT_FALSE(f.pejs.knap().forudsaetninger.aktiv);
     EXPECT_FALSE(QFile::exists(f.m.sti(QStringLiteral("test5.bmp"))));
 

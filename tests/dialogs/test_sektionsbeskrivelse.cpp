@@ -356,10 +356,13 @@ TEST_F(SektionTest, SektionensListefilVisesIgenIndtilListenAendres) {
     vaelg_sektion(*skorsten_, d, 2);
     vaelg_sektion(*skorsten_, d, 1);
     EXPECT_EQ(d.zeta, sum) << "the section keeps its sum";
+    // OK on an empty list takes its sum once the user has said yes.
+    beskeder_.svar = Knap::Ja;
     skorsten_->zetatrykClick(ok([](Rorzeta& z) { EXPECT_TRUE(z.valgte.poster.isEmpty()); }));
-    EXPECT_EQ(d.zeta, QStringLiteral("0.00")) << "OK on an empty list takes its sum";
+    EXPECT_EQ(d.zeta, QStringLiteral("0.00"));
     EXPECT_EQ(d.sektion[1].zeta, QStringLiteral("0"));
-    EXPECT_TRUE(beskeder_.beskeder.empty());
+    ASSERT_EQ(beskeder_.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder_.beskeder[0].stil, BeskedStil::JaNejSpoergsmaal);
 }
 
 } // namespace

@@ -320,7 +320,8 @@ TEST_F(Inddatavinduer, ForudsaetningerViserPejsensBillede) {
         klik(d->findChild<QPushButton*>(QStringLiteral("OK")));
     });
     klik(find<QPushButton>(*v, "forudsaetninger"));
-    EXPECT_EQ(titel, QStringLiteral("Forudsætninger"));
+    // Its own caption, not the design conditions dialog's.
+    EXPECT_EQ(titel, QStringLiteral("Pejsens forudsætninger (DIN 18895)"));
     EXPECT_EQ(vist, QImage(QStringLiteral("pejs5.bmp")).convertToFormat(vist.format()));
     EXPECT_TRUE(QFile::exists(QStringLiteral("test5.bmp")));
 }

@@ -16,6 +16,7 @@
 #include "testhjaelp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QListWidget>
 #include <QPushButton>
@@ -202,6 +203,36 @@ TEST_F(RogbeskVinduet, BeregningFoerRogrorOgSkorstenLaederIngenTommeSektioner) {
     klik(knap("beregnknap"));
     EXPECT_TRUE(beskeder.beskeder.empty());
     EXPECT_TRUE(program->sag.beregning_gyldig);
+}
+
+TEST_F(RogbeskVinduet, BraendeovnensCo2KrydsOgStudsmaalTilRoegroeret) {
+    aabn(braendeovn);
+    // A first calculation stores the never-filled sections ("0").
+    klik(knap("beregnknap"));
+    beskeder.beskeder.clear();
+    gennem("Varmegiver", [](QWidget* d) {
+        auto* co2 = find<Talfelt>(d, "co2_indhold");
+        auto* din05 = find<QCheckBox>(d, "din05");
+        EXPECT_TRUE(din05->isChecked());
+        EXPECT_FALSE(co2->isEnabled());
+        EXPECT_EQ(co2->text(), QStringLiteral("1.0"));
+        klik(din05);
+        EXPECT_TRUE(co2->isEnabled());
+        skriv(d, "co2_indhold", "8");
+        klik(din05);
+        EXPECT_FALSE(co2->isEnabled());
+        EXPECT_EQ(co2->text(), QStringLiteral("1.0"));
+        skriv(d, "a_maal_stuts", "0.15");
+        klik(find(d, "Afslut"));
+    });
+    // The collar reaches the flue pipe's section 1 as a boiler's outlet does.
+    gennem("rogror1", [](QWidget* d) {
+        EXPECT_EQ(find<Talfelt>(d, "a_maal")->text(), QStringLiteral("0.15"));
+        klik(find(d, "Afbryd"));
+    });
+    EXPECT_EQ(program->sag.rogror.sektion[0].a_maal, QStringLiteral("0.15"));
+    EXPECT_EQ(program->sag.skorstenen.sektion[0].a_maal, QStringLiteral("0.15"));
+    EXPECT_TRUE(beskeder.beskeder.empty());
 }
 
 TEST_F(RogbeskVinduet, PejsVisesMedSitBilledeOgTreIndtastningslinjer) {

@@ -193,6 +193,41 @@ TEST_F(Sektionsvinduer, BeregnZetavaerdiGiverSektionenSummen) {
     }
 }
 
+TEST_F(Sektionsvinduer, TomZetalisteSpoergerFoerDenErstatterSektionensZeta) {
+    // A case brought ζ 2.5 without its list file: the chosen list starts
+    // empty, and OK on it asks before the section's ζ becomes 0.
+    const struct {
+        const char* zeta;
+        Knap svar;
+        int spoergsmaal;
+        const char* bagefter;
+    } tilfaelde[] = {
+        {"2.5", Knap::Ja, 1, "0.00"},
+        {"2.5", Knap::Nej, 1, "2.5"},
+        {"0", Knap::Ja, 0, "0.00"},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.zeta);
+        Sektionsdialog& d = program->sag.skorstenen;
+        d.sektion[0].zeta = QString::fromLatin1(t.zeta);
+        d.sektion[0].laengde = QStringLiteral("8");
+        d.sektion[0].zetafilnavn = QStringLiteral("findes_ikke.ZET");
+        auto v = aabn(false);
+        beskeder.beskeder.clear();
+        beskeder.svar = t.svar;
+        test::naar_modal(
+            [](QWidget* z) { klik(z->findChild<QPushButton*>(QStringLiteral("OK"))); });
+        klik(find<QPushButton>(*v, "zetatryk"));
+        ASSERT_EQ(int(beskeder.beskeder.size()), t.spoergsmaal);
+        if (t.spoergsmaal > 0) {
+            EXPECT_EQ(beskeder.beskeder[0].stil, BeskedStil::JaNejSpoergsmaal);
+            EXPECT_TRUE(beskeder.beskeder[0].tekst.contains(QStringLiteral("2.5")));
+        }
+        EXPECT_EQ(find<QLineEdit>(*v, "zeta")->text(), QString::fromLatin1(t.bagefter));
+        EXPECT_EQ(d.zeta, QString::fromLatin1(t.bagefter));
+    }
+}
+
 TEST_F(Sektionsvinduer, ZetaVaelgesMedKnapperOgSummenVises) {
     RorzetaVindue v(*program, true);
     vis(v);

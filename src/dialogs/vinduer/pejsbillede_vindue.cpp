@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace korvadis {
@@ -38,10 +37,6 @@ PejsbilledeVindue::PejsbilledeVindue(Program& /*program*/, QWidget* parent)
 void PejsbilledeVindue::showEvent(QShowEvent* e) {
     FormActivate();
     QDialog::showEvent(e);
-    // Centred on the screen, not on the dialog that opened it.
-    if (const QScreen* s = screen()) {
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
 }
 
 void PejsbilledeVindue::FormActivate() {
