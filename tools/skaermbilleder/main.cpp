@@ -35,6 +35,11 @@
 #include "dialogs/vinduer/rorzeta_vindue.h"
 #include "dialogs/vinduer/sektion_vindue.h"
 #include "dialogs/vinduer/sektionsvinduer.h"
+#include "reports/vinduer/layout_vindue.h"
+#include "reports/vinduer/projektdata_vindue.h"
+#include "reports/vinduer/rapportvinduer.h"
+#include "reports/vinduer/resultater_vindue.h"
+#include "reports/vinduer/udskrift_vindue.h"
 
 #include <QAction>
 #include <QDir>
@@ -194,6 +199,27 @@ void hovedvinduet(Optager& o, Rogmain& hoved, Program& program, const QString& k
     o.vis_og_gem(hjaelp);
 }
 
+// The results of the calculated example: the project data typed in, the
+// results window on its first and last tab, the print dialog over the built
+// pages, and the layout editor on the product overview.
+void rapportvinduer(Optager& o, Program& p) {
+    p.sag.projektdata = {QStringLiteral("Villa Hansen, Lindevej 4"), QStringLiteral("KH"),
+                         QStringLiteral("24.12.2026")};
+    ProjektdataVindue projektdata(p);
+    o.vis_og_gem(projektdata);
+    ResultaterVindue resultater(p);
+    o.vis_og_gem(resultater);
+    o.vis_og_gem(resultater, QStringLiteral("sidste"), [&] {
+        resultater.logik().fanebladChange(int(resultater.logik().faner().size()) - 1);
+        resultater.vis();
+    });
+    resultater.logik().UdskrivClick({});
+    UdskriftVindue udskrift(p, resultater.logik());
+    o.vis_og_gem(udskrift);
+    LayoutVindue layout(produkt1_layout);
+    o.vis_og_gem(layout);
+}
+
 void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode) {
     skift_sprog(p, kode);
     RogbrandVindue braendsel(p);
@@ -210,6 +236,7 @@ void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode
     RogdefVindue materialer(p);
     o.vis_og_gem(materialer);
     beskrivelse_beregnet(o, p, {});
+    rapportvinduer(o, p);
 }
 
 void pejsvinduer(Optager& o, Program& p, const QString& kode) {
@@ -244,6 +271,7 @@ int koer(const QString& mappe, const QStringList& sprogkoder) {
     saet_inddatavinduer();
     saet_sektionsvinduer();
     saet_beskrivelsesvindue();
+    saet_rapportvinduer();
     Program hovedprogram;
     saet_fejlprogram(&hovedprogram);
     korvadis::saet_sprog(QStringLiteral("DK"));
