@@ -5,6 +5,7 @@
 #include "app/tekstfil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -35,5 +36,24 @@ void BM_hent_tekst(benchmark::State& state) {
 }
 // First, middle and last entry of the table.
 BENCHMARK(BM_hent_tekst)->Arg(0)->Arg(1000)->Arg(1999);
+
+// N different texts that the table lacks, each looked up and logged once, as a
+// table full of untranslated names does: the cost must grow with N, not N².
+void BM_manglende_tekster(benchmark::State& state) {
+    Tabel t;
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(QStringLiteral("rogtxt.mgl"));
+        state.ResumeTiming();
+        // All below the table's first number: each lookup reads one line,
+        // what is left is the log.
+        for (int i = 0; i < n; ++i) {
+            benchmark::DoNotOptimize(korvadis::hent_tekst(QStringLiteral("x"), i));
+        }
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_manglende_tekster)->Arg(250)->Arg(500)->Arg(1000)->Complexity();
 
 } // namespace

@@ -127,7 +127,7 @@ std::unique_ptr<TekstLaeser> TekstLaeser::proev(const QString& filnavn, qint64 m
 
 TekstLaeser::~TekstLaeser() = default;
 
-std::optional<QString> TekstLaeser::naeste() {
+std::optional<QByteArrayView> TekstLaeser::naeste_bytes() {
     const QByteArray& b = d_->indhold;
     qsizetype& pos = d_->pos;
     if (pos >= b.size()) {
@@ -143,9 +143,31 @@ std::optional<QString> TekstLaeser::naeste() {
     }
     // A line longer than a data line may be is cut; the rest of it is skipped.
     const qsizetype laengde = std::min<qsizetype>(slut - pos, max_linjelaengde);
-    const QString linje = fra_1252(QByteArray::fromRawData(b.constData() + pos, laengde));
+    const QByteArrayView linje(b.constData() + pos, laengde);
     pos = naeste_pos;
     return linje;
+}
+
+std::optional<QString> TekstLaeser::naeste() {
+    const auto linje = naeste_bytes();
+    if (!linje) {
+        return std::nullopt;
+    }
+    return fra_1252(QByteArray::fromRawData(linje->data(), linje->size()));
+}
+
+QString synlig_tekst(const QString& tekst, int maks) {
+    QString ud = tekst.left(maks);
+    for (QChar& c : ud) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) {
+            c = u'?';
+        }
+    }
+    if (tekst.size() > maks) {
+        ud += QStringLiteral("...");
+    }
+    return ud;
 }
 
 QStringList laes_alle_linjer(const QString& filnavn, qint64 maks) {

@@ -3,6 +3,7 @@
 // Text files of the program: Windows-1252, lines ended by CR LF (LF read too).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,9 @@ public:
 
     // Next line without its line end; nullopt at the end of the file.
     std::optional<QString> naeste();
+    // The same as the file's bytes, valid while the reader lives: for a reader
+    // that looks at a few characters of every line and converts only one.
+    std::optional<QByteArrayView> naeste_bytes();
     const QString& filnavn() const { return filnavn_; }
 
 private:
@@ -45,6 +49,10 @@ private:
     std::unique_ptr<Data> d_;
     QString filnavn_;
 };
+
+// A text from a file as a message may show it: control characters (and so
+// the bytes of a binary file) as "?", at most maks characters, then "...".
+QString synlig_tekst(const QString& tekst, int maks);
 
 // All lines of a file (each cut at max_linjelaengde). Throws IoFejl.
 QStringList laes_alle_linjer(const QString& filnavn, qint64 maks = max_filstoerrelse);
