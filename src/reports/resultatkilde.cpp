@@ -1,14 +1,24 @@
 #include "reports/resultatkilde.h"
 
-#include "calc/anlaegsbillede.h"
+#include "calc/tabeller.h"
 #include "dialogs/program.h"
+#include "reports/rapportsider.h"
 
 namespace korvadis {
 
 std::unique_ptr<Produktvalgresultater> lav_resultater(Program& program) {
     Sag& sag = program.sag;
-    return std::make_unique<Produktvalgresultater>(
-        sag, [] { return false; }, Sidebygger{}, [&sag] { return tegn_anlaeg(sag); });
+    // The selection's chosen products; none until the fan selection is there.
+    const auto valg = [] { return Rapportvalg{}; };
+    auto sider = std::make_shared<Rapportsider>(sag, regnetabeller(), valg());
+    auto r = std::make_unique<Produktvalgresultater>(
+        sag, [valg] { return valg().rogsuger.has_value(); },
+        [sider](int side, const std::function<void(int)>& fremskridt) {
+            return sider->byg_tekstside(side, fremskridt);
+        },
+        [sider] { return sider->byg_grafik(); });
+    r->ny_visning = [sider, valg] { sider->ny_visning(valg()); };
+    return r;
 }
 
 } // namespace korvadis

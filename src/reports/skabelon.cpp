@@ -5,6 +5,7 @@
 #include "app/tekster.h"
 #include "app/tekstfil.h"
 #include "case/tal.h"
+#include "fans/produkttabeller.h"
 
 #include <cmath>
 #include <utility>
@@ -255,19 +256,9 @@ void Rapportmotor::toem_posttabel() {
 
 void Rapportmotor::indlaes_post(const QString& filnavn, int post) {
     toem_posttabel();
-    // Record "0" (the two added accessory entries) names no line: an empty record.
-    if (post < 1) {
-        return;
-    }
-    TekstLaeser l(filnavn);
-    int nr = 0;
-    while (auto linje = l.naeste()) {
-        if (++nr == post) {
-            for (int n = 1; n < antal_postfelter; ++n) {
-                posttabel[std::size_t(n)] = hent_felt(*linje, n);
-            }
-            return;
-        }
+    const QStringList felter = hent_post(filnavn, post);
+    for (int n = 1; n < antal_postfelter && n <= felter.size(); ++n) {
+        posttabel[std::size_t(n)] = felter[n - 1];
     }
 }
 
@@ -278,10 +269,10 @@ void Rapportmotor::markoerer(QString& linje) {
         const QString& tabel;
     };
     const Markoer markoerer[] = {
-        {"DB#ROG", valg_.rogsuger, rogsugertabel},
-        {"DB#FLA", valg_.rogsugertilbehor, flangetabel},
-        {"DB#SPJ", valg_.flowkontroltilbehor, spjaeldtabel},
-        {"DB#AUT", valg_.automatik, automatiktabel},
+        {"DB#ROG", valg_.rogsuger, rogsugerfil},
+        {"DB#FLA", valg_.rogsugertilbehor, flangefil},
+        {"DB#SPJ", valg_.flowkontroltilbehor, spjaeldfil},
+        {"DB#AUT", valg_.automatik, automatikfil},
     };
     for (const Markoer& m : markoerer) {
         const int pos = int(linje.indexOf(QLatin1String(m.tekst)));

@@ -40,12 +40,6 @@ struct Rapportvalg {
     QString flangediameter;                       // the flange field's text
 };
 
-// The product tables the markers load from.
-inline const QString rogsugertabel = QStringLiteral("rogsuger.txt");
-inline const QString flangetabel = QStringLiteral("flanger.txt");
-inline const QString spjaeldtabel = QStringLiteral("spjeld.txt");
-inline const QString automatiktabel = QStringLiteral("automati.txt");
-
 // The tags of the value table, by entry number (1..26, 101..140); empty for an
 // entry without a tag.
 QString vaerditag(int entry);
@@ -84,8 +78,13 @@ public:
     const Rapportvalg& valg() const { return valg_; }
     void saet_valg(Rapportvalg valg) { valg_ = std::move(valg); }
 
+    // Fills the value table from the case, the product tables and the
+    // products' description files (the language's). Throws IoFejl when a
+    // product table cannot be read.
+    void byg_vaerditabel();
+
     // Empties the record table and fills fields 1..100 of line `post` of the
-    // table file; a record number outside the file leaves it empty. Throws
+    // table file; record 0 and a number beyond the file leave it empty. Throws
     // IoFejl when the file cannot be opened.
     void indlaes_post(const QString& filnavn, int post);
     // Empties the record table (entry 0 included, all empty).

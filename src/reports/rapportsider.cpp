@@ -1,0 +1,58 @@
+#include "reports/rapportsider.h"
+
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "calc/anlaegsbillede.h"
+
+#include <utility>
+
+namespace korvadis {
+
+namespace {
+
+constexpr const char* skabeloner[antal_resultatsider] = {"report00.", "report01.", "report02.",
+                                                         nullptr, "report04."};
+
+} // namespace
+
+QString skabelonfil(int side) {
+    return QString::fromLatin1(skabeloner[side]) + sprog();
+}
+
+Rapportsider::Rapportsider(Sag& sag, const Regnetabeller& tabeller, Rapportvalg valg)
+    : sag_(sag), tabeller_(tabeller), motor_(sag, tabeller, std::move(valg)) {}
+
+void Rapportsider::ny_visning(Rapportvalg valg) {
+    motor_.vaerditabel.fill(QString());
+    motor_.toem_posttabel();
+    motor_.saet_valg(std::move(valg));
+}
+
+QStringList Rapportsider::byg_tekstside(int side, const std::function<void(int)>& fremskridt) {
+    QStringList rapport = laes_alle_linjer(skabelonfil(side));
+    for (QString& l : rapport) {
+        l.truncate(max_rapportlinje);
+    }
+    if (side == side_din) {
+        vaelg_sektioner(rapport, sag_.varmegiverart);
+    } else {
+        motor_.byg_vaerditabel();
+    }
+    const qsizetype n = rapport.size();
+    if (n < 2) {
+        return rapport;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        motor_.udvid_linje(rapport[i]);
+        if (fremskridt) {
+            fremskridt(int(100 * i / (n - 1)));
+        }
+    }
+    return rapport;
+}
+
+QImage Rapportsider::byg_grafik() {
+    return tegn_anlaeg(sag_, tabeller_);
+}
+
+} // namespace korvadis
