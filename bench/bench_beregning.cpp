@@ -4,12 +4,12 @@
 // names up in the language table line by line, so the gap between the two is
 // the price of that.
 
-#include "app/besked.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
+#include "app/program.h"
 #include "calc/beregning.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include "../tests/calc/testanlaeg.h"
 
@@ -60,7 +60,7 @@ void BM_beregning_fire_og_fire_sektioner(benchmark::State& state) {
     korvadis::indlaes_referencetabeller(program);
     korvadis::test::gaskedel_fire_sektioner(program);
     for (auto _ : state) {
-        if (!korvadis::beregning(program)) {
+        if (!korvadis::beregning(program.sag, program.tabeller)) {
             state.SkipWithError("the calculation refused");
             break;
         }

@@ -2,13 +2,14 @@
 // logic, every window, the progress bar run and the reference tables loaded.
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset).
 
-#include "app/tekster.h"
+#include "app/program.h"
+#include "app/sagskommandoer.h"
+#include "app/vinduer/inddatavinduer.h"
+#include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
-#include "calc/vinduer/rogbesk_vindue.h"
+#include "app/vinduer/sektionsvinduer.h"
 #include "case/sagsfil.h"
-#include "dialogs/program.h"
-#include "dialogs/vinduer/inddatavinduer.h"
-#include "dialogs/vinduer/sektionsvinduer.h"
+#include "faelles/tekster.h"
 
 #include <QApplication>
 #include <QDir>

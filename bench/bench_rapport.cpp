@@ -5,13 +5,13 @@
 // every value, as the program's tables are never cached, and makes up to 66
 // passes over every line, so the ratio is the price of the tag engine.
 
-#include "app/besked.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
+#include "app/program.h"
 #include "calc/beregning.h"
 #include "calc/tabeller.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "reports/rapportsider.h"
 
 #include "../tests/calc/testanlaeg.h"
@@ -77,11 +77,11 @@ void BM_alle_sider_fire_og_fire_sektioner(benchmark::State& state) {
     korvadis::Program program;
     korvadis::indlaes_referencetabeller(program);
     korvadis::test::gaskedel_fire_sektioner(program);
-    program.sag.beregning_gyldig = korvadis::beregning(program);
-    korvadis::overfoer_til_produktvalg(program.sag);
+    program.sag.beregning_gyldig = korvadis::beregning(program.sag, program.tabeller);
+    korvadis::overfoer_til_produktvalg(program.sag, program.tabeller);
     program.sag.projektdata = {QStringLiteral("Villa"), QStringLiteral("KH"),
                                QStringLiteral("24.12.2026")};
-    korvadis::Rapportsider sider(program.sag, korvadis::regnetabeller(), valgte_produkter());
+    korvadis::Rapportsider sider(program.sag, program.tabeller, valgte_produkter());
     korvadis::Produktvalgresultater resultater(
         program.sag, [] { return true; },
         [&sider](int side, const std::function<void(int)>& f) {

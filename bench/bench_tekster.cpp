@@ -1,8 +1,8 @@
 // Cost of looking up texts in a language table of 2000 entries: every lookup
 // opens the table and reads it up to the wanted number.
 
-#include "app/tekster.h"
-#include "app/tekstfil.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <QDir>
 #include <QFile>

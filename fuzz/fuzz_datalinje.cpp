@@ -4,10 +4,11 @@
 
 #include "fuzzhjaelp.h"
 
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "dialogs/program.h"
+#include "app/program.h"
+#include "calc/tabelfiler.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
 
 #include <QDir>
 

@@ -3,9 +3,9 @@
 
 #include "fuzzhjaelp.h"
 
-#include "app/datalinje.h"
-#include "app/fejl.h"
 #include "app/opstart.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,11 +4,12 @@
 
 #include "fuzzhjaelp.h"
 
-#include "app/fejl.h"
+#include "app/program.h"
+#include "app/sagskommandoer.h"
 #include "calc/tabeller.h"
 #include "case/sagsfil.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/fejl.h"
 
 #include <QDir>
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t n) {
         return 0; // reported to the user as the error handler does
     }
     if (ok) {
-        const Regnetabeller& t = regnetabeller();
+        const Regnetabeller& t = program->tabeller;
         for (int r = 1; r <= antal_raekker; ++r) {
             for (int k = 1; k <= antal_kolonner; ++k) {
                 fuzz::kraev_endelig(t.arbejdstabel(r, k), "a cell of the work table");

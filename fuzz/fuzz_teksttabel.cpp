@@ -4,8 +4,8 @@
 
 #include "fuzzhjaelp.h"
 
-#include "app/fejl.h"
-#include "app/tekster.h"
+#include "faelles/fejl.h"
+#include "faelles/tekster.h"
 
 #include <QFile>
 

@@ -2,9 +2,9 @@
 
 #include "fuzzhjaelp.h"
 
-#include "app/fejl.h"
-#include "case/tal.h"
 #include "dialogs/rorzeta.h"
+#include "faelles/fejl.h"
+#include "faelles/tal.h"
 
 using namespace korvadis;
 

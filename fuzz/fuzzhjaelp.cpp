@@ -1,7 +1,7 @@
 #include "fuzzhjaelp.h"
 
-#include "app/besked.h"
-#include "app/tekster.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "testhjaelp.h"
 
-#include "app/tekstfil.h"
+#include "faelles/tekstfil.h"
 
 #include <QDir>
 #include <QDirIterator>

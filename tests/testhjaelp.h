@@ -2,7 +2,7 @@
 
 // Shared test fixtures: a temporary working folder and a message recorder.
 
-#include "app/besked.h"
+#include "faelles/besked.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "app/fejlhaandtering.h"
 
-#include "app/besked.h"
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
 #include "app/tilslutninger.h"
+#include "faelles/besked.h"
+#include "faelles/fejl.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,15 +1,17 @@
 // korvadis: the desktop program.
 
 #include "app/fejlhaandtering.h"
-#include "app/tekster.h"
+#include "app/program.h"
+#include "app/sagskommandoer.h"
 #include "app/vinduer/applikation.h"
 #include "app/vinduer/dialogtjenester.h"
+#include "app/vinduer/inddatavinduer.h"
+#include "app/vinduer/rapportvisning.h"
+#include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
-#include "calc/vinduer/rogbesk_vindue.h"
+#include "app/vinduer/sektionsvinduer.h"
 #include "case/sagsfil.h"
-#include "dialogs/program.h"
-#include "dialogs/vinduer/inddatavinduer.h"
-#include "dialogs/vinduer/sektionsvinduer.h"
+#include "faelles/tekster.h"
 #include "reports/vinduer/rapportvinduer.h"
 
 #include <memory>
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     korvadis::saet_sektionsvinduer();
     korvadis::saet_beskrivelsesvindue();
     korvadis::saet_rapportvinduer();
+    korvadis::saet_rapportvisning();
 
     // The dialogs' logic reads tables as it is made; without it there is no
     // program to run, but the error still reaches the log and the user.

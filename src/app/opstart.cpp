@@ -1,14 +1,15 @@
 #include "app/opstart.h"
+#include "app/sagskommandoer.h"
 
 #include "case/sagsfil.h"
 
-#include "app/datalinje.h"
 #include "app/fejlhaandtering.h"
-#include "app/tekster.h"
+#include "app/program.h"
 #include "app/tilslutninger.h"
 #include "calc/tabeller.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/datalinje.h"
+#include "faelles/tekster.h"
 
 #include <QCursor>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "calc/anlaegsbillede.h"
 
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "case/tal.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 
 #include <QFont>
 #include <QFontMetrics>

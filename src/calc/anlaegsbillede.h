@@ -39,11 +39,10 @@ QString vaelg_plantbillede(Sag& sag);
 
 // The lines to draw for the case as it stands: the inputs always, the results
 // when beregning_gyldig is set (read from the tables).
-std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag,
-                                        const Regnetabeller& tabeller = regnetabeller());
+std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tabeller);
 
 // Chooses and loads the plant picture from the working folder and writes the
 // lines on it. Throws IoFejl when the picture cannot be read.
-QImage tegn_anlaeg(Sag& sag, const Regnetabeller& tabeller = regnetabeller());
+QImage tegn_anlaeg(Sag& sag, const Regnetabeller& tabeller);
 
 } // namespace korvadis

@@ -1,14 +1,13 @@
 #include "calc/beregning.h"
 
-#include "app/besked.h"
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "app/tekster.h"
 #include "calc/formler.h"
+#include "calc/tabelfiler.h"
 #include "calc/varme.h"
-#include "case/tal.h"
-#include "dialogs/program.h"
-#include "dialogs/referencetabeller.h"
+#include "faelles/besked.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -19,9 +18,6 @@
 namespace korvadis {
 
 namespace {
-
-const QString braendselsfil = QStringLiteral("fuel.txt");
-const QString materialefil = QStringLiteral("matr.txt");
 
 // Shape code of the rectangle in the shape table: the only shape with a B-dimension
 // of its own.
@@ -81,14 +77,11 @@ Tvaersnit cirkel(double d) {
     return t;
 }
 
-// The controls of the pipe's dialog, after it has been made to show section s.
-const Sektionsdialog& vis_sektion(Program& p, bool rogror, int s) {
-    if (rogror) {
-        p.rogror->hent_sektion(s);
-        return p.sag.rogror;
-    }
-    p.skorstenen->hent_sektion(s);
-    return p.sag.skorstenen;
+// The controls of the pipe's dialog record, after it has been made to show section s.
+const Sektionsdialog& vis_sektion(Sag& sag, bool rogror, int s) {
+    Sektionsdialog& d = rogror ? sag.rogror : sag.skorstenen;
+    d.hent_sektion(s);
+    return d;
 }
 
 // How a section read treats a material that "matr.txt" lacks: stop the
@@ -99,14 +92,13 @@ enum class Ukendt { stop, stille };
 // Reads one section into the rows starting at `r0` (12 for the flue pipe, 22
 // for the chimney). The two pipes use the same rows relative to r0 except the
 // wall thickness and outer diameter (15,11/15,13 against 25,1/25,2).
-bool laes_sektion(Program& p, bool rogror, int s, Ukendt ukendt = Ukendt::stop) {
-    const Sektionsdialog& d = vis_sektion(p, rogror, s);
+bool laes_sektion(Sag& sag, Regnetabeller& t, bool rogror, int s, Ukendt ukendt = Ukendt::stop) {
+    const Sektionsdialog& d = vis_sektion(sag, rogror, s);
     const double a = tal(d.a_maal);
     const double L = tal(d.laengde);
     if (a == 0.0 || L == 0.0) {
         return false;
     }
-    Regnetabeller& t = regnetabeller();
     const int r0 = rogror ? 12 : 22;
     const Tvaersnit tv = d.formen.valgt > 0 ? rektangel(a, tal(d.b_maal)) : cirkel(a);
 
@@ -159,7 +151,7 @@ bool laes_sektion(Program& p, bool rogror, int s, Ukendt ukendt = Ukendt::stop) 
 
 class Beregner {
 public:
-    explicit Beregner(Program& p) : p_(p), sag_(p.sag), t_(regnetabeller()) {}
+    Beregner(Sag& sag, Regnetabeller& tabeller) : sag_(sag), t_(tabeller) {}
 
     bool koer() {
         t_.nulstil();
@@ -213,7 +205,7 @@ private:
     void laes_foerste_sektioner() {
         for (const bool rogror : {true, false}) {
             try {
-                laes_sektion(p_, rogror, 1, Ukendt::stille);
+                laes_sektion(sag_, t_, rogror, 1, Ukendt::stille);
             } catch (const RegneFejl&) {
                 // The cell stays 0; the section is read again after the checks.
             }
@@ -365,7 +357,7 @@ private:
         S(47, 1, afgangstemperatur());
         S(47, 2, A(47, 1));
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_rogrorsektion(p_, s)) {
+            if (!laes_rogrorsektion(sag_, t_, s)) {
                 continue;
             }
             bool konvergeret = false;
@@ -395,7 +387,7 @@ private:
     void rogror_pass2() {
         S(47, afgangstemperatur());
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_rogrorsektion(p_, s)) {
+            if (!laes_rogrorsektion(sag_, t_, s)) {
                 continue;
             }
             t_.hent_fra_sektion(48, 1, s);
@@ -412,7 +404,7 @@ private:
     // Here tm* starts afresh at each section's entry temperature.
     void skorsten_pass1() {
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_skorstenssektion(p_, s)) {
+            if (!laes_skorstenssektion(sag_, t_, s)) {
                 continue;
             }
             S(59, 1, A(54));
@@ -443,7 +435,7 @@ private:
 
     void skorsten_pass2() {
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_skorstenssektion(p_, s)) {
+            if (!laes_skorstenssektion(sag_, t_, s)) {
                 continue;
             }
             t_.hent_fra_sektion(61, 1, s);
@@ -463,7 +455,7 @@ private:
         S(73, densitet(A(36), A(42), A(5)));
         S(74, middelhastighed(A(4), A(7, 4), A(73)));
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_rogrorsektion(p_, s)) {
+            if (!laes_rogrorsektion(sag_, t_, s)) {
                 continue;
             }
             t_.hent_fra_sektion(52, 1, s);
@@ -472,7 +464,7 @@ private:
             t_.gem_raekker_i_sektion(75, 76, s);
         }
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_skorstenssektion(p_, s)) {
+            if (!laes_skorstenssektion(sag_, t_, s)) {
                 continue;
             }
             t_.hent_fra_sektion(64, 1, s);
@@ -491,7 +483,7 @@ private:
 
     void rogror_tryk() {
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_rogrorsektion(p_, s)) {
+            if (!laes_rogrorsektion(sag_, t_, s)) {
                 continue;
             }
             t_.hent_fra_sektion(75, 1, s);
@@ -518,7 +510,7 @@ private:
     void skorsten_tryk() {
         S(95, 0.0);
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_skorstenssektion(p_, s)) {
+            if (!laes_skorstenssektion(sag_, t_, s)) {
                 continue;
             }
             t_.hent_fra_sektion(77, 1, s);
@@ -541,19 +533,18 @@ private:
         }
     }
 
-    Program& p_;
-    const Sag& sag_;
+    Sag& sag_;
     Regnetabeller& t_;
 };
 
 } // namespace
 
-bool laes_rogrorsektion(Program& program, int s) {
-    return laes_sektion(program, true, s);
+bool laes_rogrorsektion(Sag& sag, Regnetabeller& tabeller, int s) {
+    return laes_sektion(sag, tabeller, true, s);
 }
 
-bool laes_skorstenssektion(Program& program, int s) {
-    return laes_sektion(program, false, s);
+bool laes_skorstenssektion(Sag& sag, Regnetabeller& tabeller, int s) {
+    return laes_sektion(sag, tabeller, false, s);
 }
 
 double graensetemperatur(const Forudsat& forudsat, double tp) {
@@ -578,9 +569,9 @@ void beregn_slutvaerdier(Regnetabeller& t, const Forudsat& forudsat) {
     saet(t, 103, 1, A(98) - A(23) / A(24, 6));
 }
 
-bool beregning(Program& program) {
+bool beregning(Sag& sag, Regnetabeller& tabeller) {
     try {
-        return Beregner(program).koer();
+        return Beregner(sag, tabeller).koer();
     } catch (const BeregningStoppet&) {
         return false;
     }
@@ -595,19 +586,18 @@ void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller) {
     pv.trykbehov = margin >= 0.0 ? QStringLiteral("0") : tal_til_tekst(-margin, 1);
 }
 
-bool beregn_kommando(Program& program, Afsender afsender) {
-    Sag& sag = program.sag;
+bool beregn_kommando(Sag& sag, Regnetabeller& tabeller, Afsender afsender) {
     if (afsender == Afsender::beregnknap) {
         sag.ny_beregning = true;
     } else if (afsender == Afsender::aabendialog) {
         sag.ny_beregning = false;
     }
-    if (!beregning(program)) {
+    if (!beregning(sag, tabeller)) {
         return false;
     }
     sag.beregning_gyldig = true;
     sag.udskrift_mulig = true;
-    overfoer_til_produktvalg(sag);
+    overfoer_til_produktvalg(sag, tabeller);
     return true;
 }
 

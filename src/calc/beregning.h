@@ -16,8 +16,6 @@
 
 namespace korvadis {
 
-class Program;
-
 // A first-pass temperature iteration gives up after this many steps.
 constexpr int maks_temperaturtrin = 1000;
 // The iteration stops at the first step whose mean temperature differs from
@@ -42,13 +40,13 @@ constexpr int konvergerer_ikke = 30064;
 constexpr int navn_mangler = 30065;
 } // namespace beregningstekst
 
-// Runs the whole calculation on the program's case and writes "result.dat".
+// Runs the whole calculation of the case into the tables and writes "result.dat".
 // Returns false, after showing its messages, when an input check or a refusal
 // failed, when the fuel or a section's material is not in its table, or when a
 // temperature iteration does not converge; no "result.dat" is written then.
 // A value that is not finite throws RegneFejl, a data file that cannot be read
 // IoFejl; both are left to the general error handler.
-bool beregning(Program& program);
+bool beregning(Sag& sag, Regnetabeller& tabeller);
 
 // Thrown by a section read whose material is not in "matr.txt", after its
 // message; beregning turns it into false.
@@ -57,13 +55,13 @@ public:
     const char* what() const noexcept override { return "beregning stoppet"; }
 };
 
-// Section reads, s = 1..4: make the flue-pipe (chimney) dialog show section s,
+// Section reads, s = 1..4: make the flue-pipe (chimney) dialog record show section s,
 // and when the section is present (A-dimension and length both read other than
 // 0) put its geometry, wall, position, roughness and ambient temperature into
 // the tables and copy them to section s. Return whether the section is present;
 // a section that is not present changes nothing in the tables.
-bool laes_rogrorsektion(Program& program, int s);
-bool laes_skorstenssektion(Program& program, int s);
+bool laes_rogrorsektion(Sag& sag, Regnetabeller& tabeller, int s);
+bool laes_skorstenssektion(Sag& sag, Regnetabeller& tabeller, int s);
 
 // Limit temperature Tg of the chosen chimney location: the dew point tp when
 // the location's Tg text contains "tp", otherwise the text as a number.
@@ -91,7 +89,7 @@ constexpr std::array<Kontrolvaerdi, 5> kontrolvaerdier{{
 // Writes the operating point of the last calculation into the fan selection's
 // fields: temperature at the chimney top, flue-gas volume flow [m3/h] and the
 // draught the fan has to add ("0" when the chimney's draught suffices).
-void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller = regnetabeller());
+void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller);
 
 // Who started the calculate command: its button, the case-open dialog (after
 // loading a case) or anything else.
@@ -102,6 +100,6 @@ enum class Afsender { beregnknap, aabendialog, andet };
 // succeeds, sets beregning_gyldig and udskrift_mulig and hands the operating
 // point to the fan selection. The window enables its buttons and redraws the
 // plant picture after it. Returns what beregning returned.
-bool beregn_kommando(Program& program, Afsender afsender);
+bool beregn_kommando(Sag& sag, Regnetabeller& tabeller, Afsender afsender);
 
 } // namespace korvadis

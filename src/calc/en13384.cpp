@@ -1,8 +1,8 @@
 #include "calc/en13384.h"
 
-#include "app/fejl.h"
 #include "calc/formler.h"
 #include "calc/varme.h"
+#include "faelles/fejl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "calc/formler.h"
 
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/tal.h"
+#include "faelles/tekstfil.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "calc/tabeller.h"
 
-#include "app/datalinje.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
+#include "faelles/datalinje.h"
+#include "faelles/tal.h"
+#include "faelles/tekstfil.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -108,11 +108,6 @@ void Regnetabeller::gem_raekker_i_sektion(int fra_raekke, int til_raekke, int se
 
 void Regnetabeller::hent_fra_sektion(int raekke, int kolonne, int sektion) {
     arbejdstabel(raekke, kolonne) = sektionstabel(raekke, kolonne, sektion);
-}
-
-Regnetabeller& regnetabeller() {
-    static Regnetabeller tabeller;
-    return tabeller;
 }
 
 QString resultat_tal(double vaerdi) {

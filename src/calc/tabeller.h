@@ -93,10 +93,6 @@ struct Regnetabeller {
     void hent_fra_sektion(int raekke, int kolonne, int sektion);
 };
 
-// The tables of the last calculation, shared by the calculation and its readers.
-// All cells are 0 until the first calculation.
-Regnetabeller& regnetabeller();
-
 // One number of a results line: fixed point, 4 decimals, right-aligned in 10
 // characters (wider when needed), "." as decimal mark. A value that shows as
 // zero is written without a minus sign.

@@ -1,7 +1,7 @@
 #include "calc/varme.h"
 
-#include "app/fejl.h"
 #include "calc/formler.h"
+#include "faelles/fejl.h"
 
 #include <QString>
 

@@ -5,30 +5,14 @@
 // dialog logic (src/dialogs) edits these structures in place, the calculation
 // reads them, the case file writes and reads them.
 
+#include "faelles/valgliste.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
 namespace korvadis {
-
-// A choice list: its entries in table order and the selected position
-// (-1: nothing selected). A case stores positions, not names.
-struct Valgliste {
-    QStringList poster;
-    int valgt = -1;
-
-    int antal() const { return int(poster.size()); }
-    bool har_valg() const { return valgt >= 0 && valgt < antal(); }
-    // The selected entry's text, empty when nothing is selected.
-    QString valgt_tekst() const { return har_valg() ? poster[valgt] : QString(); }
-    // Selects a position; one outside the list selects nothing.
-    void vaelg(int pos) { valgt = (pos >= 0 && pos < antal()) ? pos : -1; }
-    void toem() {
-        poster.clear();
-        valgt = -1;
-    }
-};
 
 struct Braendsel {
     Valgliste liste1;
@@ -146,6 +130,19 @@ struct Sektionsdialog {
     Valgliste klasse;
     QString zetafilnavn = QStringLiteral("zetafilnavn");
     std::array<Sektion, 4> sektion;
+
+    // Copies the controls into section record k (1 to 4), and back; another k
+    // does nothing. hent_sektion runs no change reaction and leaves the current
+    // section as it is: the calculation reads every section this way. Before it
+    // loads, every never-stored section is filled as the dialog's first opening
+    // fills it, so a never-filled section never shows blank.
+    void gem_sektion(int k);
+    void hent_sektion(int k);
+    // Every never-stored section becomes a copy of the controls as they are (a
+    // fresh dialog's values, with what the heat producer passed on); a blank
+    // text in that copy takes the fresh dialog's value (a blank temperature
+    // would be read as 0 °C).
+    void fyld_tomme_sektioner();
 };
 
 // What the product selection dialog applies to its lists the next time it is
@@ -211,5 +208,12 @@ struct Sag {
     bool udskrift_mulig = false;
     bool ny_beregning = false;
 };
+
+// The heat producer's outlet dimensions passed on when its dialog closes with
+// OK (boiler, fireplace and stove alike): in the flue pipe and the chimney
+// dialog, a shown A- or B-dimension that reads 0 takes the outlet's, and so
+// does that of a stored section 1, which the dialog shows when it next opens.
+// Never-stored sections copy the shown values at their first reading.
+void giv_afgangsmaal_videre(Sag& sag, const QString& a, const QString& b);
 
 } // namespace korvadis

@@ -1,18 +1,17 @@
 #include "dialogs/referencetabeller.h"
 
-#include "app/datalinje.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
-#include "dialogs/program.h"
+#include "calc/tabelfiler.h"
+#include "dialogs/indtastning.h"
+#include "faelles/datalinje.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <vector>
 
 namespace korvadis {
 
 namespace {
-
-const QString formfil = QStringLiteral("form.txt");
 
 // A table's name in the current language: field 1 the text number, field 2 the
 // Danish name.
@@ -46,15 +45,7 @@ void laes_klasser(const QString& filnavn, Sektionsdialog& d) {
 
 } // namespace
 
-int formkode(const QString& navnet) {
-    const int linje = find_linje(formfil, navnet);
-    if (linje <= 0) {
-        return 0;
-    }
-    return tekst_til_heltal(hent_felt_i_fil(formfil, linje, 4));
-}
-
-void indlaes_referencetabeller(Program& program) {
+void indlaes_referencetabeller(Indtastning& program) {
     Sag& sag = program.sag;
     Sektionsdialog* const dialoger[] = {&sag.rogror, &sag.skorstenen};
     Valgliste* const former[] = {&sag.rogror.formen, &sag.skorstenen.formen,
@@ -118,7 +109,7 @@ void indlaes_referencetabeller(Program& program) {
     }
 
     {
-        TekstLaeser fil(QStringLiteral("plac.txt"));
+        TekstLaeser fil(placeringsfil);
         while (auto linje = fil.naeste()) {
             if (hent_felt(*linje, 4) == QStringLiteral("0")) {
                 continue; // not offered
@@ -141,11 +132,11 @@ void indlaes_referencetabeller(Program& program) {
             }
         }
     }
-    laes_klasser(QStringLiteral("rogror.txt"), sag.rogror);
-    laes_klasser(QStringLiteral("rogskor.txt"), sag.skorstenen);
+    laes_klasser(rogrorklassefil, sag.rogror);
+    laes_klasser(skorstensklassefil, sag.skorstenen);
     // The user's classes are not translated; this file holds the insulance
     // before the thickness.
-    if (auto fil = TekstLaeser::proev(QStringLiteral("matr1.txt"))) {
+    if (auto fil = TekstLaeser::proev(brugerklassefil)) {
         while (auto linje = fil->naeste()) {
             for (Sektionsdialog* d : dialoger) {
                 d->klasse.poster.append(hent_felt(*linje, 1));
@@ -155,7 +146,7 @@ void indlaes_referencetabeller(Program& program) {
         }
     }
     {
-        TekstLaeser fil(QStringLiteral("matr.txt"));
+        TekstLaeser fil(materialefil);
         while (auto linje = fil.naeste()) {
             const QString n = navn(*linje);
             const QString ruhed = hent_felt(*linje, 5);
@@ -166,7 +157,7 @@ void indlaes_referencetabeller(Program& program) {
         }
     }
     {
-        TekstLaeser fil(QStringLiteral("isol.txt"));
+        TekstLaeser fil(isoleringsfil);
         while (auto linje = fil.naeste()) {
             mat.materialeliste.poster.append(navn(*linje));
             mat.lambdaliste.poster.append(hent_felt(*linje, 7));

@@ -10,7 +10,7 @@
 
 namespace korvadis {
 
-class Program;
+class Indtastning;
 
 // Refills every choice list from the tables in the current language, keeping
 // each list's selected position (a position beyond a shorter new list is lost).
@@ -18,11 +18,6 @@ class Program;
 // but no selection afterwards select their first entry. A table that cannot be
 // read throws IoFejl; the lists filled until then keep their entries. A missing
 // "matr1.txt" only means that there are no user classes.
-void indlaes_referencetabeller(Program& program);
-
-// The shape code of a shape list entry (field 4 of the line of "form.txt" whose
-// translated name contains the entry's text): 1 circular, 2 square,
-// 3 rectangular; 0 for an empty name or one no line carries.
-int formkode(const QString& navn);
+void indlaes_referencetabeller(Indtastning& program);
 
 } // namespace korvadis

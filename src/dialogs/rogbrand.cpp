@@ -1,15 +1,15 @@
 #include "dialogs/rogbrand.h"
 
-#include "app/datalinje.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
+#include "calc/tabelfiler.h"
+
+#include "faelles/datalinje.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 namespace korvadis {
 
-namespace {
-const QString braendselsfil = QStringLiteral("fuel.txt");
-}
+namespace {}
 
 void Rogbrand::indlaes_braendselsliste() {
     Valgliste& liste = sag_.braendsel.liste1;

@@ -1,13 +1,13 @@
 #include "dialogs/rogdef.h"
 
-#include "app/besked.h"
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "app/felttjek.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
 #include "calc/varme.h"
-#include "case/tal.h"
+#include "faelles/besked.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/felttjek.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 namespace korvadis {
 

@@ -1,7 +1,7 @@
 #include "dialogs/rogforud.h"
 
-#include "app/tekster.h"
-#include "dialogs/felthjaelp.h"
+#include "faelles/felthjaelp.h"
+#include "faelles/tekster.h"
 
 namespace korvadis {
 

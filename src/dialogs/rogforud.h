@@ -5,7 +5,7 @@
 // placement's temperatures for the first three, fixed texts for the others.
 
 #include "case/sag.h"
-#include "dialogs/feltstatus.h"
+#include "faelles/feltstatus.h"
 
 #include <QString>
 

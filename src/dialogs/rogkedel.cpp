@@ -1,13 +1,13 @@
 #include "dialogs/rogkedel.h"
 
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
 #include "calc/formler.h"
-#include "case/tal.h"
-#include "dialogs/felthjaelp.h"
-#include "dialogs/referencetabeller.h"
+#include "calc/tabelfiler.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/felthjaelp.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,6 @@
 namespace korvadis {
 
 namespace {
-
-const QString braendselsfil = QStringLiteral("fuel.txt");
 
 // What the boiler defaults need of the selected fuel's line.
 struct Braendselsvaerdier {

@@ -4,7 +4,7 @@
 // formulas of the chosen fuel (field 21 of "fuel.txt", the default code K).
 
 #include "case/sag.h"
-#include "dialogs/feltstatus.h"
+#include "faelles/feltstatus.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 #include "dialogs/rogpejs.h"
 
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "app/felttjek.h"
-#include "app/tekster.h"
 #include "calc/formler.h"
-#include "case/tal.h"
-#include "dialogs/felthjaelp.h"
-#include "dialogs/referencetabeller.h"
+#include "calc/tabelfiler.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/felthjaelp.h"
+#include "faelles/felttjek.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 
 #include <QFile>
 

@@ -6,7 +6,7 @@
 // fixed underpressure. Reads the design conditions.
 
 #include "case/sag.h"
-#include "dialogs/feltstatus.h"
+#include "faelles/feltstatus.h"
 
 #include <QString>
 

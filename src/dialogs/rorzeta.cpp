@@ -1,11 +1,11 @@
 #include "dialogs/rorzeta.h"
 
-#include "app/besked.h"
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
+#include "faelles/besked.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <QFileInfo>
 

@@ -1,31 +1,17 @@
 #include "dialogs/sektionsbeskrivelse.h"
 
-#include "app/besked.h"
-#include "app/datalinje.h"
-#include "app/felttjek.h"
-#include "app/tekster.h"
-#include "case/tal.h"
-#include "dialogs/felthjaelp.h"
+#include "calc/tabelfiler.h"
 #include "dialogs/rorzeta.h"
-
-#include <utility>
+#include "faelles/besked.h"
+#include "faelles/datalinje.h"
+#include "faelles/felthjaelp.h"
+#include "faelles/felttjek.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 
 namespace korvadis {
 
 namespace {
-
-const QString formtabel = QStringLiteral("form.txt");
-
-// Shape code of a shape name: field 4 of the first line of the shape table
-// whose translated name contains it; 0 when no line does (no selection
-// either), which leaves everything but b_maal's enabled state as it is.
-int formkode(const QString& navn) {
-    const int linje = find_linje(formtabel, navn);
-    if (linje <= 0) {
-        return 0;
-    }
-    return tekst_til_heltal(hent_felt_i_fil(formtabel, linje, 4));
-}
 
 bool gyldig_sektion(int k) {
     return k >= 1 && k <= 4;
@@ -48,74 +34,6 @@ Sektionsbeskrivelse::Sektionsbeskrivelse(Sag&, Sektionsdialog& dialog, Rorzeta& 
     felter_.isolans.aktiv = false;
     felter_.ks.aktiv = false;
     felter_.zeta.aktiv = false;
-}
-
-void Sektionsbeskrivelse::gem_sektion(int k) {
-    if (!gyldig_sektion(k)) {
-        return;
-    }
-    Sektion& s = d_.sektion[k - 1];
-    s.laengde = d_.laengde;
-    s.hojde = d_.hojde;
-    s.a_maal = d_.a_maal;
-    s.b_maal = d_.b_maal;
-    s.omg_temp = d_.omg_temp;
-    s.zeta = d_.zeta;
-    s.andel_i_fri = d_.andel_i_fri.valgt;
-    s.formen = d_.formen.valgt;
-    s.ruhed = d_.ruhed.valgt;
-    s.tykkelse = d_.tykkelse.valgt;
-    s.isolans = d_.isolans.valgt;
-    s.ks = d_.ks.valgt;
-    s.klasse = d_.klasse.valgt;
-    s.zetafilnavn = d_.zetafilnavn;
-}
-
-void Sektionsbeskrivelse::fyld_tomme_sektioner() {
-    // A section never stored starts as a copy of the controls as they are: a
-    // fresh dialog's values, with what the heat producer passed on. A blank
-    // text in that copy takes the fresh dialog's value, so no path shows a
-    // never-filled section blank (a blank temperature would be read as 0 °C).
-    const Sektionsdialog ny;
-    for (int k = 1; k <= 4; ++k) {
-        Sektion& s = d_.sektion[k - 1];
-        if (!s.tom()) {
-            continue;
-        }
-        gem_sektion(k);
-        for (auto [felt, standard] : {std::pair{&s.laengde, &ny.laengde},
-                                      {&s.hojde, &ny.hojde},
-                                      {&s.a_maal, &ny.a_maal},
-                                      {&s.b_maal, &ny.b_maal},
-                                      {&s.omg_temp, &ny.omg_temp},
-                                      {&s.zeta, &ny.zeta}}) {
-            if (felt->trimmed().isEmpty()) {
-                *felt = *standard;
-            }
-        }
-    }
-}
-
-void Sektionsbeskrivelse::hent_sektion(int k) {
-    if (!gyldig_sektion(k)) {
-        return;
-    }
-    fyld_tomme_sektioner();
-    const Sektion& s = d_.sektion[k - 1];
-    d_.laengde = s.laengde;
-    d_.hojde = s.hojde;
-    d_.a_maal = s.a_maal;
-    d_.b_maal = s.b_maal;
-    d_.omg_temp = s.omg_temp;
-    d_.zeta = s.zeta;
-    d_.andel_i_fri.vaelg(s.andel_i_fri);
-    d_.formen.vaelg(s.formen);
-    d_.ruhed.vaelg(s.ruhed);
-    d_.tykkelse.vaelg(s.tykkelse);
-    d_.isolans.vaelg(s.isolans);
-    d_.ks.vaelg(s.ks);
-    d_.klasse.vaelg(s.klasse);
-    d_.zetafilnavn = s.zetafilnavn;
 }
 
 void Sektionsbeskrivelse::check_formen() {
@@ -147,16 +65,16 @@ void Sektionsbeskrivelse::check_formen() {
 void Sektionsbeskrivelse::forbered() {
     d_.ks.vaelg(d_.ruhed.valgt);
     check_formen();
-    fyld_tomme_sektioner();
-    hent_sektion(tekst_til_heltal(d_.sektionnr.valgt_tekst()));
+    d_.fyld_tomme_sektioner();
+    d_.hent_sektion(tekst_til_heltal(d_.sektionnr.valgt_tekst()));
     check_formen();
 }
 
 void Sektionsbeskrivelse::skift_sektion() {
-    gem_sektion(d_.aktuel_sektion);
+    d_.gem_sektion(d_.aktuel_sektion);
     const int k = tekst_til_heltal(d_.sektionnr.valgt_tekst());
     if (gyldig_sektion(k)) {
-        hent_sektion(k);
+        d_.hent_sektion(k);
         d_.aktuel_sektion = k;
     }
     // The chosen list belonged to the section left; its sum and file name stay
@@ -277,7 +195,7 @@ bool Sektionsbeskrivelse::omg_tempExit() {
 }
 
 void Sektionsbeskrivelse::sektionnrEnter() {
-    gem_sektion(tekst_til_heltal(d_.sektionnr.valgt_tekst()));
+    d_.gem_sektion(tekst_til_heltal(d_.sektionnr.valgt_tekst()));
 }
 
 void Sektionsbeskrivelse::zetatrykClick(const std::function<bool(Rorzeta&)>& vis_zetadialog) {

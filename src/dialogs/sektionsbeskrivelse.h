@@ -4,7 +4,7 @@
 // section records.
 
 #include "case/sag.h"
-#include "dialogs/feltstatus.h"
+#include "faelles/feltstatus.h"
 
 #include <QString>
 
@@ -52,13 +52,10 @@ public:
     // Help topic of this dialog.
     int hjaelp_emne() const { return er_rogror_ ? 80 : 100; }
 
-    // Copies the controls into section record k (1 to 4), and back. hent_sektion
-    // runs no change reaction and leaves the current section as it is: the
-    // calculation reads every section through the controls this way. Before it
-    // loads, every never-stored section is filled as the dialog's first
-    // opening fills it, so a never-filled section never shows blank.
-    void gem_sektion(int k);
-    void hent_sektion(int k);
+    // The section copies of the dialog's record (Sektionsdialog::gem_sektion
+    // and hent_sektion), kept here for the dialog's handlers.
+    void gem_sektion(int k) { d_.gem_sektion(k); }
+    void hent_sektion(int k) { d_.hent_sektion(k); }
 
     // Applies the selected shape to b_maal and the labels of a_maal and b_maal.
     void check_formen();
@@ -115,7 +112,6 @@ public:
 
 private:
     void forbered();
-    void fyld_tomme_sektioner();
     bool interval(QString Sektionsdialog::*felt, const Feltstatus& status, const QString& lav,
                   const QString& hoej);
     void filtrer(QString Sektionsdialog::*felt);

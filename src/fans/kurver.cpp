@@ -1,6 +1,6 @@
 #include "fans/kurver.h"
 
-#include "case/tal.h"
+#include "faelles/tal.h"
 #include "fans/produkttabeller.h"
 
 #include <cmath>

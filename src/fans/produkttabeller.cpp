@@ -1,8 +1,8 @@
 #include "fans/produkttabeller.h"
 
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "fans/rogsugersoegning.h"
 
-#include "app/besked.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
+#include "faelles/besked.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "fans/kurver.h"
 #include "fans/produkttabeller.h"
 

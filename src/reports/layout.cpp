@@ -1,8 +1,8 @@
 #include "reports/layout.h"
 
-#include "app/fejl.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
+#include "faelles/fejl.h"
+#include "faelles/tal.h"
+#include "faelles/tekstfil.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "reports/layoutredigering.h"
 
-#include "app/besked.h"
-#include "app/fejl.h"
-#include "app/tekster.h"
+#include "faelles/besked.h"
+#include "faelles/fejl.h"
+#include "faelles/tekster.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "reports/projektdata.h"
 
-#include "app/tekster.h"
+#include "faelles/tekster.h"
 
 namespace korvadis {
 

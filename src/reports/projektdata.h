@@ -4,7 +4,7 @@
 // edited in place like every other field of the case.
 
 #include "case/sag.h"
-#include "dialogs/feltstatus.h"
+#include "faelles/feltstatus.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "reports/rapportsider.h"
 
-#include "app/tekster.h"
-#include "app/tekstfil.h"
 #include "calc/anlaegsbillede.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "reports/resultater.h"
 
-#include "app/tekster.h"
+#include "faelles/tekster.h"
 
 #include <utility>
 

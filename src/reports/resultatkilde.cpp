@@ -1,16 +1,14 @@
 #include "reports/resultatkilde.h"
 
 #include "calc/tabeller.h"
-#include "dialogs/program.h"
 #include "reports/rapportsider.h"
 
 namespace korvadis {
 
-std::unique_ptr<Produktvalgresultater> lav_resultater(Program& program) {
-    Sag& sag = program.sag;
+std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabeller& tabeller) {
     // The selection's chosen products; none until the fan selection is there.
     const auto valg = [] { return Rapportvalg{}; };
-    auto sider = std::make_shared<Rapportsider>(sag, regnetabeller(), valg());
+    auto sider = std::make_shared<Rapportsider>(sag, tabeller, valg());
     auto r = std::make_unique<Produktvalgresultater>(
         sag, [valg] { return valg().rogsuger.has_value(); },
         [sider](int side, const std::function<void(int)>& fremskridt) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The results logic over a running program: its case, the report pages built
+// The results logic over a running program: its case and calculation tables, the report pages built
 // from the templates, the plant picture and the fan selection. The results
 // window and the command line use the same.
 
@@ -10,8 +10,8 @@
 
 namespace korvadis {
 
-class Program;
+struct Regnetabeller;
 
-std::unique_ptr<Produktvalgresultater> lav_resultater(Program& program);
+std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabeller& tabeller);
 
 } // namespace korvadis

@@ -1,10 +1,10 @@
 #include "reports/skabelon.h"
 
-#include "app/besked.h"
-#include "app/datalinje.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
+#include "faelles/besked.h"
+#include "faelles/datalinje.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "fans/produkttabeller.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "reports/udskrift.h"
 
-#include "app/besked.h"
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "app/metafil.h"
-#include "app/tekster.h"
+#include "faelles/besked.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/metafil.h"
+#include "faelles/tekster.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "reports/udskriftsdialog.h"
 
-#include "app/metafil.h"
-#include "app/tekster.h"
+#include "faelles/metafil.h"
+#include "faelles/tekster.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // and "udskriv", which prints the ticked parts in a fixed order through the
 // report layer.
 
-#include "dialogs/feltstatus.h"
+#include "faelles/feltstatus.h"
 #include "reports/resultater.h"
 #include "reports/udskrift.h"
 

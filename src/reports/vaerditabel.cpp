@@ -4,8 +4,8 @@
 
 #include "reports/skabelon.h"
 
-#include "app/tekster.h"
-#include "case/tal.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 #include "fans/kurver.h"
 #include "fans/produkttabeller.h"
 

@@ -1,13 +1,14 @@
 // The built korvadis-cli, run as a user would run it.
 
-#include "app/tekster.h"
-#include "app/tekstfil.h"
+#include "app/program.h"
+#include "app/sagskommandoer.h"
 #include "calc/beregning.h"
 #include "calc/tabeller.h"
 #include "calc/testanlaeg.h"
 #include "case/sagsfil.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "testhjaelp.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(Cli, BeregnerSomProgrammetOgSkriverResultatfilen) {
     const QJsonObject o = json(k);
     EXPECT_TRUE(o[QStringLiteral("ok")].toBool());
     EXPECT_TRUE(o[QStringLiteral("messages")].toArray().isEmpty());
-    const Arbejdstabel& A = regnetabeller().arbejdstabel;
+    const Arbejdstabel& A = program.tabeller.arbejdstabel;
     const QJsonObject checks = o[QStringLiteral("checks")].toObject();
     ASSERT_EQ(checks.size(), 5);
     for (const Kontrolvaerdi& kv : kontrolvaerdier) {

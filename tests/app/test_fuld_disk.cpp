@@ -1,12 +1,12 @@
 // Saves on a full disk: a small tmpfs filled to the last byte. Mounting needs
 // root; without it the tests are skipped and say why.
 
-#include "app/fejl.h"
-#include "app/tekstfil.h"
+#include "app/program.h"
 #include "calc/testanlaeg.h"
 #include "case/sagsfil.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/fejl.h"
+#include "faelles/tekstfil.h"
 #include "testhjaelp.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "app/datalinje.h"
-#include "app/fejl.h"
 #include "app/fejlhaandtering.h"
 #include "app/opstart.h"
-#include "app/tekster.h"
+#include "app/program.h"
 #include "app/tilslutninger.h"
 #include "calc/tabeller.h"
-#include "dialogs/program.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/tekster.h"
 #include "testhjaelp.h"
 
 #include <QFile>
@@ -226,7 +226,7 @@ TEST_F(Opstart, NySagStarterRent) {
     sag.projektdata.projekt = QStringLiteral("Villa");
     sag.varmegiverart = pejs;
     sag.beregning_gyldig = true;
-    regnetabeller().arbejdstabel(99, 1) = 12.5;
+    program.tabeller.arbejdstabel(99, 1) = 12.5;
     m.Pejs1Click({});
 
     int genskabt = 0;
@@ -244,7 +244,7 @@ TEST_F(Opstart, NySagStarterRent) {
     EXPECT_EQ(sag.husket_produktvalg.rogsugertype, -1);
     EXPECT_TRUE(sag.projektdata.projekt.isEmpty());
     EXPECT_FALSE(sag.forudsat.placering.poster.isEmpty());
-    EXPECT_EQ(regnetabeller().arbejdstabel(99, 1), 0.0);
+    EXPECT_EQ(program.tabeller.arbejdstabel(99, 1), 0.0);
     EXPECT_TRUE(m.punkt(Punkt::Kedel1).aktiv);
     EXPECT_FALSE(m.punkt(Punkt::Pejs1).markeret);
 }

@@ -1,9 +1,9 @@
-#include "app/tekster.h"
+#include "app/program.h"
 #include "calc/anlaegsbillede.h"
 #include "calc/beregning.h"
 #include "calc/tabeller.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/tekster.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
 
@@ -98,12 +98,13 @@ TEST_F(Anlaegsbillede, PejsOgBraendeovnHarDerestegetBilledeOgIntetQN) {
         EXPECT_EQ(sag().plantbillede, QString::fromLatin1(t.billede));
     }
     sag().varmegiverart = Varmegiverart::pejs;
-    tjek_linjer(anlaegslinjer(sag()), {
-                                          {"m   = 0.07333 [kg/s]", 175, 240, sort},
-                                          {"tw  =      80 [°C]", 175, 255, sort},
-                                          {"CO2 =     1.0 [%]", 175, 285, sort},
-                                      });
-    const QImage billede = tegn_anlaeg(sag());
+    tjek_linjer(anlaegslinjer(sag(), program->tabeller),
+                {
+                    {"m   = 0.07333 [kg/s]", 175, 240, sort},
+                    {"tw  =      80 [°C]", 175, 255, sort},
+                    {"CO2 =     1.0 [%]", 175, 285, sort},
+                });
+    const QImage billede = tegn_anlaeg(sag(), program->tabeller);
     EXPECT_EQ(billede.size(), QSize(372, 377));
 }
 
@@ -144,8 +145,8 @@ TEST_F(Anlaegsbillede, TrykbehovPaa0UndertrykkerKunDenLinje) {
 
 // Draws a calculated plant; KORVADIS_BILLEDE_UD names a PNG file to look at.
 TEST_F(Anlaegsbillede, TegnetBilledeHarTekstIDeRigtigeFarver) {
-    ASSERT_TRUE(beregn_kommando(*program, Afsender::beregnknap));
-    const QImage billede = tegn_anlaeg(sag());
+    ASSERT_TRUE(beregn_kommando(sag(), program->tabeller, Afsender::beregnknap));
+    const QImage billede = tegn_anlaeg(sag(), program->tabeller);
     ASSERT_EQ(billede.size(), QSize(372, 377));
     if (const QByteArray ud = qgetenv("KORVADIS_BILLEDE_UD"); !ud.isEmpty()) {
         billede.save(QString::fromLocal8Bit(ud));
@@ -162,7 +163,7 @@ TEST_F(Anlaegsbillede, TegnetBilledeHarTekstIDeRigtigeFarver) {
     auto groen = [](const QColor& c) { return c.green() > 100 && c.red() < 60 && c.blue() < 60; };
     auto roed = [](const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
     auto moerk = [](const QColor& c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; };
-    const Arbejdstabel& A = regnetabeller().arbejdstabel;
+    const Arbejdstabel& A = program->tabeller.arbejdstabel;
     for (int i = 0; i < 5; ++i) {
         const QRect linje(125, 85 + 15 * i, 230, 15);
         const bool opfyldt = A(kontrolvaerdier[std::size_t(i)].raekke, 1) > 0;

@@ -1,14 +1,14 @@
-#include "app/besked.h"
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
+#include "app/program.h"
 #include "calc/beregning.h"
 #include "calc/formler.h"
 #include "calc/tabeller.h"
 #include "calc/varme.h"
-#include "case/tal.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/besked.h"
+#include "faelles/fejl.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
 
@@ -45,8 +45,8 @@ protected:
     }
 
     Sag& sag() { return program->sag; }
-    static double A(int r, int c = 1) { return regnetabeller().arbejdstabel(r, c); }
-    static double B(int r, int c, int s) { return regnetabeller().sektionstabel(r, c, s); }
+    double A(int r, int c = 1) const { return program->tabeller.arbejdstabel(r, c); }
+    double B(int r, int c, int s) const { return program->tabeller.sektionstabel(r, c, s); }
     bool resultatfil_findes() const { return QFile::exists(mappe.sti("result.dat")); }
     QStringList beskedtekster() const {
         QStringList t;
@@ -57,7 +57,8 @@ protected:
     }
     // Runs the calculation and demands that it succeeds without a message.
     void beregn_ok() {
-        ASSERT_TRUE(beregning(*program)) << beskedtekster().join(u'|').toStdString();
+        ASSERT_TRUE(beregning(program->sag, program->tabeller))
+            << beskedtekster().join(u'|').toStdString();
         ASSERT_TRUE(beskeder.beskeder.empty()) << beskedtekster().join(u'|').toStdString();
     }
 
@@ -215,7 +216,7 @@ TEST_F(Beregning, EnSektionHverHoldrSektion2Til4Tomme) {
 TEST_F(Beregning, IterationenStopperVedFoersteTrinUnder1K) {
     test::gaskedel_fire_sektioner(*program);
     beregn_ok();
-    const Braendselsdata& F = regnetabeller().braendselsdata;
+    const Braendselsdata& F = program->tabeller.braendselsdata;
     for (int s = 1; s <= 4; ++s) {
         // Flue pipe: the kept cp belongs to the last estimate tm* = tm + (tm* - tm).
         EXPECT_LT(std::fabs(B(53, 1, s)), 1.0) << s;
@@ -402,7 +403,7 @@ TEST_F(Beregning, InddatatjekViserHverManglendeVaerdiOgSkriverIngenResultatfil) 
         test::gaskedel_20kw(*program);
         t.aendring(sag());
         beskeder.beskeder.clear();
-        EXPECT_FALSE(beregning(*program)) << t.navn;
+        EXPECT_FALSE(beregning(program->sag, program->tabeller)) << t.navn;
         // All of them in one message, one line each.
         EXPECT_EQ(beskedtekster(), QStringList{t.beskeder.join(u'\n')}) << t.navn;
         for (const auto& b : beskeder.beskeder) {
@@ -488,7 +489,7 @@ TEST_F(Beregning, AfvisningerAfUfysiskeInddata) {
         t.aendring(sag());
         beskeder.beskeder.clear();
         QFile::remove(mappe.sti("result.dat"));
-        EXPECT_EQ(beregning(*program), t.beskeder.isEmpty()) << t.navn;
+        EXPECT_EQ(beregning(program->sag, program->tabeller), t.beskeder.isEmpty()) << t.navn;
         EXPECT_EQ(beskedtekster(),
                   t.beskeder.isEmpty() ? QStringList{} : QStringList{t.beskeder.join(u'\n')})
             << t.navn;
@@ -520,7 +521,7 @@ TEST_F(Beregning, UkendtBraendselEllerMaterialeStopperBeregningen) {
         test::gaskedel_20kw(*program);
         t.aendring(sag());
         beskeder.beskeder.clear();
-        EXPECT_FALSE(beregning(*program)) << t.navn;
+        EXPECT_FALSE(beregning(program->sag, program->tabeller)) << t.navn;
         ASSERT_FALSE(beskeder.beskeder.empty()) << t.navn;
         EXPECT_EQ(beskeder.beskeder.back().tekst, t.besked) << t.navn;
         EXPECT_FALSE(resultatfil_findes()) << t.navn;
@@ -555,7 +556,7 @@ TEST_F(Beregning, UkendtMaterialeISektion1MeldesFoerstEfterTjekkene) {
         sag().rogror.ruhed.poster[sag().rogror.sektion[0].ruhed] = QStringLiteral("Kobber");
         t.aendring(sag());
         beskeder.beskeder.clear();
-        EXPECT_FALSE(beregning(*program)) << t.navn;
+        EXPECT_FALSE(beregning(program->sag, program->tabeller)) << t.navn;
         // All of them in one message, one line each.
         EXPECT_EQ(beskedtekster(), QStringList{t.beskeder.join(u'\n')}) << t.navn;
         EXPECT_FALSE(resultatfil_findes()) << t.navn;
@@ -570,7 +571,7 @@ TEST_F(Beregning, EnVaerdiDerIkkeErEndeligGiverRegneFejl) {
     // A rectangular chimney without its B-dimension has no cross-section.
     sag().skorstenen.sektion[1].formen = 2;
     sag().skorstenen.sektion[1].b_maal = QStringLiteral("0");
-    EXPECT_THROW(beregning(*program), RegneFejl);
+    EXPECT_THROW(beregning(program->sag, program->tabeller), RegneFejl);
     EXPECT_FALSE(resultatfil_findes());
     for (int r = 1; r <= antal_raekker; ++r) {
         for (int c = 1; c <= antal_kolonner; ++c) {
@@ -582,10 +583,10 @@ TEST_F(Beregning, EnVaerdiDerIkkeErEndeligGiverRegneFejl) {
 TEST_F(Beregning, ResultatfilenSkrivesKunVedSucces) {
     beregn_ok();
     EXPECT_EQ(laes_alle_linjer(QStringLiteral("result.dat")),
-              resultat_linjer(regnetabeller().arbejdstabel, regnetabeller().sektionstabel));
+              resultat_linjer(program->tabeller.arbejdstabel, program->tabeller.sektionstabel));
     const QByteArray foer = mappe.laes(QStringLiteral("result.dat"));
     sag().braendsel.liste1.valgt = -1;
-    EXPECT_FALSE(beregning(*program));
+    EXPECT_FALSE(beregning(program->sag, program->tabeller));
     EXPECT_EQ(mappe.laes(QStringLiteral("result.dat")), foer);
     // The failed run still cleared the tables and read section 1 of both pipes.
     EXPECT_EQ(A(99), 0);
@@ -610,7 +611,7 @@ TEST_F(Beregning, KommandoenSaetterFlagOgOverfoerer) {
         sag().beregning_gyldig = false;
         sag().udskrift_mulig = false;
         sag().produktvalgsprogram = {};
-        EXPECT_TRUE(beregn_kommando(*program, t.afsender));
+        EXPECT_TRUE(beregn_kommando(program->sag, program->tabeller, t.afsender));
         EXPECT_EQ(sag().ny_beregning, t.ny_efter);
         EXPECT_TRUE(sag().beregning_gyldig);
         EXPECT_TRUE(sag().udskrift_mulig);
@@ -620,7 +621,7 @@ TEST_F(Beregning, KommandoenSaetterFlagOgOverfoerer) {
     sag().braendsel.liste1.valgt = -1;
     sag().beregning_gyldig = false;
     sag().produktvalgsprogram.mstrom = QStringLiteral("123");
-    EXPECT_FALSE(beregn_kommando(*program, Afsender::beregnknap));
+    EXPECT_FALSE(beregn_kommando(program->sag, program->tabeller, Afsender::beregnknap));
     EXPECT_FALSE(sag().beregning_gyldig);
     EXPECT_EQ(sag().produktvalgsprogram.mstrom, QStringLiteral("123"));
 }
@@ -711,7 +712,7 @@ TEST_F(Beregning, BedreIsoleringGiverVarmereSkorstenstop) {
             sek.klasse = sek.tykkelse = sek.isolans =
                 test::position(sag().skorstenen.klasse, klasse);
         }
-        EXPECT_TRUE(beregning(*program));
+        EXPECT_TRUE(beregning(program->sag, program->tabeller));
         return Resultat{A(70), A(72), A(95)};
     };
     const Resultat enkelt =
@@ -743,7 +744,7 @@ TEST_F(Beregning, EnTemperaturiterationDerIkkeKonvergererStopperEfter1000Trin) {
     skriv_alle_linjer(QStringLiteral("fuel.txt"), linjer);
     ASSERT_EQ(sag().braendsel.liste1.valgt, 0);
 
-    EXPECT_FALSE(beregning(*program));
+    EXPECT_FALSE(beregning(program->sag, program->tabeller));
     EXPECT_EQ(beskedtekster(),
               QStringList{QStringLiteral("Temperaturberegningen konvergerer ikke.")});
     EXPECT_FALSE(resultatfil_findes());
@@ -759,7 +760,7 @@ TEST_F(Beregning, MeddelelserVisesMedNormalMarkoer) {
     sag().braendsel.liste1.valgt = -1;
     sag().skorstenen.sektion[0].laengde = QStringLiteral("0");
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    EXPECT_FALSE(beregning(*program));
+    EXPECT_FALSE(beregning(program->sag, program->tabeller));
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(under_besked, (std::vector<Qt::CursorShape>{Qt::ArrowCursor}));

@@ -1,6 +1,6 @@
-#include "app/fejl.h"
-#include "app/tekstfil.h"
 #include "calc/formler.h"
+#include "faelles/fejl.h"
+#include "faelles/tekstfil.h"
 #include "testhjaelp.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,12 @@
 // and calculating. Compared by bytes and length; KORVADIS_OPDATER_GOLDEN=1
 // rewrites them (review the diff: a changed number is a changed result).
 
-#include "app/tekster.h"
+#include "app/program.h"
+#include "app/sagskommandoer.h"
 #include "calc/beregning.h"
 #include "case/sagsfil.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/tekster.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
 
@@ -72,7 +73,7 @@ TEST_F(Resultatfiler, ReferenceanlaegByteForByte) {
         const auto program = nyt_program();
         a.saet_op(*program);
         QFile::remove(mappe.sti(QStringLiteral("result.dat")));
-        ASSERT_TRUE(beregning(*program)) << a.fil;
+        ASSERT_TRUE(beregning(program->sag, program->tabeller)) << a.fil;
         sammenlign_med_golden(mappe.laes(QStringLiteral("result.dat")), QString::fromUtf8(a.fil));
     }
     EXPECT_TRUE(beskeder.beskeder.empty());

@@ -1,6 +1,6 @@
-#include "app/fejl.h"
 #include "calc/formler.h"
 #include "calc/varme.h"
+#include "faelles/fejl.h"
 
 #include <gtest/gtest.h>
 

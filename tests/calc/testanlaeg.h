@@ -4,8 +4,8 @@
 // into a program's case record. The program's choice lists must have been
 // loaded (indlaes_referencetabeller) in Danish before.
 
+#include "app/program.h"
 #include "case/sag.h"
-#include "dialogs/program.h"
 
 #include <QString>
 

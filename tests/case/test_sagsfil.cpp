@@ -1,12 +1,13 @@
+#include "app/sagskommandoer.h"
 #include "case/sagsfil.h"
 
-#include "app/besked.h"
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
-#include "dialogs/program.h"
+#include "app/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/besked.h"
+#include "faelles/fejl.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "testhjaelp.h"
 
 #include <QDir>

@@ -2,10 +2,10 @@
 // the fields its readers take, and every name and every text the code shows is
 // in all three language tables, in ascending order.
 
-#include "app/datalinje.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "case/tal.h"
+#include "faelles/datalinje.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <QDir>
 #include <QDirIterator>

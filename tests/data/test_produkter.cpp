@@ -3,13 +3,13 @@
 // working folder, every name is translated, and the fan search reaches every
 // family at the operating points of our reference plants.
 
-#include "app/metafil.h"
-#include "app/tekster.h"
+#include "app/program.h"
 #include "calc/beregning.h"
 #include "calc/testanlaeg.h"
-#include "case/tal.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/metafil.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 #include "fans/produkttabeller.h"
 #include "fans/rogsugersoegning.h"
 #include "testhjaelp.h"
@@ -197,8 +197,8 @@ TEST_F(Produkter, ReferenceanlaeggeneFinderRogsugere) {
         auto program = std::make_unique<Program>();
         indlaes_referencetabeller(*program);
         a.fyld(*program);
-        ASSERT_TRUE(beregning(*program)) << a.navn;
-        overfoer_til_produktvalg(program->sag, regnetabeller());
+        ASSERT_TRUE(beregning(program->sag, program->tabeller)) << a.navn;
+        overfoer_til_produktvalg(program->sag, program->tabeller);
         Soegefelter f{program->sag.produktvalgsprogram.temperatur,
                       program->sag.produktvalgsprogram.mstrom,
                       program->sag.produktvalgsprogram.trykbehov, QString(), false};

@@ -7,7 +7,7 @@
 // tables in Danish and English. The English table lacks the second pipe
 // material, so its Danish name must show.
 
-#include "app/tekster.h"
+#include "faelles/tekster.h"
 #include "testhjaelp.h"
 
 #include <QString>

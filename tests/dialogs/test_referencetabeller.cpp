@@ -1,7 +1,8 @@
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "dialogs/program.h"
+#include "app/program.h"
+#include "calc/tabelfiler.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/fejl.h"
+#include "faelles/tekster.h"
 #include "inddatatabeller.h"
 #include "testhjaelp.h"
 

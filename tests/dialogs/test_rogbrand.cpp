@@ -1,6 +1,6 @@
-#include "app/fejl.h"
-#include "app/tekster.h"
 #include "dialogs/rogbrand.h"
+#include "faelles/fejl.h"
+#include "faelles/tekster.h"
 #include "inddatatabeller.h"
 #include "testhjaelp.h"
 

@@ -1,7 +1,7 @@
-#include "app/besked.h"
-#include "app/tekster.h"
-#include "case/tal.h"
 #include "dialogs/rogdef.h"
+#include "faelles/besked.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 #include "testhjaelp.h"
 
 #include <QDir>

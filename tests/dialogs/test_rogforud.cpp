@@ -1,6 +1,6 @@
-#include "app/tekster.h"
-#include "dialogs/program.h"
+#include "app/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/tekster.h"
 #include "inddatatabeller.h"
 #include "testhjaelp.h"
 

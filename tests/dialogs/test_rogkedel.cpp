@@ -1,9 +1,9 @@
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "case/tal.h"
-#include "dialogs/feltstatus.h"
 #include "dialogs/rogbrand.h"
 #include "dialogs/rogkedel.h"
+#include "faelles/fejl.h"
+#include "faelles/feltstatus.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 #include "inddatatabeller.h"
 #include "testhjaelp.h"
 

@@ -1,8 +1,8 @@
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "case/tal.h"
-#include "dialogs/feltstatus.h"
 #include "dialogs/rogpejs.h"
+#include "faelles/fejl.h"
+#include "faelles/feltstatus.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 #include "inddatatabeller.h"
 #include "testhjaelp.h"
 

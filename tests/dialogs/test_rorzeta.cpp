@@ -1,6 +1,6 @@
-#include "app/besked.h"
-#include "app/tekster.h"
 #include "dialogs/rorzeta.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
 #include "testhjaelp.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/tekster.h"
 #include "case/sag.h"
 #include "dialogs/rorzeta.h"
 #include "dialogs/sektionsbeskrivelse.h"
+#include "faelles/tekster.h"
 #include "testhjaelp.h"
 
 #include <gtest/gtest.h>

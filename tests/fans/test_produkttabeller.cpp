@@ -1,7 +1,7 @@
 // The product-table readers: fields by number, the picture rules, the lines
 // each list offers, records by number and the description files.
 
-#include "app/tekster.h"
+#include "faelles/tekster.h"
 #include "fans/produkttabeller.h"
 #include "testhjaelp.h"
 

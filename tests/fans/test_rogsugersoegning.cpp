@@ -1,7 +1,7 @@
 // The fan search over a small fan table of our own: which lines take part,
 // the list entries, the found fans, the near miss and its message.
 
-#include "app/tekster.h"
+#include "faelles/tekster.h"
 #include "fans/kurver.h"
 #include "fans/rogsugersoegning.h"
 #include "testhjaelp.h"

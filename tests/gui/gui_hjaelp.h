@@ -3,10 +3,10 @@
 // Helpers of the window tests: a fixture with the shipped data and a program,
 // acting on widgets as a user does, and on a modal dialog while it runs.
 
-#include "app/tekster.h"
-#include "app/vinduer/felter.h"
-#include "dialogs/program.h"
+#include "app/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/tekster.h"
+#include "faelles/vinduer/felter.h"
 #include "testhjaelp.h"
 
 #include <QAbstractButton>

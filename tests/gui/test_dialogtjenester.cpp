@@ -1,6 +1,6 @@
-#include "app/besked.h"
-#include "app/tekster.h"
 #include "app/vinduer/dialogtjenester.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
 #include "gui_hjaelp.h"
 #include "testhjaelp.h"
 

@@ -2,20 +2,21 @@
 // command connected, a saved case loaded from the menu (which recalculates it),
 // the plant opened from the menu with its result lines, and saved again.
 
-#include "app/besked.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
+#include "app/program.h"
+#include "app/sagskommandoer.h"
 #include "app/tilslutninger.h"
+#include "app/vinduer/inddatavinduer.h"
+#include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
-#include "app/vinduer/vinduer.h"
+#include "app/vinduer/sektionsvinduer.h"
 #include "calc/anlaegsbillede.h"
 #include "calc/tabeller.h"
-#include "calc/vinduer/rogbesk_vindue.h"
 #include "case/sagsfil.h"
-#include "case/tal.h"
-#include "dialogs/program.h"
-#include "dialogs/vinduer/inddatavinduer.h"
-#include "dialogs/vinduer/sektionsvinduer.h"
+#include "faelles/besked.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
+#include "faelles/vinduer/vinduer.h"
 #include "gui_hjaelp.h"
 #include "testhjaelp.h"
 
@@ -96,9 +97,9 @@ TEST_F(HeleProgrammet, HentetSagRegnesIgenOgVisesMedResultatlinjer) {
     test::naar_modal([&](QWidget* w) {
         auto* b = qobject_cast<RogbeskVindue*>(w);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->anlaegsbillede(), tegn_anlaeg(program->sag));
+        EXPECT_EQ(b->anlaegsbillede(), tegn_anlaeg(program->sag, program->tabeller));
         int i_farve = 0;
-        for (const Anlaegslinje& l : anlaegslinjer(program->sag)) {
+        for (const Anlaegslinje& l : anlaegslinjer(program->sag, program->tabeller)) {
             i_farve += l.farve == farve_opfyldt || l.farve == farve_ikke_opfyldt;
         }
         EXPECT_EQ(i_farve, 5);

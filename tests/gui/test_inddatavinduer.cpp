@@ -1,15 +1,15 @@
 // The windows of the fuel, design-conditions, boiler and fireplace/stove
 // dialogs, driven as a user drives them: real keys, clicks and focus moves.
 
-#include "app/tekster.h"
-#include "app/vinduer/felter.h"
-#include "dialogs/program.h"
+#include "app/program.h"
 #include "dialogs/referencetabeller.h"
 #include "dialogs/vinduer/pejsbillede_vindue.h"
 #include "dialogs/vinduer/rogbrand_vindue.h"
 #include "dialogs/vinduer/rogforud_vindue.h"
 #include "dialogs/vinduer/rogkedel_vindue.h"
 #include "dialogs/vinduer/rogpejs_vindue.h"
+#include "faelles/tekster.h"
+#include "faelles/vinduer/felter.h"
 #include "gui/gui_hjaelp.h"
 #include "testhjaelp.h"
 

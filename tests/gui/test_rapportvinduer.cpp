@@ -2,8 +2,10 @@
 // lazy building, copying, the print dialog's boxes and printing into a PDF,
 // the project-data dialog before the results, and a print that cannot start.
 
-#include "app/vinduer/vinduer.h"
+#include "app/sagskommandoer.h"
+#include "app/vinduer/rapportvisning.h"
 #include "case/sagsfil.h"
+#include "faelles/vinduer/vinduer.h"
 #include "gui_hjaelp.h"
 #include "reports/pdfhjaelp.h"
 #include "reports/vinduer/rapportvinduer.h"
@@ -33,6 +35,7 @@ protected:
     void SetUp() override {
         test::MedProgram::SetUp();
         saet_rapportvinduer();
+        saet_rapportvisning();
         saet_maalvalg([this](QWidget*, const QString&) -> std::unique_ptr<Udskriftsmaal> {
             ++maalvalg;
             return std::make_unique<PdfMaal>(pdf);
@@ -60,7 +63,8 @@ protected:
                 b.fill(Qt::green);
                 return b;
             });
-        auto v = std::make_unique<ResultaterVindue>(*program, std::move(logik));
+        auto v =
+            std::make_unique<ResultaterVindue>(program->sag, program->tabeller, std::move(logik));
         test::vis(*v);
         return v;
     }

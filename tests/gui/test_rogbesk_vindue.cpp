@@ -1,17 +1,17 @@
 // The plant description window: a boiler plant described through its dialogs
 // and calculated, the picture with its result lines, and the buttons' states.
 
-#include "app/besked.h"
-#include "app/tekster.h"
-#include "app/vinduer/felter.h"
+#include "app/program.h"
+#include "app/vinduer/inddatavinduer.h"
+#include "app/vinduer/rogbesk_vindue.h"
+#include "app/vinduer/sektionsvinduer.h"
 #include "calc/anlaegsbillede.h"
 #include "calc/tabeller.h"
 #include "calc/testanlaeg.h"
-#include "calc/vinduer/rogbesk_vindue.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
-#include "dialogs/vinduer/inddatavinduer.h"
-#include "dialogs/vinduer/sektionsvinduer.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
+#include "faelles/vinduer/felter.h"
 #include "gui_hjaelp.h"
 #include "testhjaelp.h"
 
@@ -127,10 +127,10 @@ TEST_F(RogbeskVinduet, KedelanlaegBeskrivesOgBeregnesTilFarvedeResultatlinjer) {
     EXPECT_TRUE(program->sag.ny_beregning);
     EXPECT_FALSE(QApplication::overrideCursor());
     // The picture shown is the plant drawn with the five checks in colour.
-    EXPECT_EQ(vindue->anlaegsbillede(), tegn_anlaeg(program->sag));
+    EXPECT_EQ(vindue->anlaegsbillede(), tegn_anlaeg(program->sag, program->tabeller));
     EXPECT_GT(resultatpunkter(), 0);
     int linjer_i_farve = 0;
-    for (const Anlaegslinje& l : anlaegslinjer(program->sag)) {
+    for (const Anlaegslinje& l : anlaegslinjer(program->sag, program->tabeller)) {
         linjer_i_farve += l.farve == farve_opfyldt || l.farve == farve_ikke_opfyldt;
     }
     EXPECT_EQ(linjer_i_farve, 5);
@@ -246,8 +246,8 @@ TEST_F(RogbeskVinduet, PejsVisesMedSitBilledeOgTreIndtastningslinjer) {
         aabn(t.art);
         EXPECT_EQ(knap("Varmegiver")->text(), QString::fromUtf8(t.knaptekst));
         EXPECT_EQ(program->sag.plantbillede, QString::fromLatin1(t.billede));
-        EXPECT_EQ(anlaegslinjer(program->sag).size(), 3u);
-        EXPECT_EQ(vindue->anlaegsbillede(), tegn_anlaeg(program->sag));
+        EXPECT_EQ(anlaegslinjer(program->sag, program->tabeller).size(), 3u);
+        EXPECT_EQ(vindue->anlaegsbillede(), tegn_anlaeg(program->sag, program->tabeller));
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(RogbeskVinduet, KnapperneFoelgerBeregningenNaarDerErVinduerBagDem) {
 
         klik(knap("beregnknap"));
         ASSERT_TRUE(program->sag.beregning_gyldig);
-        const double margin = regnetabeller().arbejdstabel(99, 1);
+        const double margin = program->tabeller.arbejdstabel(99, 1);
         EXPECT_EQ(margin < 0, t.fan) << margin;
         EXPECT_EQ(program->sag.produktvalgsprogram.trykbehov == QStringLiteral("0"), !t.fan);
         EXPECT_TRUE(knap("Udskrift")->isEnabled());

@@ -1,15 +1,15 @@
 // The classes and materials editor: new, delete and save, with a material's
 // conductivity dragged onto a layer.
 
-#include "app/besked.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "app/vinduer/felter.h"
-#include "dialogs/program.h"
+#include "app/program.h"
 #include "dialogs/referencetabeller.h"
 #include "dialogs/rogdef.h"
 #include "dialogs/vinduer/rogdef_vindue.h"
 #include "dialogs/vinduer/traekliste.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
+#include "faelles/vinduer/felter.h"
 #include "gui_hjaelp.h"
 #include "testhjaelp.h"
 

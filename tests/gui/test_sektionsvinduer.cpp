@@ -1,16 +1,16 @@
 // The flue pipe and chimney windows and their single-resistance dialog, driven
 // as a user drives them: real keys, clicks, focus moves and drops.
 
-#include "app/besked.h"
-#include "app/tekster.h"
-#include "app/tekstfil.h"
-#include "app/vinduer/felter.h"
-#include "dialogs/program.h"
+#include "app/program.h"
 #include "dialogs/referencetabeller.h"
 #include "dialogs/rorzeta.h"
 #include "dialogs/vinduer/rorzeta_vindue.h"
 #include "dialogs/vinduer/sektion_vindue.h"
 #include "dialogs/vinduer/traekliste.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
+#include "faelles/vinduer/felter.h"
 #include "gui_hjaelp.h"
 #include "testhjaelp.h"
 

@@ -1,10 +1,10 @@
 // The rules every window follows (placement on the screen, F1, Enter) and the
 // number field's comma rule, tried on real windows.
 
-#include "app/hjaelp.h"
-#include "app/vinduer/felter.h"
 #include "app/vinduer/vinduesregler.h"
 #include "dialogs/vinduer/rogkedel_vindue.h"
+#include "faelles/hjaelp.h"
+#include "faelles/vinduer/felter.h"
 #include "gui/gui_hjaelp.h"
 
 #include <QClipboard>

@@ -2,9 +2,9 @@
 // which tabs show, lazy building, copying, the tick boxes' enabling and what
 // "udskriv" prints in which order.
 
-#include "app/fejl.h"
-#include "app/metafil.h"
-#include "app/tekster.h"
+#include "faelles/fejl.h"
+#include "faelles/metafil.h"
+#include "faelles/tekster.h"
 #include "reports/pdfhjaelp.h"
 #include "reports/resultater.h"
 #include "reports/udskriftsdialog.h"

@@ -1,6 +1,6 @@
 #include "reports/skabelon.h"
 
-#include "app/tekster.h"
+#include "faelles/tekster.h"
 #include "testhjaelp.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The report layer: metafiles, layouts, jobs and text pages, printed into PDF
 // files that poppler-utils reads back.
 
-#include "app/fejl.h"
-#include "app/metafil.h"
-#include "app/tekster.h"
+#include "faelles/fejl.h"
+#include "faelles/metafil.h"
+#include "faelles/tekster.h"
 #include "reports/layout.h"
 #include "reports/pdfhjaelp.h"
 #include "reports/udskrift.h"

@@ -1,8 +1,8 @@
 #include "reports/rapportsider.h"
 #include "reports/skabelon.h"
 
-#include "app/fejl.h"
-#include "app/tekster.h"
+#include "faelles/fejl.h"
+#include "faelles/tekster.h"
 #include "testhjaelp.h"
 
 #include <gtest/gtest.h>

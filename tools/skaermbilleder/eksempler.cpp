@@ -1,7 +1,7 @@
 #include "eksempler.h"
 
+#include "app/program.h"
 #include "case/sag.h"
-#include "dialogs/program.h"
 
 #include <QStringList>
 

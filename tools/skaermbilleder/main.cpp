@@ -12,20 +12,19 @@
 
 #include "eksempler.h"
 
-#include "app/besked.h"
 #include "app/fejlhaandtering.h"
-#include "app/hjaelp.h"
 #include "app/opstart.h"
-#include "app/tekster.h"
+#include "app/program.h"
+#include "app/sagskommandoer.h"
 #include "app/vinduer/applikation.h"
 #include "app/vinduer/hjaelpevindue.h"
+#include "app/vinduer/inddatavinduer.h"
+#include "app/vinduer/rapportvisning.h"
+#include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
-#include "app/vinduer/vinduer.h"
-#include "calc/vinduer/rogbesk_vindue.h"
+#include "app/vinduer/sektionsvinduer.h"
 #include "case/sagsfil.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
-#include "dialogs/vinduer/inddatavinduer.h"
 #include "dialogs/vinduer/pejsbillede_vindue.h"
 #include "dialogs/vinduer/rogbrand_vindue.h"
 #include "dialogs/vinduer/rogdef_vindue.h"
@@ -34,7 +33,10 @@
 #include "dialogs/vinduer/rogpejs_vindue.h"
 #include "dialogs/vinduer/rorzeta_vindue.h"
 #include "dialogs/vinduer/sektion_vindue.h"
-#include "dialogs/vinduer/sektionsvinduer.h"
+#include "faelles/besked.h"
+#include "faelles/hjaelp.h"
+#include "faelles/tekster.h"
+#include "faelles/vinduer/vinduer.h"
 #include "reports/vinduer/layout_vindue.h"
 #include "reports/vinduer/projektdata_vindue.h"
 #include "reports/vinduer/rapportvinduer.h"
@@ -205,16 +207,16 @@ void hovedvinduet(Optager& o, Rogmain& hoved, Program& program, const QString& k
 void rapportvinduer(Optager& o, Program& p) {
     p.sag.projektdata = {QStringLiteral("Villa Hansen, Lindevej 4"), QStringLiteral("KH"),
                          QStringLiteral("24.12.2026")};
-    ProjektdataVindue projektdata(p);
+    ProjektdataVindue projektdata(p.sag);
     o.vis_og_gem(projektdata);
-    ResultaterVindue resultater(p);
+    ResultaterVindue resultater(p.sag, p.tabeller);
     o.vis_og_gem(resultater);
     o.vis_og_gem(resultater, QStringLiteral("sidste"), [&] {
         resultater.logik().fanebladChange(int(resultater.logik().faner().size()) - 1);
         resultater.vis();
     });
     resultater.logik().UdskrivClick({});
-    UdskriftVindue udskrift(p, resultater.logik());
+    UdskriftVindue udskrift(p.sag, p.tabeller, resultater.logik());
     o.vis_og_gem(udskrift);
     LayoutVindue layout(produkt1_layout);
     o.vis_og_gem(layout);
@@ -272,6 +274,7 @@ int koer(const QString& mappe, const QStringList& sprogkoder) {
     saet_sektionsvinduer();
     saet_beskrivelsesvindue();
     saet_rapportvinduer();
+    saet_rapportvisning();
     Program hovedprogram;
     saet_fejlprogram(&hovedprogram);
     korvadis::saet_sprog(QStringLiteral("DK"));

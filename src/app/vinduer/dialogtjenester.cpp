@@ -1,8 +1,8 @@
 #include "app/vinduer/dialogtjenester.h"
 
-#include "app/besked.h"
-#include "app/dialogfilter.h"
-#include "app/tekster.h"
+#include "faelles/besked.h"
+#include "faelles/dialogfilter.h"
+#include "faelles/tekster.h"
 
 #include <QApplication>
 #include <QDir>

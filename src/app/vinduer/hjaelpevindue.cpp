@@ -1,6 +1,6 @@
 #include "app/vinduer/hjaelpevindue.h"
 
-#include "app/tekster.h"
+#include "faelles/tekster.h"
 
 #include <QApplication>
 #include <QDir>

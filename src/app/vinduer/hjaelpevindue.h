@@ -3,7 +3,7 @@
 // The help window: the topics of the help file in a list, the chosen topic's
 // text beside it.
 
-#include "app/hjaelp.h"
+#include "faelles/hjaelp.h"
 
 #include <QDialog>
 

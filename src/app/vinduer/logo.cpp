@@ -1,6 +1,6 @@
 #include "app/vinduer/logo.h"
 
-#include "app/fejl.h"
+#include "faelles/fejl.h"
 
 namespace korvadis {
 

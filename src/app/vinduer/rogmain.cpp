@@ -1,15 +1,15 @@
 #include "app/vinduer/rogmain.h"
 
 #include "app/fejlhaandtering.h"
-#include "app/hjaelp.h"
-#include "app/tekster.h"
+#include "app/program.h"
 #include "app/tilslutninger.h"
 #include "app/vinduer/hjaelpevindue.h"
 #include "app/vinduer/logo.h"
 #include "app/vinduer/rogom.h"
 #include "calc/tabeller.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/hjaelp.h"
+#include "faelles/tekster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -336,7 +336,7 @@ void Rogmain::opstart() {
         opret_vinduer(true);
     }
     indlaes_referencetabeller(program_);
-    regnetabeller().nulstil();
+    program_.tabeller.nulstil();
 }
 
 void Rogmain::opret_vinduer(bool med_fremdrift) {

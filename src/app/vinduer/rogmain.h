@@ -4,7 +4,7 @@
 // A thin view over Hovedmenu; start-up creates the program's windows here.
 
 #include "app/opstart.h"
-#include "app/vinduer/vinduer.h"
+#include "faelles/vinduer/vinduer.h"
 
 #include <QMainWindow>
 #include <QTranslator>

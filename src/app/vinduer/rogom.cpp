@@ -1,7 +1,7 @@
 #include "app/vinduer/rogom.h"
 
-#include "app/tekster.h"
 #include "app/vinduer/logo.h"
+#include "faelles/tekster.h"
 
 #include <QFrame>
 #include <QGuiApplication>

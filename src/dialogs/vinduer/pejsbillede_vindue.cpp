@@ -1,8 +1,8 @@
 #include "dialogs/vinduer/pejsbillede_vindue.h"
 
-#include "app/fejl.h"
 #include "dialogs/rogpejs.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "faelles/fejl.h"
+#include "faelles/vinduer/feltvisning.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +31,7 @@ PejsbilledeVindue::PejsbilledeVindue(QWidget* parent) : QDialog(parent) {
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-PejsbilledeVindue::PejsbilledeVindue(Program& /*program*/, QWidget* parent)
+PejsbilledeVindue::PejsbilledeVindue(Indtastning& /*program*/, QWidget* parent)
     : PejsbilledeVindue(parent) {}
 
 void PejsbilledeVindue::showEvent(QShowEvent* e) {

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace korvadis {
 
-class Program;
+class Indtastning;
 
 class PejsbilledeVindue : public QDialog {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     explicit PejsbilledeVindue(QWidget* parent = nullptr);
     // The picture needs nothing of the case; this form lets every input
     // window be made the same way.
-    explicit PejsbilledeVindue(Program& program, QWidget* parent = nullptr);
+    explicit PejsbilledeVindue(Indtastning& program, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,8 +1,8 @@
 #include "dialogs/vinduer/rogbrand_vindue.h"
 
-#include "app/hjaelp.h"
-#include "dialogs/program.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "dialogs/indtastning.h"
+#include "faelles/hjaelp.h"
+#include "faelles/vinduer/feltvisning.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 
 namespace korvadis {
 
-RogbrandVindue::RogbrandVindue(Program& program, QWidget* parent)
+RogbrandVindue::RogbrandVindue(Indtastning& program, QWidget* parent)
     : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("braendsel"));
     setModal(true);

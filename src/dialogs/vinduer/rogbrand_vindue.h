@@ -12,13 +12,13 @@ class QPushButton;
 
 namespace korvadis {
 
-class Program;
+class Indtastning;
 class Rogbrand;
 
 class RogbrandVindue : public QDialog {
     Q_OBJECT
 public:
-    explicit RogbrandVindue(Program& program, QWidget* parent = nullptr);
+    explicit RogbrandVindue(Indtastning& program, QWidget* parent = nullptr);
 
     // Copies the list and the texts from the logic into the controls.
     void vis();
@@ -35,7 +35,7 @@ private:
     void AfbrydClick();
     void HjaelpClick();
 
-    Program& program_;
+    Indtastning& program_;
     QGroupBox* box1_;
     QListWidget* liste1_;
     QPushButton* ok_;

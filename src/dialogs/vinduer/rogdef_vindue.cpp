@@ -1,10 +1,10 @@
 #include "dialogs/vinduer/rogdef_vindue.h"
 
-#include "app/vinduer/felter.h"
-#include "dialogs/program.h"
+#include "dialogs/indtastning.h"
 #include "dialogs/rogdef.h"
-#include "dialogs/vinduer/feltvisning.h"
 #include "dialogs/vinduer/traekliste.h"
+#include "faelles/vinduer/felter.h"
+#include "faelles/vinduer/feltvisning.h"
 
 #include <QDropEvent>
 #include <QGridLayout>
@@ -21,7 +21,8 @@
 
 namespace korvadis {
 
-RogdefVindue::RogdefVindue(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+RogdefVindue::RogdefVindue(Indtastning& program, QWidget* parent)
+    : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("Rogdef"));
     setModal(true);
 

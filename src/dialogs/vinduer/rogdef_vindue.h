@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace korvadis {
 
-class Program;
+class Indtastning;
 class Rogdef;
 class Talfelt;
 class Traekliste;
@@ -23,7 +23,7 @@ class Valgfelt;
 class RogdefVindue : public QDialog {
     Q_OBJECT
 public:
-    explicit RogdefVindue(Program& program, QWidget* parent = nullptr);
+    explicit RogdefVindue(Indtastning& program, QWidget* parent = nullptr);
 
     // Copies the selected class, the insulance, the lists and the texts from
     // the logic into the controls.
@@ -38,7 +38,7 @@ private:
     void FormActivate();
     void materialelisteClick(int raekke);
 
-    Program& program_;
+    Indtastning& program_;
     bool viser_ = false;
 
     QGroupBox* box1_;

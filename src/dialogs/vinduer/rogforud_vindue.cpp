@@ -1,9 +1,9 @@
 #include "dialogs/vinduer/rogforud_vindue.h"
 
-#include "app/hjaelp.h"
-#include "app/vinduer/felter.h"
-#include "dialogs/program.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "dialogs/indtastning.h"
+#include "faelles/hjaelp.h"
+#include "faelles/vinduer/felter.h"
+#include "faelles/vinduer/feltvisning.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,7 +15,7 @@
 
 namespace korvadis {
 
-RogforudVindue::RogforudVindue(Program& program, QWidget* parent)
+RogforudVindue::RogforudVindue(Indtastning& program, QWidget* parent)
     : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("forudsat"));
     setModal(true);

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace korvadis {
 
-class Program;
+class Indtastning;
 class Rogforud;
 class Talfelt;
 class Valgfelt;
@@ -22,7 +22,7 @@ class Valgfelt;
 class RogforudVindue : public QDialog {
     Q_OBJECT
 public:
-    explicit RogforudVindue(Program& program, QWidget* parent = nullptr);
+    explicit RogforudVindue(Indtastning& program, QWidget* parent = nullptr);
 
     // Copies texts, ticks, list and field states from the case and the logic.
     void vis();
@@ -34,7 +34,7 @@ private:
     Rogforud& logik();
     void FormActivate();
 
-    Program& program_;
+    Indtastning& program_;
     QGroupBox* box1_;
     std::array<QLabel*, 16> label_{}; // Label1 .. Label16
     QLabel* label27_;

@@ -1,9 +1,9 @@
 #include "dialogs/vinduer/rogkedel_vindue.h"
 
-#include "app/hjaelp.h"
-#include "app/vinduer/felter.h"
-#include "dialogs/program.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "dialogs/indtastning.h"
+#include "faelles/hjaelp.h"
+#include "faelles/vinduer/felter.h"
+#include "faelles/vinduer/feltvisning.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,7 +23,7 @@ QLabel* etiket(std::array<QLabel*, 26>& label, int nr) {
 
 } // namespace
 
-RogkedelVindue::RogkedelVindue(Program& program, QWidget* parent)
+RogkedelVindue::RogkedelVindue(Indtastning& program, QWidget* parent)
     : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("rogvarmegiver"));
     setModal(true);

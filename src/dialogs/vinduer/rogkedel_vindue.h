@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace korvadis {
 
-class Program;
+class Indtastning;
 class Rogkedel;
 class Talfelt;
 class Valgfelt;
@@ -23,7 +23,7 @@ class Valgfelt;
 class RogkedelVindue : public QDialog {
     Q_OBJECT
 public:
-    explicit RogkedelVindue(Program& program, QWidget* parent = nullptr);
+    explicit RogkedelVindue(Indtastning& program, QWidget* parent = nullptr);
 
     // Copies texts, ticks, the shape list and field states from the case and
     // the logic.
@@ -36,7 +36,7 @@ private:
     Rogkedel& logik();
     void FormActivate();
 
-    Program& program_;
+    Indtastning& program_;
     QGroupBox* box1_;
     std::array<QLabel*, 26> label_{}; // Label1 .. Label26 (21 and 22 are not used)
     Talfelt* varmeeffekt_;

@@ -1,12 +1,12 @@
 #include "dialogs/vinduer/rogpejs_vindue.h"
 
-#include "app/fejl.h"
-#include "app/hjaelp.h"
-#include "app/vinduer/felter.h"
-#include "app/vinduer/vinduer.h"
-#include "dialogs/program.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "dialogs/indtastning.h"
 #include "dialogs/vinduer/pejsbillede_vindue.h"
+#include "faelles/fejl.h"
+#include "faelles/hjaelp.h"
+#include "faelles/vinduer/felter.h"
+#include "faelles/vinduer/feltvisning.h"
+#include "faelles/vinduer/vinduer.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,7 +21,7 @@
 
 namespace korvadis {
 
-RogpejsVindue::RogpejsVindue(Program& program, QWidget* parent)
+RogpejsVindue::RogpejsVindue(Indtastning& program, QWidget* parent)
     : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("pejsen"));
     setModal(true);

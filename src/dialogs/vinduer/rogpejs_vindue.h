@@ -16,7 +16,7 @@ class QScrollBar;
 
 namespace korvadis {
 
-class Program;
+class Indtastning;
 class Rogpejs;
 class Talfelt;
 class Valgfelt;
@@ -24,7 +24,7 @@ class Valgfelt;
 class RogpejsVindue : public QDialog {
     Q_OBJECT
 public:
-    explicit RogpejsVindue(Program& program, QWidget* parent = nullptr);
+    explicit RogpejsVindue(Indtastning& program, QWidget* parent = nullptr);
 
     // Copies texts, ticks, picture, list and field states from the case and
     // the logic.
@@ -38,7 +38,7 @@ private:
     void FormActivate();
     void forudsaetningerClick();
 
-    Program& program_;
+    Indtastning& program_;
     QGroupBox* box_;
     std::array<QLabel*, 29> label_{}; // Label1 .. Label29
     QLabel* pejsbillede_;

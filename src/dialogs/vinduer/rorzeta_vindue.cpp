@@ -1,10 +1,10 @@
 #include "dialogs/vinduer/rorzeta_vindue.h"
 
-#include "app/hjaelp.h"
-#include "dialogs/program.h"
+#include "dialogs/indtastning.h"
 #include "dialogs/rorzeta.h"
-#include "dialogs/vinduer/feltvisning.h"
 #include "dialogs/vinduer/traekliste.h"
+#include "faelles/hjaelp.h"
+#include "faelles/vinduer/feltvisning.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,7 +29,7 @@ RorzetaVindue::RorzetaVindue(Rorzeta& zeta, QString& mappe, QWidget* parent)
     byg();
 }
 
-RorzetaVindue::RorzetaVindue(Program& program, bool er_rogror, QWidget* parent)
+RorzetaVindue::RorzetaVindue(Indtastning& program, bool er_rogror, QWidget* parent)
     : QDialog(parent), program_(&program), er_rogror_(er_rogror), mappe_(&program.sagsmappe) {
     byg();
 }

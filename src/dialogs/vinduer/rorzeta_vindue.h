@@ -13,7 +13,7 @@ class QScrollBar;
 
 namespace korvadis {
 
-class Program;
+class Indtastning;
 class Rorzeta;
 class Traekliste;
 
@@ -24,7 +24,7 @@ public:
     // mappe: the folder the case and list file dialogs remember.
     RorzetaVindue(Rorzeta& zeta, QString& mappe, QWidget* parent = nullptr);
     // The program's instance of the flue pipe (er_rogror) or the chimney.
-    RorzetaVindue(Program& program, bool er_rogror, QWidget* parent = nullptr);
+    RorzetaVindue(Indtastning& program, bool er_rogror, QWidget* parent = nullptr);
 
     // Copies the logic's lists, sum, picture and texts into the controls.
     void vis();
@@ -41,7 +41,7 @@ private:
     void HjaelpClick();
 
     Rorzeta* zeta_ = nullptr;
-    Program* program_ = nullptr;
+    Indtastning* program_ = nullptr;
     bool er_rogror_ = true;
     QString* mappe_;
     bool viser_ = false;

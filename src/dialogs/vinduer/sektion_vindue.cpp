@@ -1,12 +1,12 @@
 #include "dialogs/vinduer/sektion_vindue.h"
 
-#include "app/hjaelp.h"
-#include "app/vinduer/felter.h"
-#include "app/vinduer/vinduer.h"
-#include "dialogs/program.h"
+#include "dialogs/indtastning.h"
 #include "dialogs/sektionsbeskrivelse.h"
-#include "dialogs/vinduer/feltvisning.h"
 #include "dialogs/vinduer/rorzeta_vindue.h"
+#include "faelles/hjaelp.h"
+#include "faelles/vinduer/felter.h"
+#include "faelles/vinduer/feltvisning.h"
+#include "faelles/vinduer/vinduer.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -31,7 +31,7 @@ void laesbar_naar_deaktiveret(QWidget* felt) {
 
 } // namespace
 
-SektionsVindue::SektionsVindue(Program& program, bool er_rogror, QWidget* parent)
+SektionsVindue::SektionsVindue(Indtastning& program, bool er_rogror, QWidget* parent)
     : QDialog(parent), program_(program), er_rogror_(er_rogror) {
     setObjectName(er_rogror ? QStringLiteral("rogror") : QStringLiteral("skorstenen"));
     setModal(true);

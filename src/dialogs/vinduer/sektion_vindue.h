@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace korvadis {
 
-class Program;
+class Indtastning;
 class Sektionsbeskrivelse;
 struct Sektionsdialog;
 class Talfelt;
@@ -24,7 +24,7 @@ public:
     // er_rogror: the flue pipe dialog (objectName "rogror"), else the chimney
     // dialog ("skorstenen"). The logic is looked up in the program at each use,
     // because "Ny sag" creates it afresh.
-    SektionsVindue(Program& program, bool er_rogror, QWidget* parent = nullptr);
+    SektionsVindue(Indtastning& program, bool er_rogror, QWidget* parent = nullptr);
 
     // Copies the record and the logic's field states into the controls.
     void vis();
@@ -44,7 +44,7 @@ private:
     void zetatrykExit();
     void Hjaelp1Click();
 
-    Program& program_;
+    Indtastning& program_;
     bool er_rogror_;
     bool viser_ = false; // vis() is setting the controls: no handlers
 

@@ -1,8 +1,8 @@
 #include "reports/vinduer/layout_vindue.h"
 
-#include "app/fejl.h"
-#include "app/tekster.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "faelles/fejl.h"
+#include "faelles/tekster.h"
+#include "faelles/vinduer/feltvisning.h"
 #include "reports/udskrift.h"
 
 #include <QHBoxLayout>

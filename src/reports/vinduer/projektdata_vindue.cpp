@@ -1,7 +1,6 @@
 #include "reports/vinduer/projektdata_vindue.h"
 
-#include "dialogs/program.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "faelles/vinduer/feltvisning.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -11,8 +10,7 @@
 
 namespace korvadis {
 
-ProjektdataVindue::ProjektdataVindue(Program& program, QWidget* parent)
-    : QDialog(parent), logik_(program.sag) {
+ProjektdataVindue::ProjektdataVindue(Sag& sag, QWidget* parent) : QDialog(parent), logik_(sag) {
     setObjectName(QStringLiteral("projektdata"));
     setModal(true);
     auto felt = [this](const char* navn, QString& tekst) {

@@ -12,12 +12,10 @@ class QPushButton;
 
 namespace korvadis {
 
-class Program;
-
 class ProjektdataVindue : public QDialog {
     Q_OBJECT
 public:
-    explicit ProjektdataVindue(Program& program, QWidget* parent = nullptr);
+    explicit ProjektdataVindue(Sag& sag, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* e) override;

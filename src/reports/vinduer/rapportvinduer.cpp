@@ -1,6 +1,6 @@
 #include "reports/vinduer/rapportvinduer.h"
 
-#include "app/vinduer/vinduer.h"
+#include "faelles/vinduer/vinduer.h"
 #include "reports/vinduer/layout_vindue.h"
 #include "reports/vinduer/projektdata_vindue.h"
 #include "reports/vinduer/resultater_vindue.h"
@@ -99,17 +99,16 @@ std::unique_ptr<Udskriftsmaal> vaelg_udskriftsmaal(QWidget* ejer, const QString&
     return std::make_unique<PrinterMaal>(printer);
 }
 
-void vis_resultater(Program& program, QWidget* ejer) {
-    ProjektdataVindue projektdata(program, ejer);
+void vis_resultater(Sag& sag, const Regnetabeller& tabeller, QWidget* ejer) {
+    ProjektdataVindue projektdata(sag, ejer);
     if (projektdata.exec() != QDialog::Accepted) {
         return;
     }
-    ResultaterVindue resultater(program, ejer);
+    ResultaterVindue resultater(sag, tabeller, ejer);
     resultater.exec();
 }
 
 void saet_rapportvinduer() {
-    saet_resultatvisning(&vis_resultater);
     saet_printeropsaetning([](bool platform) {
         if (platform) {
             QPrintDialog dialog(&programprinter(), aktivt_vindue());

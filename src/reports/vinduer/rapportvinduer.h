@@ -4,6 +4,7 @@
 // window behind "Udskriv"/"Resultater", the print dialog, the layout editor,
 // the program's printer and the printer set-ups.
 
+#include "case/sag.h"
 #include "reports/udskrift.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ class QWidget;
 
 namespace korvadis {
 
-class Program;
+struct Regnetabeller;
 
 // The printer all print commands use; its set-up lasts while the program runs.
 QPrinter& programprinter();
@@ -47,10 +48,12 @@ void saet_maalvalg(Maalvalg valg);
 std::unique_ptr<Udskriftsmaal> vaelg_udskriftsmaal(QWidget* ejer, const QString& titel);
 
 // "Udskriv"/"Resultater": the project-data dialog, then the results window.
-void vis_resultater(Program& program, QWidget* ejer);
+// The application layer connects it to the description window over its
+// program (app/vinduer/rapportvisning.h).
+void vis_resultater(Sag& sag, const Regnetabeller& tabeller, QWidget* ejer);
 
-// Connects the report windows to the main window, the description window and
-// the report layer's services (layout choice and editor, printer set-ups).
+// Connects the report layer's services (layout choice and editor, printer
+// set-ups) to its windows.
 void saet_rapportvinduer();
 
 } // namespace korvadis

@@ -1,9 +1,8 @@
 #include "reports/vinduer/resultater_vindue.h"
 
-#include "app/hjaelp.h"
-#include "app/tekster.h"
-#include "dialogs/program.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "faelles/hjaelp.h"
+#include "faelles/tekster.h"
+#include "faelles/vinduer/feltvisning.h"
 #include "reports/resultatkilde.h"
 #include "reports/vinduer/udskrift_vindue.h"
 
@@ -77,12 +76,12 @@ QPlainTextEdit* ny_tekstliste(QWidget* ejer, const char* navn, bool ombryd, bool
 
 } // namespace
 
-ResultaterVindue::ResultaterVindue(Program& program, QWidget* parent)
-    : ResultaterVindue(program, lav_resultater(program), parent) {}
+ResultaterVindue::ResultaterVindue(Sag& sag, const Regnetabeller& tabeller, QWidget* parent)
+    : ResultaterVindue(sag, tabeller, lav_resultater(sag, tabeller), parent) {}
 
-ResultaterVindue::ResultaterVindue(Program& program, std::unique_ptr<Produktvalgresultater> logik,
-                                   QWidget* parent)
-    : QDialog(parent), program_(program), logik_(std::move(logik)) {
+ResultaterVindue::ResultaterVindue(Sag& sag, const Regnetabeller& tabeller,
+                                   std::unique_ptr<Produktvalgresultater> logik, QWidget* parent)
+    : QDialog(parent), sag_(sag), tabeller_(tabeller), logik_(std::move(logik)) {
     setObjectName(QStringLiteral("Produktvalgresultater"));
     setModal(true);
 
@@ -231,7 +230,7 @@ void ResultaterVindue::UdskrivClick() {
         const Ventemarkoer vent;
         logik_->UdskrivClick([this] {
             vis();
-            UdskriftVindue dialog(program_, *logik_, this);
+            UdskriftVindue dialog(sag_, tabeller_, *logik_, this);
             QApplication::restoreOverrideCursor();
             dialog.exec();
             QApplication::setOverrideCursor(Qt::WaitCursor);

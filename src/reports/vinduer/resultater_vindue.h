@@ -20,16 +20,16 @@ class QTabBar;
 
 namespace korvadis {
 
-class Program;
+struct Regnetabeller;
 class Fremskridtskage;
 
 class ResultaterVindue : public QDialog {
     Q_OBJECT
 public:
-    ResultaterVindue(Program& program, QWidget* parent = nullptr);
+    ResultaterVindue(Sag& sag, const Regnetabeller& tabeller, QWidget* parent = nullptr);
     // Over a logic of its own (tests give it their page builder).
-    ResultaterVindue(Program& program, std::unique_ptr<Produktvalgresultater> logik,
-                     QWidget* parent = nullptr);
+    ResultaterVindue(Sag& sag, const Regnetabeller& tabeller,
+                     std::unique_ptr<Produktvalgresultater> logik, QWidget* parent = nullptr);
     ~ResultaterVindue() override;
 
     Produktvalgresultater& logik() { return *logik_; }
@@ -45,7 +45,8 @@ private:
     void KopierClick();
     void vis_fremskridt();
 
-    Program& program_;
+    Sag& sag_;
+    const Regnetabeller& tabeller_;
     std::unique_ptr<Produktvalgresultater> logik_;
     bool viser_ = false;
 

@@ -1,9 +1,8 @@
 #include "reports/vinduer/udskrift_vindue.h"
 
-#include "app/hjaelp.h"
 #include "calc/anlaegsbillede.h"
-#include "dialogs/program.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "faelles/hjaelp.h"
+#include "faelles/vinduer/feltvisning.h"
 #include "reports/vinduer/rapportvinduer.h"
 
 #include <QCheckBox>
@@ -12,15 +11,15 @@
 
 namespace korvadis {
 
-Udskriftsgrundlag udskriftsgrundlag(Program& program) {
+Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller) {
     Udskriftsgrundlag g;
-    g.anlaegsbillede = [&program] { return tegn_anlaeg(program.sag); };
+    g.anlaegsbillede = [&sag, &tabeller] { return tegn_anlaeg(sag, tabeller); };
     return g;
 }
 
-UdskriftVindue::UdskriftVindue(Program& program, const Produktvalgresultater& resultater,
-                               QWidget* parent)
-    : QDialog(parent), logik_(resultater, udskriftsgrundlag(program)) {
+UdskriftVindue::UdskriftVindue(Sag& sag, const Regnetabeller& tabeller,
+                               const Produktvalgresultater& resultater, QWidget* parent)
+    : QDialog(parent), logik_(resultater, udskriftsgrundlag(sag, tabeller)) {
     setObjectName(QStringLiteral("udskrift"));
     setModal(true);
     const std::array<const char*, antal_udskriftskasser> navne{

@@ -14,12 +14,12 @@ class QPushButton;
 
 namespace korvadis {
 
-class Program;
+struct Regnetabeller;
 
 class UdskriftVindue : public QDialog {
     Q_OBJECT
 public:
-    UdskriftVindue(Program& program, const Produktvalgresultater& resultater,
+    UdskriftVindue(Sag& sag, const Regnetabeller& tabeller, const Produktvalgresultater& resultater,
                    QWidget* parent = nullptr);
 
     Udskriftsdialog& logik() { return logik_; }
@@ -42,6 +42,6 @@ private:
 
 // What printing takes from the program: the plant picture, the chosen
 // products' pictures, the capacity curve.
-Udskriftsgrundlag udskriftsgrundlag(Program& program);
+Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller);
 
 } // namespace korvadis

@@ -1,0 +1,202 @@
+#include "app/cli/kommando.h"
+
+#include "app/fejlhaandtering.h"
+#include "app/opstart.h"
+#include "app/program.h"
+#include "dialogs/referencetabeller.h"
+#include "faelles/besked.h"
+#include "faelles/datalinje.h"
+#include "faelles/tekster.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <exception>
+
+namespace korvadis::cli {
+
+namespace {
+
+// Width of the command names in the help text.
+constexpr int navnebredde = 9;
+
+const Kommando* find_kommando(const QString& navn) {
+    for (const Kommando& k : kommandoer()) {
+        if (navn == QLatin1String(k.navn)) {
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
+const Tilvalg* find_tilvalg(const Kommando& k, const QString& navn) {
+    for (const Tilvalg& t : k.tilvalg) {
+        if (navn == QLatin1String(t.navn)) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+struct Besked {
+    QString titel;
+    QString tekst;
+};
+std::vector<Besked> g_beskeder;
+
+// What the general error handler would show for an error.
+void vis_som_fejlhaandteringen(std::exception_ptr e) {
+    vis_besked(fejllinje(fejlbesked(e)), hent_tekst(QStringLiteral("Fejl"), 99130),
+               BeskedStil::OkStop);
+}
+
+// The state of a freshly started program in the current folder.
+void start_program(Program& program, const std::optional<QString>& sprog) {
+    const QString kode =
+        sprog ? sprogkode(*sprog)
+              : vaelg_sprog(laes_indstilling(indstillingsfil, QStringLiteral("SETUP"),
+                                             QStringLiteral("LANG")),
+                            {});
+    saet_sprog(kode.isEmpty() ? QStringLiteral("DK") : kode);
+    program.startmappe = QDir::currentPath();
+    indlaes_referencetabeller(program);
+    program.tabeller.nulstil();
+}
+
+} // namespace
+
+std::optional<QString> Valg::vaerdi(const char* navn) const {
+    const auto i = tilvalg.constFind(QString::fromLatin1(navn));
+    if (i == tilvalg.cend()) {
+        return std::nullopt;
+    }
+    return *i;
+}
+
+QString brugstekst() {
+    QString t = QStringLiteral("Usage:\n");
+    for (const Kommando& k : kommandoer()) {
+        t += QStringLiteral("  korvadis-cli %1\n").arg(QLatin1String(k.brug));
+    }
+    t += QStringLiteral("  korvadis-cli --version | --help\n\n");
+    for (const Kommando& k : kommandoer()) {
+        const QStringList linjer = QString::fromUtf8(k.forklaring).split(u'\n');
+        for (int i = 0; i < linjer.size(); ++i) {
+            const QString navn = i == 0 ? QLatin1String(k.navn) : QString();
+            t += navn.leftJustified(navnebredde) + linjer[i] + u'\n';
+        }
+    }
+    t += QStringLiteral("\nLanguage: CODE, else LANG of the folder's KORVADIS.INI, else DK.\n"
+                        "Exit status: 0 calculated, 1 refused, 2 usage error or program "
+                        "error.\n");
+    return t;
+}
+
+std::optional<Valg> fortolk(const QStringList& arg) {
+    if (arg.isEmpty()) {
+        return std::nullopt;
+    }
+    const Kommando* k = find_kommando(arg[0]);
+    if (k == nullptr) {
+        return std::nullopt;
+    }
+    Valg v;
+    v.kommando = arg[0];
+    for (int i = 1; i < arg.size(); ++i) {
+        const QString& a = arg[i];
+        auto naeste = [&]() -> std::optional<QString> {
+            if (i + 1 >= arg.size()) {
+                return std::nullopt;
+            }
+            return arg[++i];
+        };
+        const Tilvalg* t = find_tilvalg(*k, a);
+        if (a == u"--workdir") {
+            const auto m = naeste();
+            if (!m) {
+                return std::nullopt;
+            }
+            v.mappe = *m;
+        } else if (t != nullptr) {
+            if (t->art == Tilvalg::Art::flag) {
+                v.tilvalg[a] = QString();
+                continue;
+            }
+            const auto vaerdi = naeste();
+            if (!vaerdi) {
+                return std::nullopt;
+            }
+            v.tilvalg[a] = *vaerdi;
+        } else if (a.startsWith(u'-') || !v.fil.isEmpty()) {
+            return std::nullopt;
+        } else {
+            v.fil = a;
+        }
+    }
+    if (v.fil.isEmpty()) {
+        return std::nullopt;
+    }
+    for (const Tilvalg& t : k->tilvalg) {
+        if (t.kraevet && !v.har(t.navn)) {
+            return std::nullopt;
+        }
+    }
+    return v;
+}
+
+int koer(const Valg& valg) {
+    const Kommando& k = *find_kommando(valg.kommando);
+    // File names on the command line are meant from where the tool was started.
+    Valg v = valg;
+    v.fil = QFileInfo(v.fil).absoluteFilePath();
+    for (const Tilvalg& t : k.tilvalg) {
+        if (t.art == Tilvalg::Art::fil && v.har(t.navn)) {
+            QString& navn = v.tilvalg[QString::fromLatin1(t.navn)];
+            navn = QFileInfo(navn).absoluteFilePath();
+        }
+    }
+    if (!v.mappe.isEmpty() && !QDir::setCurrent(v.mappe)) {
+        skriv_ud(stderr, QStringLiteral("korvadis-cli: no working folder %1\n").arg(v.mappe));
+        return fejl;
+    }
+
+    Program program;
+    try {
+        start_program(program, v.vaerdi("--lang"));
+        return k.koer(v, program);
+    } catch (...) {
+        vis_som_fejlhaandteringen(std::current_exception());
+        if (k.ved_fejl != nullptr) {
+            k.ved_fejl(v, program);
+        }
+        return fejl;
+    }
+}
+
+void installer_beskeder() {
+    saet_beskedtjeneste([](const QString& tekst, const QString& titel, BeskedStil stil) {
+        g_beskeder.push_back({titel, tekst});
+        skriv_ud(stderr, titel + QStringLiteral(": ") + tekst + u'\n');
+        return stil == BeskedStil::JaNejSpoergsmaal ? Knap::Ja : Knap::Ok;
+    });
+}
+
+QJsonArray beskeder_json() {
+    QJsonArray beskeder;
+    for (const Besked& b : g_beskeder) {
+        beskeder.append(
+            QJsonObject{{QStringLiteral("caption"), b.titel}, {QStringLiteral("text"), b.tekst}});
+    }
+    return beskeder;
+}
+
+void skriv_json(const QJsonObject& dokument) {
+    skriv_ud(stdout, QString::fromUtf8(QJsonDocument(dokument).toJson(QJsonDocument::Indented)));
+}
+
+void skriv_ud(FILE* f, const QString& tekst) {
+    std::fputs(tekst.toUtf8().constData(), f);
+}
+
+} // namespace korvadis::cli

@@ -1,0 +1,99 @@
+#pragma once
+
+// korvadis-cli's commands: one function each, in its own file, listed in one
+// table (kommandoer.cpp). A new command is a new file and one row of that
+// table; the option parsing, the working folder, the program's start and the
+// error frame are shared.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace korvadis {
+
+class Program;
+
+namespace cli {
+
+// Exit status: the command ran to the end, the calculation refused, or the
+// command line was wrong or an error reached the general error handler.
+enum Status { koert = 0, afvist = 1, fejl = 2 };
+
+// An option a command accepts besides --workdir.
+struct Tilvalg {
+    enum class Art {
+        flag,  // no value
+        tekst, // a value taken as it stands
+        fil,   // a file name, meant from where the tool was started
+    };
+    const char* navn; // with its dashes: "--out"
+    Art art;
+    bool kraevet = false;
+};
+
+// The command line as parsed: the command, its one file argument, the
+// working folder and the options given (a flag's value is empty). File names
+// are absolute once the command runs.
+struct Valg {
+    QString kommando;
+    QString fil;
+    QString mappe;
+    QMap<QString, QString> tilvalg;
+
+    bool har(const char* navn) const { return tilvalg.contains(QString::fromLatin1(navn)); }
+    std::optional<QString> vaerdi(const char* navn) const;
+};
+
+// What a command does once the program runs in its working folder: the state
+// of a freshly started program (its language from --lang when the command
+// takes it). Returns the exit status; throws what the program throws.
+using Kommandofunktion = int (*)(const Valg& valg, Program& program);
+// Writes what standard output gets when an error ended the command.
+using Fejludskrift = void (*)(const Valg& valg, const Program& program);
+
+struct Kommando {
+    const char* navn;
+    const char* brug;       // the usage line after "korvadis-cli "
+    const char* forklaring; // its help text, lines separated by '\n'
+    std::vector<Tilvalg> tilvalg;
+    Kommandofunktion koer;
+    Fejludskrift ved_fejl = nullptr;
+};
+
+// The table of commands, in the order of the help text.
+const std::vector<Kommando>& kommandoer();
+
+// The commands (kommando_*.cpp).
+int koer_calc(const Valg& valg, Program& program);
+void calc_ved_fejl(const Valg& valg, const Program& program);
+int koer_picture(const Valg& valg, Program& program);
+int koer_new(const Valg& valg, Program& program);
+
+// Shared by the commands (kommando.cpp).
+
+// The help text made from the table.
+QString brugstekst();
+// Parses the arguments (without the program name); nullopt for a command line
+// the table does not allow.
+std::optional<Valg> fortolk(const QStringList& argumenter);
+// Runs a parsed command: folder, program start, error frame.
+int koer(const Valg& valg);
+
+// Every message the program shows goes to standard error as "caption: text"
+// and is kept, in order, for a JSON document.
+void installer_beskeder();
+// The messages shown so far as a JSON array of {caption, text}.
+QJsonArray beskeder_json();
+// Writes a JSON document, indented, to standard output.
+void skriv_json(const QJsonObject& dokument);
+// UTF-8 to a stream.
+void skriv_ud(FILE* f, const QString& tekst);
+
+} // namespace cli
+} // namespace korvadis

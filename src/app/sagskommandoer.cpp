@@ -1,0 +1,197 @@
+#include "app/sagskommandoer.h"
+
+#include "app/fejlhaandtering.h"
+#include "app/program.h"
+#include "app/tilslutninger.h"
+#include "calc/beregning.h"
+#include "case/sagsfil.h"
+#include "dialogs/referencetabeller.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace korvadis {
+
+namespace {
+
+// The handler of the entry whose key matches; none for another key.
+template <class Logik, class Noegle>
+void kald(Logik& logik, Noegle noegle,
+          std::initializer_list<std::pair<Noegle, void (Logik::*)()>> handlere) {
+    for (const auto& [n, handler] : handlere) {
+        if (n == noegle) {
+            (logik.*handler)();
+            return;
+        }
+    }
+}
+
+// What the dialogs do on a click or a change, as the windows call them.
+class Dialogreaktioner final : public Sagsreaktioner {
+public:
+    explicit Dialogreaktioner(Program& program) : p_(program) {}
+
+    void rogvarmegiver_din_klik(int nr) override {
+        kald(*p_.kedel, nr,
+             {{1, &Rogkedel::din01Click},
+              {2, &Rogkedel::din02Click},
+              {3, &Rogkedel::din03Click},
+              {4, &Rogkedel::din04Click},
+              {6, &Rogkedel::din06Click}});
+    }
+    void forudsat_din_klik(int nr) override {
+        kald(*p_.forudsat, nr,
+             {{1, &Rogforud::din01Click},
+              {2, &Rogforud::din02Click},
+              {3, &Rogforud::din03Click},
+              {4, &Rogforud::din04Click},
+              {5, &Rogforud::din05Click},
+              {6, &Rogforud::din06Click},
+              {7, &Rogforud::din07Click}});
+    }
+    void pejsen_din_klik(int nr) override {
+        kald(*p_.pejs, nr,
+             {{1, &Rogpejs::din01Click},
+              {2, &Rogpejs::din02Click},
+              {3, &Rogpejs::din03Click},
+              {4, &Rogpejs::din04Click},
+              {5, &Rogpejs::din05Click}});
+    }
+    void billedvaelger_aendret() override { p_.pejs->billedvaelgerChange(); }
+    void pejsen_maal_aendret(QString Pejsen::*felt) override {
+        kald(*p_.pejs, felt,
+             {{&Pejsen::h_maal, &Rogpejs::h_maalChange},
+              {&Pejsen::a_maal, &Rogpejs::a_maalChange},
+              {&Pejsen::b_maal, &Rogpejs::b_maalChange},
+              {&Pejsen::c_maal, &Rogpejs::c_maalChange}});
+    }
+
+private:
+    Program& p_;
+};
+
+// The case open and save dialogs: shown in the remembered case folder, which
+// afterwards is the folder the dialog was left in; the start folder, where the
+// tables lie, is current again in any case. The full name of the chosen file.
+std::optional<QString> vaelg_sagsfil(Program& program, bool gem) {
+    FilDialog dialog;
+    dialog.gem = gem;
+    // Looked up before the folder changes: the text table lies in the start folder.
+    dialog.filter = hent_tekst(QStringLiteral("Sagsfiler  (*.SAG)|*.SAG|"), 99015) +
+                    hent_tekst(QStringLiteral("Allefiler  (*.*)  |*.*"), 99016);
+    dialog.standardendelse = QStringLiteral("sag");
+    dialog.filnavn = gem ? program.gem_filnavn : program.aaben_filnavn;
+    if (!program.sagsmappe.isEmpty()) {
+        QDir::setCurrent(program.sagsmappe);
+    }
+    dialog.mappe = QDir::currentPath();
+    std::optional<QString> valgt;
+    try {
+        valgt = vaelg_fil(dialog);
+        if (valgt) {
+            valgt = QFileInfo(*valgt).absoluteFilePath();
+        }
+    } catch (...) {
+        QDir::setCurrent(program.startmappe);
+        throw;
+    }
+    program.sagsmappe = valgt ? QFileInfo(*valgt).absolutePath() : QDir::currentPath();
+    QDir::setCurrent(program.startmappe);
+    return valgt;
+}
+
+} // namespace
+
+void laes_sagsfil(const QString& filnavn, Program& program) {
+    Dialogreaktioner reaktioner(program);
+    laes_sagsfil(filnavn, program.sag, reaktioner);
+}
+
+void ny_sag(Program& program, const std::function<void()>& efter_opret) {
+    Sag& sag = program.sag;
+    sag.beregning_gyldig = false;
+    sag.varmegiverart = kedel;
+    // The records outside the dialogs start anew as well: no section or product
+    // choice of the old case comes back when a dialog opens.
+    const Sag ny;
+    sag.rogror.sektion = ny.rogror.sektion;
+    sag.skorstenen.sektion = ny.skorstenen.sektion;
+    sag.braendselsgruppe = ny.braendselsgruppe;
+    sag.husket_produktvalg = ny.husket_produktvalg;
+    sag.projektdata = ny.projektdata;
+    sag.plantbillede = ny.plantbillede;
+    program.opret_dialoger();
+    if (efter_opret) {
+        efter_opret();
+    }
+    indlaes_referencetabeller(program);
+    program.tabeller.nulstil();
+}
+
+bool indlaes_sag(Program& program, const QString& filnavn,
+                 const std::function<void()>& marker_varmegiver) {
+    // The file's fuel index selects within the list as it is filled now.
+    program.braendsel->indlaes_braendselsliste();
+    laes_sagsfil(filnavn, program);
+    program.gem_filnavn = filnavn;
+    // The menu shows the loaded heat producer before anything below can fail.
+    if (marker_varmegiver) {
+        marker_varmegiver();
+    }
+    program.braendsel->anvend_braendsel();
+    program.kedel->anvend_kedelform();
+    program.kedel->beregn_kedeldata();
+    program.pejs->aktiver();
+    program.rogror->beregn_hent_rogrorsdata();
+    program.skorstenen->beregn_hent_skorstensdata();
+    return beregn_kommando(program.sag, program.tabeller, Afsender::aabendialog);
+}
+
+bool hent_sag(Program& program, const std::function<void()>& marker_varmegiver) {
+    const std::optional<QString> valgt = vaelg_sagsfil(program, false);
+    if (!valgt) {
+        return false;
+    }
+    program.aaben_filnavn = *valgt;
+    indlaes_sag(program, *valgt, marker_varmegiver);
+    return true;
+}
+
+bool gem_sag(Program& program) {
+    const std::optional<QString> valgt = vaelg_sagsfil(program, true);
+    if (!valgt) {
+        return false;
+    }
+    program.gem_filnavn = *valgt;
+    if (QFileInfo::exists(*valgt)) {
+        const Knap svar = vis_besked(
+            hent_tekst(QStringLiteral("Filen eksisterer i forvejen. Overskriv ?"), 99230),
+            hent_tekst(QStringLiteral("Bekræft"), 99150), BeskedStil::OkAnnullerStop);
+        if (svar != Knap::Ok && svar != Knap::Ja) {
+            return false;
+        }
+    }
+    skriv_sagsfil(*valgt, program.sag);
+    return true;
+}
+
+QString gem_noedkopi(const Program& program) {
+    const QString navn = naeste_nodkopi();
+    skriv_sagsfil(navn, program.sag);
+    return navn;
+}
+
+void tilslut_sagskommandoer() {
+    Sagskommandoer& k = sagskommandoer();
+    k.hent_sag = hent_sag;
+    k.gem_sag = gem_sag;
+    k.skriv_sagsfil = [](const Program& program, const QString& filnavn) {
+        skriv_sagsfil(filnavn, program.sag);
+    };
+}
+
+} // namespace korvadis

@@ -1,0 +1,55 @@
+#pragma once
+
+// The commands of the case menu ("Ny sag", "Hent sag", "Gem sag") and the
+// emergency copy of the error handler, as logic on the program: the case file
+// read and written with the reactions of the program's dialogs, the
+// calculation run after loading.
+
+#include <QString>
+
+#include <functional>
+
+namespace korvadis {
+
+class Program;
+
+// Reads a case file (as the case-file reader does) with the reactions of the
+// program's dialogs.
+void laes_sagsfil(const QString& filnavn, Program& program);
+
+// "Ny sag": every dialog back to its defaults, the reference tables and the
+// calculation tables afresh; also the section records, the fuel group, the
+// remembered product selection and the project data, so that a new case starts
+// clean. The window unticks and enables its heat-producer entries and shows the
+// busy cursor meanwhile.
+// efter_opret runs once the dialogs' logic is new and before the tables load
+// (the windows rebuild themselves over the new logic there).
+void ny_sag(Program& program, const std::function<void()>& efter_opret = {});
+
+// Loading an already chosen file as "Hent sag" does after its dialog: the fuel
+// list refilled, the file read, the dialogs refreshed from it and the case
+// calculated (as after loading, so ny_beregning is cleared). Returns whether the
+// calculation succeeded. The save dialog proposes the file afterwards.
+// marker_varmegiver runs once the file is read, before the dialogs are
+// refreshed: there the window ticks the loaded heat producer's menu entry.
+bool indlaes_sag(Program& program, const QString& filnavn,
+                 const std::function<void()>& marker_varmegiver = {});
+
+// "Hent sag" with its open dialog. False when the user cancelled.
+// marker_varmegiver as for indlaes_sag.
+bool hent_sag(Program& program, const std::function<void()>& marker_varmegiver = {});
+
+// "Gem sag" with its save dialog and the question before an existing file is
+// replaced. False when nothing was saved.
+bool gem_sag(Program& program);
+
+// The error handler's emergency copy: "error001.sag", "error002.sag", ... (the
+// first number whose file does not exist in the current folder, at least three
+// digits). Returns the name written. Throws IoFejl.
+QString gem_noedkopi(const Program& program);
+
+// Connects "Hent sag", "Gem sag" and the case writer to the main window and the
+// error handler.
+void tilslut_sagskommandoer();
+
+} // namespace korvadis

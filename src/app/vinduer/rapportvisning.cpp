@@ -1,0 +1,15 @@
+#include "app/vinduer/rapportvisning.h"
+
+#include "app/program.h"
+#include "faelles/vinduer/vinduer.h"
+#include "reports/vinduer/rapportvinduer.h"
+
+namespace korvadis {
+
+void saet_rapportvisning() {
+    saet_resultatvisning([](Program& program, QWidget* ejer) {
+        vis_resultater(program.sag, program.tabeller, ejer);
+    });
+}
+
+} // namespace korvadis

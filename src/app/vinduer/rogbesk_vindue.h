@@ -1,0 +1,78 @@
+#pragma once
+
+// The plant description window: the buttons that open the input dialogs, the
+// calculate command, and the plant picture with its input and result lines.
+
+#include "calc/beregning.h"
+#include "faelles/vinduer/vinduer.h"
+
+#include <QDialog>
+#include <QImage>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace korvadis {
+
+class Program;
+
+class RogbeskVindue : public QDialog {
+    Q_OBJECT
+public:
+    explicit RogbeskVindue(Program& program, QWidget* parent = nullptr);
+
+    // The calculate command; loading a case runs it with its own sender.
+    void beregnknapClick(Afsender afsender);
+
+    // The picture as last drawn, lines included (what "Kopier" copies).
+    const QImage& anlaegsbillede() const { return billede_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormActivate();
+    void tegn_anlaeg();
+    // Shows one of the program's dialogs modally: the one created at start-up,
+    // or one made for this showing.
+    void vis_dialog(Vindue vindue);
+    // After an input dialog: no valid result any more; with `udskrift` also no
+    // printing and no fan selection.
+    void efter_indtastning(bool udskrift);
+    void opdater_knapper();
+
+    void Braendsel1Click();
+    void VarmegiverClick();
+    void rogror1Click();
+    void SkorstenClick();
+    void produktvalgClick();
+    void UdskriftClick();
+    void KopierClick();
+    void HjaelpClick();
+    void AfslutClick();
+
+    Program& program_;
+    QImage billede_;
+    // The window's own state: what a calculation or the flags enabled.
+    bool produktvalg_aktiv_ = false;
+    bool udskrift_aktiv_ = false;
+
+    QPushButton* braendsel1_;
+    QPushButton* varmegiver_;
+    QPushButton* rogror1_;
+    QPushButton* skorsten_;
+    QPushButton* beregnknap_;
+    QPushButton* produktvalg_;
+    QPushButton* kopier_;
+    QPushButton* udskrift_;
+    QPushButton* hjaelp_;
+    QPushButton* afslut_;
+    QFrame* panel1_;
+    QLabel* plant1_;
+};
+
+// Connects the window to the main window's window list.
+void saet_beskrivelsesvindue();
+
+} // namespace korvadis
