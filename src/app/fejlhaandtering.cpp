@@ -54,8 +54,8 @@ QByteArray indhold(const QString& navn) {
 QString g_sidste_kopi;
 QString g_sidste_fejl;
 
-void gem_nodkopi(const QString& fejl) {
-    const QString navn = naeste_nodkopi();
+void gem_noedkopi_af_sagen(const QString& fejl) {
+    const QString navn = naeste_noedkopi();
     const auto& skriv = sagskommandoer().skriv_sagsfil;
     if (!skriv || g_program == nullptr) {
         log_linje(fejllinje(
@@ -108,7 +108,7 @@ QString fejllinje(const QString& besked) {
     return tekst_eller_standard(QStringLiteral("FEJL "), 99240) + u' ' + en_linje;
 }
 
-QString naeste_nodkopi() {
+QString naeste_noedkopi() {
     for (int n = 1;; ++n) {
         const QString navn = QStringLiteral("error%1.sag").arg(n, 3, 10, QChar(u'0'));
         if (!QFileInfo::exists(navn)) {
@@ -136,7 +136,7 @@ void haandter_fejl(const QString& besked) noexcept {
         } catch (...) {
             til_stderr(linje);
         }
-        gem_nodkopi(besked);
+        gem_noedkopi_af_sagen(besked);
         normal_markoer();
     } catch (...) {
         til_stderr(QStringLiteral("Fejl under fejlhåndteringen: %1")

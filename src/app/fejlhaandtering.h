@@ -25,7 +25,7 @@ QString fejllinje(const QString& besked);
 
 // "error" + number (at least three digits) + ".sag": the first number from 1
 // whose file does not exist in the current folder.
-QString naeste_nodkopi();
+QString naeste_noedkopi();
 
 // The case the emergency copy saves; nullptr: none yet.
 void saet_fejlprogram(const Program* program);

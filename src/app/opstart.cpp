@@ -10,6 +10,7 @@
 #include "dialogs/referencetabeller.h"
 #include "faelles/datalinje.h"
 #include "faelles/tekster.h"
+#include "faelles/ventemarkoer.h"
 
 #include <QCursor>
 #include <QDir>
@@ -32,27 +33,6 @@ const QString setup = QStringLiteral("SETUP");
 QString indstilling(const QString& noegle) {
     return laes_indstilling(indstillingsfil, setup, noegle);
 }
-
-// The hourglass for the life of a command, restored also when it fails.
-class Timeglas {
-public:
-    Timeglas() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            aktiv_ = true;
-        }
-    }
-    ~Timeglas() {
-        if (aktiv_ && QGuiApplication::overrideCursor() != nullptr) {
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-    Timeglas(const Timeglas&) = delete;
-    Timeglas& operator=(const Timeglas&) = delete;
-
-private:
-    bool aktiv_ = false;
-};
 
 } // namespace
 
@@ -159,7 +139,7 @@ void Hovedmenu::NySag1Click(const std::function<void()>& genskab_vinduer) {
         p(x).markeret = false;
         p(x).aktiv = true;
     }
-    Timeglas timeglas;
+    Ventemarkoer timeglas;
     ny_sag(program_, genskab_vinduer);
 }
 

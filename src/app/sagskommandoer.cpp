@@ -180,7 +180,7 @@ bool gem_sag(Program& program) {
 }
 
 QString gem_noedkopi(const Program& program) {
-    const QString navn = naeste_nodkopi();
+    const QString navn = naeste_noedkopi();
     skriv_sagsfil(navn, program.sag);
     return navn;
 }

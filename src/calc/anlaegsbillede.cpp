@@ -1,5 +1,7 @@
 #include "calc/anlaegsbillede.h"
 
+#include "calc/celler.h"
+
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
 #include "faelles/tal.h"
@@ -78,8 +80,9 @@ std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tab
     }
     const Arbejdstabel& A = tabeller.arbejdstabel;
     const Produktfelter& pv = sag.produktvalgsprogram;
-    tilfoej(linjetekst(t("tob        =", 7140), tal_til_tekst(A(70, 1), 1), 5, t("[°C]", 89030)),
-            125, 10, sort);
+    tilfoej(
+        linjetekst(t("tob        =", 7140), tal_til_tekst(A(celle::tob), 1), 5, t("[°C]", 89030)),
+        125, 10, sort);
     tilfoej(linjetekst(t("Røgmængde  =", 7150), pv.mstrom, 5, t("[m3/h]", 89100)), 125, 25, sort);
     if (tekst_til_tal(pv.trykbehov) > 0.0) {
         tilfoej(linjetekst(t("Trykbehov  =", 7160), pv.trykbehov, 5, t("[Pa]", 89080)), 125, 40,
@@ -88,21 +91,21 @@ std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tab
     struct Kontrol {
         const char* etiket;
         int nummer;
-        int raekke;
+        Regnecelle celle;
         int decimaler;
         const char* enhed; // nullptr: none
         int enhedsnummer;
     };
     static constexpr Kontrol kontroller[] = {
-        {"Pz-Pze           =", 7210, 99, 1, "[Pa]", 89080},
-        {"Tiob-Tg          =", 7220, 100, 1, "[°C]", 89030},
-        {"Pz-Pzmin         =", 7230, 101, 1, "[Pa]", 89080},
-        {"wm-wmin          =", 7240, 102, 2, "[m/s]", 89110},
-        {"(H/Dh)-(H/Dh)max =", 7250, 103, 0, nullptr, 0},
+        {"Pz-Pze           =", 7210, celle::Pz_Pze, 1, "[Pa]", 89080},
+        {"Tiob-Tg          =", 7220, celle::Tiob_Tg, 1, "[°C]", 89030},
+        {"Pz-Pzmin         =", 7230, celle::Pz_Pzmin, 1, "[Pa]", 89080},
+        {"wm-wmin          =", 7240, celle::wm_wmin, 2, "[m/s]", 89110},
+        {"(H/Dh)-(H/Dh)max =", 7250, celle::slankhed, 0, nullptr, 0},
     };
     int y = 85;
     for (const Kontrol& c : kontroller) {
-        const double v = A(c.raekke, 1);
+        const double v = A(c.celle);
         const QString enhed = c.enhed ? t(c.enhed, c.enhedsnummer) : QString();
         tilfoej(linjetekst(t(c.etiket, c.nummer), tal_til_tekst(v, c.decimaler), 5, enhed), 125, y,
                 v > 0.0 ? farve_opfyldt : farve_ikke_opfyldt);

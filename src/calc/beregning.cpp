@@ -8,9 +8,9 @@
 #include "faelles/fejl.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
+#include "faelles/ventemarkoer.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include <optional>
 
 #include <cmath>
 #include <numbers>
@@ -26,16 +26,12 @@ constexpr int formkode_rektangel = 3;
 // The caller shows the busy cursor around the calculation; a message is read
 // with the normal arrow, and the busy cursor comes back after it.
 void vis_fejl(const QString& tekst) {
-    const bool optaget = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
-                         QGuiApplication::overrideCursor() != nullptr;
-    if (optaget) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    std::optional<Ventemarkoer> pil;
+    if (Ventemarkoer::vises()) {
+        pil.emplace(Qt::ArrowCursor);
     }
     vis_besked(tekst, hent_tekst(QStringLiteral("Fejl"), beregningstekst::fejl),
                BeskedStil::OkStop);
-    if (optaget) {
-        QGuiApplication::restoreOverrideCursor();
-    }
 }
 
 [[noreturn]] void navn_mangler(const QString& navn, const QString& filnavn) {
@@ -580,9 +576,10 @@ bool beregning(Sag& sag, Regnetabeller& tabeller) {
 void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller) {
     const Arbejdstabel& A = tabeller.arbejdstabel;
     Produktfelter& pv = sag.produktvalgsprogram;
-    pv.temperatur = tal_til_tekst(A(70, 1), 0);
-    pv.mstrom = tal_til_tekst(endelig(A(4, 1) / A(77, 1) * 3600.0, "volumenstrøm"), 0);
-    const double margin = A(99, 1);
+    pv.temperatur = tal_til_tekst(A(celle::tob), 0);
+    pv.mstrom = tal_til_tekst(
+        endelig(A(celle::massestrom) / A(celle::densitet) * 3600.0, "volumenstrøm"), 0);
+    const double margin = A(celle::Pz_Pze);
     pv.trykbehov = margin >= 0.0 ? QStringLiteral("0") : tal_til_tekst(-margin, 1);
 }
 

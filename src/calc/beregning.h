@@ -6,6 +6,7 @@
 // hand-over of the operating point to the fan selection and the calculate
 // command as the plant description window runs it.
 
+#include "calc/celler.h"
 #include "calc/tabeller.h"
 #include "case/sag.h"
 
@@ -71,20 +72,6 @@ double graensetemperatur(const Forudsat& forudsat, double tp);
 // the five comparison values, from the tables as the passes left them (the
 // last present chimney section).
 void beregn_slutvaerdier(Regnetabeller& tabeller, const Forudsat& forudsat);
-
-// The five comparison values: the label they are shown with and their row.
-// Each is greater than 0 when its condition is met.
-struct Kontrolvaerdi {
-    const char* navn;
-    int raekke;
-};
-constexpr std::array<Kontrolvaerdi, 5> kontrolvaerdier{{
-    {"Pz-Pze", 99},
-    {"Tiob-Tg", 100},
-    {"Pz-Pzmin", 101},
-    {"wm-wmin", 102},
-    {"(H/Dh)-(H/Dh)max", 103},
-}};
 
 // Writes the operating point of the last calculation into the fan selection's
 // fields: temperature at the chimney top, flue-gas volume flow [m3/h] and the

@@ -22,12 +22,19 @@ constexpr int sidste_resultatraekke = 105;
 // A cell gets its line in "result.dat" only when its absolute value exceeds this.
 constexpr double resultatgraense = 0.0001;
 
+// One cell of the work table; the named ones are in calc/celler.h.
+struct Regnecelle {
+    int raekke;
+    int kolonne = 1;
+};
+
 // A[row, column]: the values of the section being worked on.
 class Arbejdstabel {
 public:
     // Throws std::out_of_range for a row outside 1..110 or a column outside 1..20.
     double& operator()(int raekke, int kolonne);
     double operator()(int raekke, int kolonne) const;
+    double operator()(Regnecelle c) const { return (*this)(c.raekke, c.kolonne); }
     void nulstil();
 
 private:

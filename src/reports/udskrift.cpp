@@ -247,8 +247,8 @@ void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,
 int linjer_pr_ark(QPagedPaintDevice& enhed) {
     const QFontMetricsF m(tekstsideskrift(), &enhed);
     const double s = px_pr_mm(enhed);
-    const double hoejde = enhed.height() - (tekstside_top_mm + tekstside_bund_mm) * s;
-    return std::max(1, static_cast<int>(std::floor(hoejde / m.lineSpacing())));
+    const double hojde = enhed.height() - (tekstside_top_mm + tekstside_bund_mm) * s;
+    return std::max(1, static_cast<int>(std::floor(hojde / m.lineSpacing())));
 }
 
 bool Rapportlag::start(const QString& titel) {

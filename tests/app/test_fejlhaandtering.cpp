@@ -73,7 +73,7 @@ TEST_F(Fejlhaandtering, NoedkopiTagerFoersteLedigeNummer) {
         for (const QString& f : t.findes) {
             egen.skriv(f, "");
         }
-        EXPECT_EQ(naeste_nodkopi(), t.forventet) << t.findes.join(u' ').toStdString();
+        EXPECT_EQ(naeste_noedkopi(), t.forventet) << t.findes.join(u' ').toStdString();
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(Fejlhaandtering, EfterNiHundredeNiOgHalvfemsFireCifre) {
     for (int n = 1; n <= 999; ++n) {
         mappe.skriv(QStringLiteral("error%1.sag").arg(n, 3, 10, QChar(u'0')), "");
     }
-    EXPECT_EQ(naeste_nodkopi(), QStringLiteral("error1000.sag"));
+    EXPECT_EQ(naeste_noedkopi(), QStringLiteral("error1000.sag"));
 }
 
 TEST_F(Fejlhaandtering, LogVisOgNoedkopi_ToFejlToLinjerToKopier) {

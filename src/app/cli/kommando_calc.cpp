@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/sagskommandoer.h"
 #include "calc/beregning.h"
+#include "calc/celler.h"
 #include "faelles/tal.h"
 
 namespace korvadis::cli {
@@ -26,13 +27,13 @@ QJsonObject som_json(bool ok, const Program& program) {
     const Arbejdstabel& A = program.tabeller.arbejdstabel;
     QJsonObject checks;
     for (const Kontrolvaerdi& k : kontrolvaerdier) {
-        const double v = A(k.raekke, 1);
+        const double v = A(k.celle());
         checks[QString::fromLatin1(k.navn)] =
             QJsonObject{{QStringLiteral("value"), v}, {QStringLiteral("met"), v > 0.0}};
     }
     o[QStringLiteral("checks")] = checks;
-    o[QStringLiteral("tob")] = A(70, 1);
-    o[QStringLiteral("tiob")] = A(72, 1);
+    o[QStringLiteral("tob")] = A(celle::tob);
+    o[QStringLiteral("tiob")] = A(celle::Tiob);
     const Produktfelter& pv = program.sag.produktvalgsprogram;
     o[QStringLiteral("temperatur")] = pv.temperatur;
     o[QStringLiteral("mstrom")] = pv.mstrom;
@@ -44,7 +45,7 @@ void skriv_resume(const Program& program) {
     const Arbejdstabel& A = program.tabeller.arbejdstabel;
     QString ud;
     for (const Kontrolvaerdi& k : kontrolvaerdier) {
-        const double v = A(k.raekke, 1);
+        const double v = A(k.celle());
         ud += QStringLiteral("%1 %2  %3\n")
                   .arg(QString::fromLatin1(k.navn), -17)
                   .arg(tal_til_tekst(v, 2), 9)
@@ -53,8 +54,8 @@ void skriv_resume(const Program& program) {
     auto linje = [&ud](const QString& navn, const QString& vaerdi, const QString& enhed) {
         ud += QStringLiteral("%1 %2  %3\n").arg(navn, -17).arg(vaerdi, 9).arg(enhed);
     };
-    linje(QStringLiteral("tob"), tal_til_tekst(A(70, 1), 1), QStringLiteral("°C"));
-    linje(QStringLiteral("Tiob"), tal_til_tekst(A(72, 1), 1), QStringLiteral("°C"));
+    linje(QStringLiteral("tob"), tal_til_tekst(A(celle::tob), 1), QStringLiteral("°C"));
+    linje(QStringLiteral("Tiob"), tal_til_tekst(A(celle::Tiob), 1), QStringLiteral("°C"));
     const Produktfelter& pv = program.sag.produktvalgsprogram;
     linje(QStringLiteral("temperatur"), pv.temperatur, QStringLiteral("°C"));
     linje(QStringLiteral("mstrom"), pv.mstrom, QStringLiteral("m3/h"));

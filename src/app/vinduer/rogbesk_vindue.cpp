@@ -2,9 +2,11 @@
 
 #include "app/program.h"
 #include "calc/anlaegsbillede.h"
+#include "calc/celler.h"
 #include "calc/tabeller.h"
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
+#include "faelles/ventemarkoer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,14 +30,6 @@ constexpr int knapbredde = 186;
 constexpr int knaphojde = 34;
 constexpr int panelbredde = 372;
 constexpr int panelhojde = 377;
-
-// Hourglass for the life of the object, also when the calculation throws.
-struct Ventemarkoer {
-    Ventemarkoer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ventemarkoer() { QApplication::restoreOverrideCursor(); }
-    Ventemarkoer(const Ventemarkoer&) = delete;
-    Ventemarkoer& operator=(const Ventemarkoer&) = delete;
-};
 
 } // namespace
 
@@ -216,7 +210,7 @@ void RogbeskVindue::beregnknapClick(Afsender afsender) {
     }
     udskrift_aktiv_ = true;
     // The chimney's draught falls short: a fan has to make up the rest.
-    if (program_.tabeller.arbejdstabel(99, 1) < 0) {
+    if (program_.tabeller.arbejdstabel(celle::Pz_Pze) < 0) {
         produktvalg_aktiv_ = true;
     }
     opdater_knapper();

@@ -10,6 +10,7 @@
 #include "dialogs/referencetabeller.h"
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
+#include "faelles/ventemarkoer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,21 +60,16 @@ constexpr std::array<Opretning, std::size_t(Vindue::antal)> opretninger = {{
 class Opstartsvisning {
 public:
     explicit Opstartsvisning(QProgressBar* bar) : bar_(bar) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         bar_->setValue(10);
         bar_->show();
         bar_->repaint();
     }
-    ~Opstartsvisning() {
-        bar_->hide();
-        if (QGuiApplication::overrideCursor() != nullptr) {
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
+    ~Opstartsvisning() { bar_->hide(); }
     Opstartsvisning(const Opstartsvisning&) = delete;
     Opstartsvisning& operator=(const Opstartsvisning&) = delete;
 
 private:
+    Ventemarkoer timeglas_;
     QProgressBar* bar_;
 };
 

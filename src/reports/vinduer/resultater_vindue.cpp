@@ -2,6 +2,7 @@
 
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
+#include "faelles/ventemarkoer.h"
 #include "faelles/vinduer/feltvisning.h"
 #include "reports/resultatkilde.h"
 #include "reports/vinduer/udskrift_vindue.h"
@@ -51,13 +52,6 @@ private:
 };
 
 namespace {
-
-struct Ventemarkoer {
-    Ventemarkoer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ventemarkoer() { QApplication::restoreOverrideCursor(); }
-    Ventemarkoer(const Ventemarkoer&) = delete;
-    Ventemarkoer& operator=(const Ventemarkoer&) = delete;
-};
 
 QPlainTextEdit* ny_tekstliste(QWidget* ejer, const char* navn, bool ombryd, bool skrivebeskyttet) {
     auto* t = new QPlainTextEdit(ejer);
@@ -231,9 +225,9 @@ void ResultaterVindue::UdskrivClick() {
         logik_->UdskrivClick([this] {
             vis();
             UdskriftVindue dialog(sag_, tabeller_, *logik_, this);
-            QApplication::restoreOverrideCursor();
+            // The print dialog is used with the normal arrow.
+            const Ventemarkoer pil(Qt::ArrowCursor);
             dialog.exec();
-            QApplication::setOverrideCursor(Qt::WaitCursor);
         });
     }
     vis();
