@@ -2,11 +2,9 @@
 
 #include "app/program.h"
 #include "calc/anlaegsbillede.h"
-#include "calc/celler.h"
 #include "calc/tabeller.h"
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
-#include "faelles/ventemarkoer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,7 +32,7 @@ constexpr int panelhojde = 377;
 } // namespace
 
 RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
-    : QDialog(parent), program_(program) {
+    : QDialog(parent), program_(program), logik_(program.sag, program.tabeller) {
     setObjectName(QStringLiteral("beskrivelse"));
     setModal(true);
 
@@ -112,32 +110,20 @@ void RogbeskVindue::showEvent(QShowEvent* e) {
 }
 
 void RogbeskVindue::FormActivate() {
-    setWindowTitle(hent_tekst(QStringLiteral("Beskrivelse"), 300));
-    braendsel1_->setText(hent_tekst(QStringLiteral("&Brændsel"), 310));
-    switch (program_.sag.varmegiverart) {
-    case pejs:
-        varmegiver_->setText(hent_tekst(QStringLiteral("&Pejs"), 322));
-        break;
-    case braendeovn:
-        varmegiver_->setText(hent_tekst(QStringLiteral("&Brændeovn"), 323));
-        break;
-    default:
-        varmegiver_->setText(hent_tekst(QStringLiteral("&Varmegiver"), 320));
-        break;
-    }
-    rogror1_->setText(hent_tekst(QStringLiteral("&Røgrør"), 330));
-    skorsten_->setText(hent_tekst(QStringLiteral("&Skorsten"), 340));
-    beregnknap_->setText(hent_tekst(QStringLiteral("B&eregning"), 342));
-    produktvalg_->setText(hent_tekst(QStringLiteral("Produktvalg"), 200));
-    kopier_->setText(hent_tekst(QStringLiteral("&Kopier"), 7070));
-    udskrift_->setText(hent_tekst(QStringLiteral("&Udskriv"), 130));
-    hjaelp_->setText(hent_tekst(QStringLiteral("H&jælp"), 99060));
-    afslut_->setText(hent_tekst(QStringLiteral("&OK"), 99020));
+    logik_.FormActivate();
+    const Anlaegsbeskrivelse::Felter& f = logik_.felter();
+    setWindowTitle(f.titel);
+    braendsel1_->setText(f.braendsel1);
+    varmegiver_->setText(f.varmegiver);
+    rogror1_->setText(f.rogror1);
+    skorsten_->setText(f.skorsten);
+    beregnknap_->setText(f.beregnknap);
+    produktvalg_->setText(f.produktvalg);
+    kopier_->setText(f.kopier);
+    udskrift_->setText(f.udskrift);
+    hjaelp_->setText(f.hjaelp);
+    afslut_->setText(f.afslut);
     tegn_anlaeg();
-    if (program_.sag.udskrift_mulig) {
-        udskrift_aktiv_ = true;
-        produktvalg_aktiv_ = true;
-    }
     opdater_knapper();
 }
 
@@ -154,9 +140,8 @@ void RogbeskVindue::tegn_anlaeg() {
 void RogbeskVindue::opdater_knapper() {
     // Fan selection and results open only once their windows exist.
     const bool har_produktvalg = vindue(Vindue::produktvalg) || vinduesfabrik(Vindue::produktvalg);
-    const bool har_resultater = bool(resultatvisning());
-    produktvalg_->setEnabled(produktvalg_aktiv_ && har_produktvalg);
-    udskrift_->setEnabled(udskrift_aktiv_ && har_resultater);
+    produktvalg_->setEnabled(logik_.produktvalg_aktiv(har_produktvalg));
+    udskrift_->setEnabled(logik_.udskrift_aktiv(bool(resultatvisning())));
 }
 
 void RogbeskVindue::vis_dialog(Vindue v) {
@@ -172,46 +157,35 @@ void RogbeskVindue::vis_dialog(Vindue v) {
     }
 }
 
-void RogbeskVindue::efter_indtastning(bool udskrift) {
-    program_.sag.beregning_gyldig = false;
-    if (udskrift) {
-        program_.sag.udskrift_mulig = false;
-        produktvalg_aktiv_ = false;
-        udskrift_aktiv_ = false;
-    }
+void RogbeskVindue::efter_indtastning() {
     opdater_knapper();
     tegn_anlaeg();
 }
 
 void RogbeskVindue::Braendsel1Click() {
-    vis_dialog(Vindue::braendsel);
-    efter_indtastning(true);
+    logik_.Braendsel1Click([this] { vis_dialog(Vindue::braendsel); });
+    efter_indtastning();
 }
 
 void RogbeskVindue::VarmegiverClick() {
-    vis_dialog(program_.sag.varmegiverart == kedel ? Vindue::kedel : Vindue::pejs);
-    efter_indtastning(true);
+    logik_.VarmegiverClick(
+        [this](bool er_kedel) { vis_dialog(er_kedel ? Vindue::kedel : Vindue::pejs); });
+    efter_indtastning();
 }
 
 void RogbeskVindue::rogror1Click() {
-    vis_dialog(Vindue::rogror);
-    efter_indtastning(false);
+    logik_.rogror1Click([this] { vis_dialog(Vindue::rogror); });
+    efter_indtastning();
 }
 
 void RogbeskVindue::SkorstenClick() {
-    vis_dialog(Vindue::skorsten);
-    efter_indtastning(true);
+    logik_.SkorstenClick([this] { vis_dialog(Vindue::skorsten); });
+    efter_indtastning();
 }
 
 void RogbeskVindue::beregnknapClick(Afsender afsender) {
-    const Ventemarkoer vent;
-    if (!beregn_kommando(program_.sag, program_.tabeller, afsender)) {
+    if (!logik_.beregnknapClick(afsender)) {
         return;
-    }
-    udskrift_aktiv_ = true;
-    // The chimney's draught falls short: a fan has to make up the rest.
-    if (program_.tabeller.arbejdstabel(celle::Pz_Pze) < 0) {
-        produktvalg_aktiv_ = true;
     }
     opdater_knapper();
     tegn_anlaeg();
@@ -232,7 +206,7 @@ void RogbeskVindue::KopierClick() {
 }
 
 void RogbeskVindue::HjaelpClick() {
-    vis_hjaelp(10);
+    vis_hjaelp(Anlaegsbeskrivelse::hjaelp_emne);
 }
 
 void RogbeskVindue::AfslutClick() {

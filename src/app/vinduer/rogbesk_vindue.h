@@ -3,7 +3,7 @@
 // The plant description window: the buttons that open the input dialogs, the
 // calculate command, and the plant picture with its input and result lines.
 
-#include "calc/beregning.h"
+#include "calc/anlaegsbeskrivelse.h"
 #include "faelles/vinduer/vinduer.h"
 
 #include <QDialog>
@@ -37,9 +37,8 @@ private:
     // Shows one of the program's dialogs modally: the one created at start-up,
     // or one made for this showing.
     void vis_dialog(Vindue vindue);
-    // After an input dialog: no valid result any more; with `udskrift` also no
-    // printing and no fan selection.
-    void efter_indtastning(bool udskrift);
+    // After an input dialog: the buttons' states and the picture again.
+    void efter_indtastning();
     void opdater_knapper();
 
     void Braendsel1Click();
@@ -54,9 +53,7 @@ private:
 
     Program& program_;
     QImage billede_;
-    // The window's own state: what a calculation or the flags enabled.
-    bool produktvalg_aktiv_ = false;
-    bool udskrift_aktiv_ = false;
+    Anlaegsbeskrivelse logik_;
 
     QPushButton* braendsel1_;
     QPushButton* varmegiver_;

@@ -1,0 +1,72 @@
+#pragma once
+
+// What the plant description window decides, without the window: its texts
+// (the heat-producer button named after the producer), which input dialog the
+// heat-producer button opens, what an input dialog leaves behind, the
+// calculate command, and when the fan selection and printing may start. The
+// window shows the states, opens the dialogs and redraws the picture.
+
+#include "calc/beregning.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace korvadis {
+
+class Anlaegsbeskrivelse {
+public:
+    Anlaegsbeskrivelse(Sag& sag, Regnetabeller& tabeller);
+
+    struct Felter {
+        QString titel;
+        QString braendsel1;
+        QString varmegiver;
+        QString rogror1;
+        QString skorsten;
+        QString beregnknap;
+        QString produktvalg;
+        QString kopier;
+        QString udskrift;
+        QString hjaelp;
+        QString afslut;
+    };
+    const Felter& felter() const { return felter_; }
+
+    // Help topic of the window.
+    static constexpr int hjaelp_emne = 10;
+
+    // Activation: every text; a case that may be printed (a calculation ran
+    // since the last input that takes it back) also opens the fan selection.
+    void FormActivate();
+
+    // The input buttons: vis_dialog shows the dialog modally; afterwards the
+    // result is no longer valid, and except after the flue pipe's dialog
+    // printing and fan selection wait for the next calculation.
+    void Braendsel1Click(const std::function<void()>& vis_dialog);
+    // vis_dialog gets whether the boiler's dialog is meant (else the
+    // fireplace and stove dialog).
+    void VarmegiverClick(const std::function<void(bool er_kedel)>& vis_dialog);
+    void rogror1Click(const std::function<void()>& vis_dialog);
+    void SkorstenClick(const std::function<void()>& vis_dialog);
+
+    // The calculate command (beregn_kommando); when it succeeds printing may
+    // start, and the fan selection too when the chimney's draught falls short.
+    // Returns what the calculation returned.
+    bool beregnknapClick(Afsender afsender);
+
+    // The buttons' enabled states; each needs its window to be connected.
+    bool produktvalg_aktiv(bool vindue_findes) const { return produktvalg_ && vindue_findes; }
+    bool udskrift_aktiv(bool visning_findes) const { return udskrift_ && visning_findes; }
+
+private:
+    void efter_indtastning(bool udskrift);
+
+    Sag& sag_;
+    Regnetabeller& tabeller_;
+    Felter felter_;
+    bool produktvalg_ = false;
+    bool udskrift_ = false;
+};
+
+} // namespace korvadis
