@@ -101,11 +101,11 @@ bool laes_sektion(Sag& sag, Regnetabeller& t, bool rogror, int s, Ukendt ukendt 
     // Roughness first: a material the table lacks stops the calculation before
     // anything is written.
     const QString materiale = d.ruhed.valgt_tekst();
-    const int linje = find_linje(materialefil, materiale);
-    if (linje == 0 && ukendt == Ukendt::stop) {
+    const std::optional<Materialelinje> linje = find_materiale(materiale);
+    if (!linje && ukendt == Ukendt::stop) {
         navn_mangler(materiale, materialefil);
     }
-    const double r = linje == 0 ? 0.0 : tal(hent_felt_i_fil(materialefil, linje, 5));
+    const double r = linje ? tal(linje->ruhed) : 0.0;
 
     saet(t, r0, 1, L);
     saet(t, r0 + 1, 1, tal(d.hojde));
@@ -286,11 +286,11 @@ private:
 
     void laes_braendsel() {
         const QString navn = sag_.braendsel.liste1.valgt_tekst();
-        const int linje = find_linje(braendselsfil, navn);
-        if (linje == 0) {
+        const std::optional<Braendselslinje> linje = find_braendsel(navn);
+        if (!linje) {
             navn_mangler(navn, braendselsfil);
         }
-        t_.braendselsdata = laes_braendselsdata(braendselsfil, linje);
+        t_.braendselsdata = linje->F;
     }
 
     void laes_varmegiver() {

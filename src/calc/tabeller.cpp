@@ -83,14 +83,6 @@ Braendselsdata braendselsdata_fra_linje(const QString& linje) {
     return data;
 }
 
-Braendselsdata laes_braendselsdata(const QString& filnavn, int linjenr) {
-    Braendselsdata data;
-    for (int n = 1; n <= antal_braendselsvaerdier; ++n) {
-        data(n) = tekst_til_tal(hent_felt_i_fil(filnavn, linjenr, n + foerste_braendselsfelt - 1));
-    }
-    return data;
-}
-
 void Regnetabeller::nulstil() {
     arbejdstabel.nulstil();
     sektionstabel.nulstil();

@@ -78,9 +78,6 @@ constexpr int foerste_braendselsfelt = 4;
 
 // F1..F17 from the fields 4 to 20 of a fuel line (an empty or invalid field reads 0).
 Braendselsdata braendselsdata_fra_linje(const QString& linje);
-// The same from line `linjenr` of a fuel table, field by field as hent_felt_i_fil
-// reads them. Throws IoFejl when the file cannot be opened.
-Braendselsdata laes_braendselsdata(const QString& filnavn, int linjenr);
 
 // Everything one calculation keeps until the next.
 struct Regnetabeller {

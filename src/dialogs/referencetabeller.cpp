@@ -13,12 +13,6 @@ namespace korvadis {
 
 namespace {
 
-// A table's name in the current language: field 1 the text number, field 2 the
-// Danish name.
-QString navn(const QString& linje) {
-    return hent_tekst(hent_felt(linje, 2), tekst_til_heltal(hent_felt(linje, 1)));
-}
-
 void vaelg_foerste(Valgliste& l) {
     if (!l.har_valg() && l.antal() > 0) {
         l.valgt = 0;
@@ -34,12 +28,11 @@ void vaelg_foerste_klasse(Sektionsdialog& d) {
     }
 }
 
-void laes_klasser(const QString& filnavn, Sektionsdialog& d) {
-    TekstLaeser fil(filnavn);
-    while (auto linje = fil.naeste()) {
-        d.klasse.poster.append(navn(*linje));
-        d.tykkelse.poster.append(hent_felt(*linje, 4));
-        d.isolans.poster.append(hent_felt(*linje, 5));
+void tilfoej_klasser(const std::vector<Klasselinje>& klasser, Sektionsdialog& d) {
+    for (const Klasselinje& k : klasser) {
+        d.klasse.poster.append(k.navn);
+        d.tykkelse.poster.append(k.tykkelse);
+        d.isolans.poster.append(k.isolans);
     }
 }
 
@@ -108,60 +101,37 @@ void indlaes_referencetabeller(Indtastning& program) {
                                  hent_tekst(QStringLiteral("Ude"), 796)};
     }
 
-    {
-        TekstLaeser fil(placeringsfil);
-        while (auto linje = fil.naeste()) {
-            if (hent_felt(*linje, 4) == QStringLiteral("0")) {
-                continue; // not offered
-            }
-            f.placering.poster.append(navn(*linje));
-            f.plac_udetemp.append(hent_felt(*linje, 5));
-            f.plac_omgtemp.append(hent_felt(*linje, 6));
-            f.plac_munding.append(hent_felt(*linje, 7));
-            f.plac_omg_min.append(hent_felt(*linje, 8));
-            f.plac_omg_max.append(hent_felt(*linje, 9));
-            f.plac_tg.append(hent_felt(*linje, 10));
+    for (const Placeringslinje& p : laes_placeringer()) {
+        if (!p.tilbydes) {
+            continue;
+        }
+        f.placering.poster.append(p.navn);
+        f.plac_udetemp.append(p.udetemp);
+        f.plac_omgtemp.append(p.omgtemp);
+        f.plac_munding.append(p.munding);
+        f.plac_omg_min.append(p.omg_min);
+        f.plac_omg_max.append(p.omg_max);
+        f.plac_tg.append(p.tg);
+    }
+    const QStringList formnavne = laes_formnavne();
+    for (Valgliste* l : former) {
+        l->poster.append(formnavne);
+    }
+    tilfoej_klasser(laes_klasser(rogrorklassefil), sag.rogror);
+    tilfoej_klasser(laes_klasser(skorstensklassefil), sag.skorstenen);
+    const std::vector<Klasselinje> brugerklasser = laes_brugerklasser();
+    for (Sektionsdialog* d : dialoger) {
+        tilfoej_klasser(brugerklasser, *d);
+    }
+    for (const Materialelinje& m : laes_materialer()) {
+        for (Sektionsdialog* d : dialoger) {
+            d->ruhed.poster.append(m.navn);
+            d->ks.poster.append(m.ruhed);
         }
     }
-    {
-        TekstLaeser fil(formfil);
-        while (auto linje = fil.naeste()) {
-            const QString n = navn(*linje);
-            for (Valgliste* l : former) {
-                l->poster.append(n);
-            }
-        }
-    }
-    laes_klasser(rogrorklassefil, sag.rogror);
-    laes_klasser(skorstensklassefil, sag.skorstenen);
-    // The user's classes are not translated; this file holds the insulance
-    // before the thickness.
-    if (auto fil = TekstLaeser::proev(brugerklassefil)) {
-        while (auto linje = fil->naeste()) {
-            for (Sektionsdialog* d : dialoger) {
-                d->klasse.poster.append(hent_felt(*linje, 1));
-                d->tykkelse.poster.append(hent_felt(*linje, 10));
-                d->isolans.poster.append(hent_felt(*linje, 9));
-            }
-        }
-    }
-    {
-        TekstLaeser fil(materialefil);
-        while (auto linje = fil.naeste()) {
-            const QString n = navn(*linje);
-            const QString ruhed = hent_felt(*linje, 5);
-            for (Sektionsdialog* d : dialoger) {
-                d->ruhed.poster.append(n);
-                d->ks.poster.append(ruhed);
-            }
-        }
-    }
-    {
-        TekstLaeser fil(isoleringsfil);
-        while (auto linje = fil.naeste()) {
-            mat.materialeliste.poster.append(navn(*linje));
-            mat.lambdaliste.poster.append(hent_felt(*linje, 7));
-        }
+    for (const Isoleringslinje& i : laes_isoleringer()) {
+        mat.materialeliste.poster.append(i.navn);
+        mat.lambdaliste.poster.append(i.lambda);
     }
 
     for (std::size_t i = 0; i < lister.size(); ++i) {

@@ -9,16 +9,12 @@
 
 namespace korvadis {
 
-namespace {}
-
 void Rogbrand::indlaes_braendselsliste() {
     Valgliste& liste = sag_.braendsel.liste1;
     const int husket = liste.valgt;
     liste.toem();
-    TekstLaeser fil(braendselsfil);
-    while (auto linje = fil.naeste()) {
-        liste.poster.append(
-            hent_tekst(hent_felt(*linje, 2), tekst_til_heltal(hent_felt(*linje, 1))));
+    for (const Braendselslinje& b : laes_braendsler()) {
+        liste.poster.append(b.navn);
     }
     liste.vaelg(husket < 0 ? 0 : husket);
 }
@@ -28,14 +24,14 @@ void Rogbrand::anvend_braendsel() {
     if (!liste.har_valg()) {
         return;
     }
-    const int linje = find_linje(braendselsfil, liste.valgt_tekst());
-    if (linje <= 0) {
+    const std::optional<Braendselslinje> b = find_braendsel(liste.valgt_tekst());
+    if (!b) {
         // A name no line carries (a table changed under a loaded case): keep
         // the picture and the group of the fuel applied last.
         return;
     }
-    sag_.plantbillede = hent_felt_i_fil(braendselsfil, linje, 22);
-    const QString gruppe = hent_felt_i_fil(braendselsfil, linje, 23);
+    sag_.plantbillede = b->plantbillede;
+    const QString& gruppe = b->gruppe;
     if (gruppe == QStringLiteral("1")) {
         sag_.braendselsgruppe = 0;
     } else if (gruppe == QStringLiteral("2")) {

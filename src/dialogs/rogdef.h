@@ -2,6 +2,7 @@
 
 // Classes and materials editor: user wall build-ups in "matr1.txt".
 
+#include "calc/tabelfiler.h"
 #include "case/sag.h"
 
 #include <QList>
@@ -40,7 +41,7 @@ public:
     QString risolans = QStringLiteral("0");
 
     static inline const QString billede = QStringLiteral("matr.bmp");
-    static inline const QString klassefil = QStringLiteral("matr1.txt");
+    static inline const QString& klassefil = brugerklassefil;
 
     // Insulance of a build-up by the wall formula, from its texts.
     static double isolans_af(const Klasseopbygning& k);

@@ -26,28 +26,20 @@ struct Braendselsvaerdier {
 
 Braendselsvaerdier laes_braendsel(const QString& navn) {
     Braendselsvaerdier b;
-    const int nr = find_linje(braendselsfil, navn);
-    if (nr <= 0) {
+    const std::optional<Braendselslinje> linje = find_braendsel(navn);
+    if (!linje) {
         // No fuel: no code and no mass-flow coefficients, so every value the
         // fuel decides keeps its text.
         return b;
     }
-    TekstLaeser fil(braendselsfil);
-    QString linje;
-    for (int i = 0; i < nr; ++i) {
-        auto l = fil.naeste();
-        if (!l) {
-            return b;
-        }
-        linje = *l;
-    }
+    const Braendselsdata& F = linje->F;
     b.fundet = true;
-    b.K = tekst_til_heltal(hent_felt(linje, 21));
-    b.F6 = tekst_til_tal(hent_felt(linje, 9));
-    b.F7 = tekst_til_tal(hent_felt(linje, 10));
-    b.F15 = tekst_til_tal(hent_felt(linje, 18));
-    b.F16 = tekst_til_tal(hent_felt(linje, 19));
-    b.F17 = tekst_til_tal(hent_felt(linje, 20));
+    b.K = linje->K;
+    b.F6 = F(6);
+    b.F7 = F(7);
+    b.F15 = F(15);
+    b.F16 = F(16);
+    b.F17 = F(17);
     return b;
 }
 

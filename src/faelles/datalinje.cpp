@@ -55,6 +55,28 @@ int antal_linjer(const QString& filnavn) {
     return n;
 }
 
+namespace {
+
+// find_linje's test of one line: 1 it carries the name, 0 it does not, -1 the
+// search ends without a line (a text number without text).
+int baerer_navn(const QString& linje, const QString& navn) {
+    const int tekstnr = tekst_til_heltal(hent_felt(linje, 1));
+    const QString tekst = hent_tekst(QString(), tekstnr);
+    if (tekst.isEmpty()) {
+        // The program goes on, so this is no fatal error; and a search
+        // that runs for every list entry says it once per number.
+        static std::set<int> vist;
+        if (vist.insert(tekstnr).second) {
+            vis_besked(hent_tekst(QStringLiteral("Tekst %1 mangler"), 48000).arg(tekstnr),
+                       hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
+        }
+        return -1;
+    }
+    return tekst.contains(navn) ? 1 : 0;
+}
+
+} // namespace
+
 int find_linje(const QString& filnavn, const QString& navn) {
     if (navn.isEmpty()) {
         return 0;
@@ -63,20 +85,22 @@ int find_linje(const QString& filnavn, const QString& navn) {
     int nr = 0;
     while (auto linje = l.naeste()) {
         ++nr;
-        const int tekstnr = tekst_til_heltal(hent_felt(*linje, 1));
-        const QString tekst = hent_tekst(QString(), tekstnr);
-        if (tekst.isEmpty()) {
-            // The program goes on, so this is no fatal error; and a search
-            // that runs for every list entry says it once per number.
-            static std::set<int> vist;
-            if (vist.insert(tekstnr).second) {
-                vis_besked(hent_tekst(QStringLiteral("Tekst %1 mangler"), 48000).arg(tekstnr),
-                           hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
-            }
-            return 0;
+        const int svar = baerer_navn(*linje, navn);
+        if (svar != 0) {
+            return svar > 0 ? nr : 0;
         }
-        if (tekst.contains(navn)) {
-            return nr;
+    }
+    return 0;
+}
+
+int find_linje_i(const QStringList& linjer, const QString& navn) {
+    if (navn.isEmpty()) {
+        return 0;
+    }
+    for (int nr = 1; nr <= linjer.size(); ++nr) {
+        const int svar = baerer_navn(linjer[nr - 1], navn);
+        if (svar != 0) {
+            return svar > 0 ? nr : 0;
         }
     }
     return 0;

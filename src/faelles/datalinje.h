@@ -4,6 +4,7 @@
 // file helpers shared by every subsystem.
 
 #include <QString>
+#include <QStringList>
 
 namespace korvadis {
 
@@ -19,6 +20,8 @@ int antal_linjer(const QString& filnavn);
 // message "Tekst N mangler" (once per number while the program runs) and
 // gives 0.
 int find_linje(const QString& filnavn, const QString& navn);
+// The same search over lines already read.
+int find_linje_i(const QStringList& linjer, const QString& navn);
 
 // INI settings file in the current folder; the file name is matched without
 // regard to case. Missing file, section or key read as empty.

@@ -1,3 +1,4 @@
+#include "calc/tabelfiler.h"
 #include "calc/tabeller.h"
 #include "testhjaelp.h"
 
@@ -97,7 +98,7 @@ TEST(Braendselsdata, LaesesFraLinjeIFil) {
     m.skriv_linjer(QStringLiteral("fuel.txt"),
                    {QStringLiteral("100101\ta\tb\t1\t2\t3\t4\t5\t6\t7\t0.0033"),
                     QStringLiteral("100102\ta\tb\t9\t8\t7\t6\t5\t4\t3\t-0.0004")});
-    const Braendselsdata f = laes_braendselsdata(QStringLiteral("fuel.txt"), 2);
+    const Braendselsdata f = braendselslinje(Tabellinjer(QStringLiteral("fuel.txt")).linje(2)).F;
     EXPECT_EQ(f(1), 9);
     EXPECT_EQ(f.fR(), -0.0004);
     EXPECT_EQ(f(9), 0);
