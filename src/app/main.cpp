@@ -1,5 +1,6 @@
 // korvadis: the desktop program.
 
+#include "app/arbejdsmappe.h"
 #include "app/fejlhaandtering.h"
 #include "app/program.h"
 #include "app/sagskommandoer.h"
@@ -14,12 +15,39 @@
 #include "faelles/tekster.h"
 #include "reports/vinduer/rapportvinduer.h"
 
+#include <QFileInfo>
+
 #include <memory>
+
+namespace {
+
+// An argument ending in ".sag" is a case file (a double-click on it starts the
+// program with it); the others are the language code and "NR".
+QStringList sagsfiler(QStringList& argumenter) {
+    QStringList filer;
+    for (auto i = argumenter.begin(); i != argumenter.end();) {
+        if (i->endsWith(QLatin1String(".sag"), Qt::CaseInsensitive)) {
+            filer << QFileInfo(*i).absoluteFilePath();
+            i = argumenter.erase(i);
+        } else {
+            ++i;
+        }
+    }
+    return filer;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     korvadis::Applikation app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("korvadis"));
     QStringList argumenter = app.arguments();
     argumenter.removeFirst();
+    const QStringList filer = sagsfiler(argumenter);
+    // An installed copy makes or updates the user's working folder first.
+    if (!korvadis::koer_beskyttet([] { korvadis::vaelg_arbejdsmappe(); })) {
+        return 1;
+    }
     korvadis::saet_argumenter(argumenter);
     korvadis::installer_dialogtjenester();
     korvadis::tilslut_sagskommandoer();
@@ -40,7 +68,9 @@ int main(int argc, char** argv) {
 
     korvadis::Rogmain vindue(*program, argumenter);
     vindue.show();
-    korvadis::koer_beskyttet([&vindue] { vindue.opstart(); });
+    if (korvadis::koer_beskyttet([&vindue] { vindue.opstart(); }) && !filer.isEmpty()) {
+        korvadis::koer_beskyttet([&vindue, &filer] { vindue.aaben_sag(filer.first()); });
+    }
     const int resultat = app.exec();
     korvadis::saet_fejlprogram(nullptr);
     return resultat;

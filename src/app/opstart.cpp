@@ -148,19 +148,26 @@ bool Hovedmenu::Hentsag1Click() {
     if (!hent) {
         return false;
     }
-    return hent(program_, [this] {
-        switch (program_.sag.varmegiverart) {
-        case braendeovn:
-            marker_varmegiver(Punkt::Brndeovn1);
-            break;
-        case pejs:
-            marker_varmegiver(Punkt::Pejs1);
-            break;
-        default:
-            marker_varmegiver(Punkt::Kedel1);
-            break;
-        }
-    });
+    return hent(program_, [this] { marker_indlaest_varmegiver(); });
+}
+
+bool Hovedmenu::aaben_sag(const QString& filnavn) {
+    program_.aaben_filnavn = filnavn;
+    return indlaes_sag(program_, filnavn, [this] { marker_indlaest_varmegiver(); });
+}
+
+void Hovedmenu::marker_indlaest_varmegiver() {
+    switch (program_.sag.varmegiverart) {
+    case braendeovn:
+        marker_varmegiver(Punkt::Brndeovn1);
+        break;
+    case pejs:
+        marker_varmegiver(Punkt::Pejs1);
+        break;
+    default:
+        marker_varmegiver(Punkt::Kedel1);
+        break;
+    }
 }
 
 bool Hovedmenu::Gemsag1Click() {

@@ -84,6 +84,10 @@ public:
     // entry of the loaded case is ticked and enabled, the others not.
     // False when nothing was loaded or the command is not connected.
     bool Hentsag1Click();
+    // A case file given on the command line, loaded as "Hent sag" loads the
+    // file chosen in its dialog (the menu ticks its heat producer). Returns
+    // whether the calculation succeeded.
+    bool aaben_sag(const QString& filnavn);
     // "Gem sag" through the connected command; false when not saved.
     bool Gemsag1Click();
 
@@ -110,6 +114,7 @@ private:
     void vaelg_sprog_punkt(const QString& kode);
     void marker_sprog();
     void marker_varmegiver(Punkt valgt);
+    void marker_indlaest_varmegiver();
 
     Program& program_;
     QStringList argumenter_;

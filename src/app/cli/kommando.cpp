@@ -1,5 +1,6 @@
 #include "app/cli/kommando.h"
 
+#include "app/arbejdsmappe.h"
 #include "app/fejlhaandtering.h"
 #include "app/opstart.h"
 #include "app/program.h"
@@ -159,6 +160,15 @@ int koer(const Valg& valg) {
     if (!v.mappe.isEmpty() && !QDir::setCurrent(v.mappe)) {
         skriv_ud(stderr, QStringLiteral("korvadis-cli: no working folder %1\n").arg(v.mappe));
         return fejl;
+    }
+    if (v.mappe.isEmpty()) {
+        // An installed copy works in the user's working folder, as the desktop program.
+        try {
+            vaelg_arbejdsmappe();
+        } catch (...) {
+            vis_som_fejlhaandteringen(std::current_exception());
+            return fejl;
+        }
     }
 
     Program program;

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("korvadis"));
     QStringList arg = QCoreApplication::arguments();
     arg.removeFirst();
 

@@ -383,6 +383,11 @@ void Rogmain::NySag1Click() {
 void Rogmain::Hentsag1Click() {
     menu_.Hentsag1Click();
 }
+
+void Rogmain::aaben_sag(const QString& filnavn) {
+    menu_.aaben_sag(filnavn);
+    opdater_menu();
+}
 void Rogmain::Gemsag1Click() {
     menu_.Gemsag1Click();
 }

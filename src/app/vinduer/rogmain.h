@@ -30,6 +30,8 @@ public:
     // Start-up after the window is shown: hourglass and progress bar while
     // the windows are created, then the reference and calculation tables.
     void opstart();
+    // A case file of the command line, after start-up: loaded as "Hent sag" does.
+    void aaben_sag(const QString& filnavn);
 
     // Activation: language, texts, logo (first showing and every return from
     // a window that is not modal).

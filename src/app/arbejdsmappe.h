@@ -1,0 +1,35 @@
+#pragma once
+
+// The folder the program works in. Run from its build tree the program works in
+// the folder it is started in, as the start script sets it (build/work). An
+// installed copy works in the user's data folder (QStandardPaths::
+// AppDataLocation), made on the first start from the installed data and brought
+// up to date on later starts: a shipped file the user has not changed is
+// replaced by a newer shipped version, one the user changed is kept, and files
+// the program never shipped (cases, settings, result.dat) are left alone. The
+// installed files are never written.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace korvadis {
+
+// The record of what was taken from the installed data, in the working folder:
+// one line a file, its name, a TAB and the SHA-1 of the shipped version taken.
+inline const QString datamanifest = QStringLiteral("korvadis-data.txt");
+
+// The installed data beside the program (<bin>/../share/korvadis) when the
+// program runs from an installed copy; nullopt in its build tree.
+std::optional<QString> installeret_datamappe();
+
+// Makes or updates the working folder `mappe` from the shipped data `data` by
+// the rules above. Returns the names of the files copied. Throws IoFejl.
+QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe);
+
+// The working folder of this run, made current: the user's data folder, made
+// up to date, for an installed copy; the current folder otherwise.
+QString vaelg_arbejdsmappe();
+
+} // namespace korvadis
