@@ -8,7 +8,7 @@ shift || true
 
 pakker=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
         libgtest-dev libbenchmark-dev fonts-liberation fonts-dejavu-core
-        qt6-translations-l10n libwmf-dev pkg-config poppler-utils clang
+        qt6-translations-l10n desktop-file-utils libwmf-dev pkg-config poppler-utils clang
         fonts-urw-base35)
 mangler=()
 for p in "${pakker[@]}"; do

@@ -1,5 +1,8 @@
 // korvadis-billeder <folder> [--png]
+// korvadis-billeder --ikoner <folder>
 // Draws every bitmap of the working folder into <folder> as 24-bit Windows BMP files.
+// --ikoner draws the program's icon, the logo's mark, as PNG files in the sizes of the
+// desktop's icon theme (<folder>/hicolor/NxN/apps/korvadis.png).
 // --png also writes a PNG copy of each, for looking at the pictures; --proevetekst writes the
 // PNG copies of the plant pictures with typical input and result lines on them.
 
@@ -13,6 +16,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -116,6 +120,37 @@ QImage tegn(const Billede& b) {
     return billede.convertToFormat(QImage::Format_RGB888);
 }
 
+// The logo's mark (its rounded square, without the name under it) on a
+// transparent square of n pixels.
+QImage tegn_ikon(int n) {
+    QImage ikon(n, n, QImage::Format_ARGB32_Premultiplied);
+    ikon.fill(Qt::transparent);
+    QPainter p(&ikon);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF maerke(4, 2, 62, 58);
+    const double skala = n / std::max(maerke.width(), maerke.height());
+    p.translate((n - maerke.width() * skala) / 2, (n - maerke.height() * skala) / 2);
+    p.scale(skala, skala);
+    p.translate(-maerke.topLeft());
+    p.setClipRect(maerke);
+    billeder::tegn_logo(p);
+    p.end();
+    return ikon;
+}
+
+int skriv_ikoner(const QDir& mappe) {
+    int fejl = 0;
+    for (int n : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString under = QStringLiteral("hicolor/%1x%1/apps").arg(n);
+        if (!mappe.mkpath(under) ||
+            !tegn_ikon(n).save(mappe.filePath(under + QStringLiteral("/korvadis.png")), "PNG")) {
+            std::fprintf(stderr, "korvadis-billeder: cannot write the %d pixel icon\n", n);
+            ++fejl;
+        }
+    }
+    return fejl == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -127,8 +162,11 @@ int main(int argc, char* argv[]) {
     QStringList mapper;
     bool png = false;
     bool proevetekst = false;
+    bool ikoner = false;
     for (qsizetype i = 1; i < argumenter.size(); ++i) {
-        if (argumenter[i] == QLatin1String("--png"))
+        if (argumenter[i] == QLatin1String("--ikoner"))
+            ikoner = true;
+        else if (argumenter[i] == QLatin1String("--png"))
             png = true;
         else if (argumenter[i] == QLatin1String("--proevetekst"))
             png = proevetekst = true;
@@ -145,6 +183,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "korvadis-billeder: cannot create %s\n", qPrintable(mappe));
         return 1;
     }
+    if (ikoner)
+        return skriv_ikoner(dir);
     int fejl = 0;
     std::vector<Billede> billedliste = alle_billeder();
     for (Billede& b : produktbilleder(dir))
