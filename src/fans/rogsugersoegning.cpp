@@ -7,10 +7,14 @@
 #include "fans/kurver.h"
 #include "fans/produkttabeller.h"
 
-#include <QStringView>
+#include <QStringBuilder>
 
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace korvadis {
 
@@ -22,33 +26,120 @@ constexpr int felt_qmin = 51;
 constexpr int felt_billede = 72;
 
 // The family code's text, which field 1 must be exactly: five decimal digits.
-QString familietekst(int kode) {
-    return kode >= 10000 && kode <= 99999 ? QString::number(kode) : QString();
+QByteArray familietekst(int kode) {
+    return kode >= 10000 && kode <= 99999 ? QByteArray::number(kode) : QByteArray();
 }
 
-// The fields of one line from 1 to felt_billede as views into the line, cut to
-// 255 characters; found in one pass because the search reads every line.
-class Linjefelter {
-public:
-    explicit Linjefelter(const QString& linje) {
-        qsizetype start = 0;
-        for (int n = 1; n <= felt_billede; ++n) {
-            if (start > linje.size()) {
-                break;
+// The positions of the first tabs of a line (at most tab.size()), eight bytes
+// at a time: most bytes of a fan line are the tabs between its empty fields,
+// and looking at one byte at a time was most of the search's time. Returns how
+// many were found.
+template <std::size_t N>
+int find_tabulatorer(const char* data, qsizetype n, std::array<qsizetype, N>& tab) {
+    int antal = 0;
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t tabulatorer = 0x0909090909090909ULL;
+        constexpr std::uint64_t lav = 0x7F7F7F7F7F7F7F7FULL;
+        constexpr std::uint64_t hoej = 0x8080808080808080ULL;
+        for (; i + 8 <= n && antal < int(N); i += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, data + i, sizeof x);
+            const std::uint64_t y = x ^ tabulatorer;
+            // The high bit of each byte that is not 0, without carries between bytes.
+            const std::uint64_t ikke_nul = (((y & lav) + lav) | y) & hoej;
+            for (std::uint64_t nul = ~ikke_nul & hoej; nul != 0 && antal < int(N); nul &= nul - 1) {
+                tab[std::size_t(antal++)] = i + std::countr_zero(nul) / 8;
             }
-            qsizetype tab = linje.indexOf(u'\t', start);
-            if (tab < 0) {
-                tab = linje.size();
-            }
-            felter_[n - 1] = QStringView(linje).mid(start, std::min<qsizetype>(tab - start, 255));
-            start = tab + 1;
         }
     }
-    QString tekst(int n) const { return felter_[n - 1].toString(); }
-    double tal(int n) const { return tekst_til_tal(tekst(n)); }
+    for (; i < n && antal < int(N); ++i) {
+        if (data[i] == '\t') {
+            tab[std::size_t(antal++)] = i;
+        }
+    }
+    return antal;
+}
+
+// The fields of a fan line, from its Windows-1252 bytes: the search reads
+// every line of its families but only eight of their fields, so it finds the
+// tabs once and decodes just what it takes.
+class Linjefelter {
+public:
+    explicit Linjefelter(QByteArrayView linje)
+        : data_(linje.data()), n_(linje.size()), antal_(find_tabulatorer(data_, n_, tab_)) {}
+    QString tekst(int n) const {
+        const QByteArrayView f = felt(n);
+        return fra_1252(QByteArray::fromRawData(f.data(), f.size()));
+    }
+    double tal(int n) const {
+        const QByteArrayView f = felt(n);
+        if (f.isEmpty()) {
+            return 0;
+        }
+        // The plain forms a table holds ("-12.5", "4.8e-05") go straight to the
+        // from_chars that tekst_til_tal ends in, so the value is the same; every
+        // other form takes tekst_til_tal itself.
+        if (almindeligt_tal(f)) {
+            double v = 0;
+            const auto [slut, fejl] = std::from_chars(f.data(), f.data() + f.size(), v);
+            if (fejl == std::errc() && slut == f.data() + f.size() && std::isfinite(v)) {
+                return v;
+            }
+        }
+        return tekst_til_tal(tekst(n));
+    }
 
 private:
-    std::array<QStringView, felt_billede> felter_{};
+    // Field n runs from after the (n-1)th tab to the nth; fields beyond the
+    // line's last are empty; each is cut to 255 characters.
+    QByteArrayView felt(int n) const {
+        if (n - 1 > antal_) {
+            return {};
+        }
+        const qsizetype start = n == 1 ? 0 : tab_[std::size_t(n - 2)] + 1;
+        const qsizetype slut = n - 1 < antal_ ? tab_[std::size_t(n - 1)] : n_;
+        return QByteArrayView(data_ + start, std::min<qsizetype>(slut - start, 255));
+    }
+    // [-]digits[.digits][(e|E)[+|-]digits]
+    static bool almindeligt_tal(QByteArrayView f) {
+        qsizetype i = 0;
+        const qsizetype n = f.size();
+        auto cifre = [&] {
+            const qsizetype fra = i;
+            while (i < n && f[i] >= '0' && f[i] <= '9') {
+                ++i;
+            }
+            return i > fra;
+        };
+        if (f[0] == '-') {
+            ++i;
+        }
+        if (!cifre()) {
+            return false;
+        }
+        if (i < n && f[i] == '.') {
+            ++i;
+            if (!cifre()) {
+                return false;
+            }
+        }
+        if (i < n && (f[i] == 'e' || f[i] == 'E')) {
+            ++i;
+            if (i < n && (f[i] == '-' || f[i] == '+')) {
+                ++i;
+            }
+            if (!cifre()) {
+                return false;
+            }
+        }
+        return i == n;
+    }
+
+    const char* data_;
+    qsizetype n_;
+    std::array<qsizetype, felt_billede> tab_;
+    int antal_;
 };
 
 QString heltal(int v) {
@@ -75,7 +166,7 @@ double kurvetryk(const FundenRogsuger& fan, double q) {
 void soeg_rogsugere(const Driftspunkt& punkt, int kode1, int kode2, Soegning& ud,
                     const QString& filnavn) {
     ud = Soegning{};
-    const QString koder[2] = {familietekst(kode1), familietekst(kode2)};
+    const QByteArray koder[2] = {familietekst(kode1), familietekst(kode2)};
     // Looked up once a search, not once a line: the text table is a file.
     QString navne[2];
     bool slaaet_op[2] = {false, false};
@@ -85,10 +176,10 @@ void soeg_rogsugere(const Driftspunkt& punkt, int kode1, int kode2, Soegning& ud
 
     TekstLaeser fil(filnavn);
     int nummer = 0;
-    while (auto linje = fil.naeste()) {
+    while (auto linje = fil.naeste_bytes()) {
         ++nummer;
-        const qsizetype tab = linje->indexOf(u'\t');
-        const QStringView felt1 = QStringView(*linje).left(tab < 0 ? linje->size() : tab);
+        const qsizetype tab = linje->indexOf('\t');
+        const QByteArrayView felt1 = linje->first(tab < 0 ? linje->size() : tab);
         int hvilken = -1;
         for (int i = 0; i < 2; ++i) {
             if (!koder[i].isEmpty() && felt1 == koder[i]) {
@@ -129,8 +220,8 @@ void soeg_rogsugere(const Driftspunkt& punkt, int kode1, int kode2, Soegning& ud
         FundenRogsuger r;
         r.navn = navne[hvilken];
         r.model = f.tekst(felt_model);
-        r.tekst = r.navn + u' ' + r.model + u'(' + heltal(s.qs) + u' ' + enhed_q + u'/' +
-                  heltal(s.ps) + u' ' + enhed_p + u')';
+        r.tekst = r.navn % u' ' % r.model % u'(' % heltal(s.qs) % u' ' % enhed_q % u'/' %
+                  heltal(s.ps) % u' ' % enhed_p % u')';
         r.nummer = nummer;
         r.billede = produktbillede(f.tekst(felt_billede));
         r.massefyldeforhold = d;

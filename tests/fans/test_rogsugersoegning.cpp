@@ -181,6 +181,28 @@ TEST_F(Soegning_, SomDialogenMedSpjaeldtabOgBesked) {
     EXPECT_EQ(s.naer_p, 127);
 }
 
+TEST_F(Soegning_, TalfelterLaesesSomAndreTalfelter) {
+    // The same curve written as a hand-edited table might have it: a leading blank, a
+    // plus sign, an exponent, a bare decimal point, and a comma (which reads as 0).
+    QStringList f(72);
+    f[0] = QStringLiteral("85400");
+    f[3] = QStringLiteral("H");
+    f[50] = QStringLiteral(" 100");
+    f[51] = QStringLiteral("9.0e2");
+    f[52] = QStringLiteral("+200");
+    f[53] = QStringLiteral("-.0005");
+    f[54] = QStringLiteral("0,3");
+    mappe.skriv_linjer(QStringLiteral("rogsuger.txt"), {f.join(u'\t')});
+    const Soegning s = soeg(eksempel, 85400, 0);
+    ASSERT_EQ(s.fundne.size(), 1u);
+    EXPECT_EQ(s.fundne[0].flow, 447);
+    EXPECT_EQ(s.fundne[0].tryk, 100);
+    EXPECT_DOUBLE_EQ(s.fundne[0].qmin, 100);
+    EXPECT_DOUBLE_EQ(s.fundne[0].qmax, 900);
+    EXPECT_DOUBLE_EQ(s.fundne[0].a2, -0.0005);
+    EXPECT_DOUBLE_EQ(s.fundne[0].a1, 0);
+}
+
 TEST_F(Soegning_, FlereEnd25FundneBeholdesAlle) {
     QStringList linjer;
     for (int i = 0; i < 30; ++i) {
