@@ -1,4 +1,6 @@
 // korvadis-metafiler <folder>
+// Texts are ASCII only: libwmf draws text with the fonts' standard encoding, in which the
+// Danish letters of Windows-1252 are other glyphs or none.
 // Writes the controls' wiring pictures as Windows metafiles (placeable WMF, 16-bit records)
 // into <folder>. Only the records every metafile reader knows are used: pens, brushes, one
 // font per size, lines, polylines, rectangles, ellipses and text.
@@ -162,12 +164,12 @@ struct Diagram {
 };
 
 const Diagram diagrammer[] = {
-    {"DBN1.WMF", "DBN 1", "Draught control, single stage", true, true, false, false},
-    {"DBNPZ.WMF", "DBN/PZ", "Draught control with pressure switch", true, true, false, true},
-    {"PZ2.WMF", "PZ 2", "Pressure switch control", true, false, false, false},
-    {"DN417C.WMF", "DN 417 C", "Flue damper and fan control", true, true, false, true},
-    {"DN417V.WMF", "DN 417 V", "Fan control for 2-stage burners", true, true, true, true},
-    {"HVW35.WMF", "HVW 35", "Speed controller with boiler interlock", false, true, true, false},
+    {"DBN1.WMF", "DBN 1", "1 trin", true, true, false, false},
+    {"DBNPZ.WMF", "DBN/PZ", "DBN + PZ", true, true, false, true},
+    {"PZ2.WMF", "PZ 2", "Pressostat", true, false, false, false},
+    {"DN417C.WMF", "DN 417 C", "Spjaeld + ventilator", true, true, false, true},
+    {"DN417V.WMF", "DN 417 V", "2 trin", true, true, true, true},
+    {"HVW35.WMF", "HVW 35", "0-100 %", false, true, true, false},
 };
 
 std::vector<std::uint8_t> tegn(const Diagram& d) {
@@ -186,6 +188,7 @@ std::vector<std::uint8_t> tegn(const Diagram& d) {
     const int ingen = m.tom_pensel();
     const int stor = m.skrift(60, true);
     const int lille = m.skrift(34, false);
+    const int klemmeskrift = m.skrift(22, false);
     const int fed = m.skrift(38, true);
 
     // Frame and title.
@@ -194,27 +197,27 @@ std::vector<std::uint8_t> tegn(const Diagram& d) {
     m.rektangel(10, 10, B - 10, H - 10);
     m.vaelg(stor);
     m.tekstfarve(sort);
-    m.tekst(50, 40, std::string(d.titel) + "  -  wiring");
+    m.tekst(50, 30, std::string(d.titel) + "  -  ledningsdiagram");
     m.vaelg(lille);
-    m.tekst(50, 120, d.undertitel);
+    m.tekst(50, 105, std::string(d.undertitel) + ",  230 V~ 50 Hz,  IP 54");
 
     // Control box with its terminal strip.
     m.vaelg(sort2);
     m.vaelg(graa_p);
-    m.rektangel(520, 260, 1060, 820);
+    m.rektangel(520, 260, 1100, 820);
     m.vaelg(fed);
     m.tekst(560, 280, d.titel);
     const char* klemmer[] = {"L", "N", "PE", "M1", "M2", "S1", "S2", "B1", "B2"};
     const int antal = d.totrins ? 9 : (d.braender ? 9 : 7);
     m.vaelg(sort1);
     m.vaelg(hvid_p);
-    m.vaelg(lille);
+    m.vaelg(klemmeskrift);
     for (int i = 0; i < antal; ++i) {
-        const int x = 545 + i * 56;
-        m.rektangel(x, 740, x + 50, 800);
-        m.tekst(x + 6, 690, klemmer[i]);
+        const int x = 540 + i * 60;
+        m.rektangel(x, 740, x + 54, 800);
+        m.tekst(x + 8, 752, klemmer[i]);
     }
-    auto klemme_x = [](int i) { return 570 + i * 56; };
+    auto klemme_x = [](int i) { return 567 + i * 60; };
 
     // Mains 230 V.
     m.vaelg(fed);
@@ -240,7 +243,7 @@ std::vector<std::uint8_t> tegn(const Diagram& d) {
     m.vaelg(stor);
     m.tekst(1320, 310, "M");
     m.vaelg(lille);
-    m.tekst(1240, 470, "Chimney fan");
+    m.tekst(1130, 110, "Ventilator");
     m.vaelg(fase);
     m.polylinje({{klemme_x(3), 740}, {klemme_x(3), 600}, {1300, 600}, {1300, 450}});
     m.vaelg(nul);
@@ -252,8 +255,8 @@ std::vector<std::uint8_t> tegn(const Diagram& d) {
         m.vaelg(hvid_p);
         m.rektangel(1180, 700, 1480, 880);
         m.vaelg(lille);
-        m.tekst(1200, 720, d.trykfoeler ? "Pressure" : "Pressure");
-        m.tekst(1200, 770, d.trykfoeler ? "transducer" : "switch");
+        m.tekst(1200, 730, d.trykfoeler ? "Tryktransmitter" : "Pressostat");
+        m.tekst(1200, 780, "0-200 Pa");
         m.vaelg(slange);
         m.polylinje({{1480, 790}, {1540, 790}, {1540, 200}, {1350, 200}, {1350, 250}});
         m.vaelg(styre);
@@ -264,12 +267,12 @@ std::vector<std::uint8_t> tegn(const Diagram& d) {
         // The burner or boiler may only start when the fan runs: a contact in its circuit.
         m.vaelg(sort2);
         m.vaelg(hvid_p);
-        m.rektangel(560, 140, 1000, 220);
+        m.rektangel(640, 160, 1100, 230);
         m.vaelg(lille);
-        m.tekst(580, 160, d.totrins ? "Burner, stages 1 and 2" : "Burner / boiler control");
+        m.tekst(660, 178, d.totrins ? "Kedel, trin 1+2" : "Kedelstyring");
         m.vaelg(styre);
-        m.linje(klemme_x(7), 740, klemme_x(7), 220);
-        m.linje(klemme_x(8), 740, klemme_x(8), 220);
+        m.linje(klemme_x(7), 740, klemme_x(7), 230);
+        m.linje(klemme_x(8), 740, klemme_x(8), 230);
         // Contact symbol inside the box.
         m.vaelg(sort1);
         m.linje(klemme_x(7), 520, klemme_x(7) + 40, 470);
