@@ -150,6 +150,11 @@ ROGSUGERE = [
 ROGSUGERFELTER = 72
 
 
+def vaegt(d_mm: int, vaeg: bool) -> float:
+    """Weight [kg]: motor about 3.5 kg plus a stainless housing whose sheet grows with D^2."""
+    return 3.5 + (6.0 if not vaeg else 4.0) * (d_mm / 250) ** 2
+
+
 def model(serie, d, suffiks):
     return f"{serie} {d}" + (f" {suffiks}" if suffiks else "")
 
@@ -165,9 +170,18 @@ def rogsuger_linjer():
         felter = [""] * ROGSUGERFELTER
         navn = basenavn(serie, d, suffiks)
         felter[0] = str(familie)
-        felter[1] = f"{familie // 10}-{d}"  # free field: the article number
+        # Fields 2 and 5-10 are free for the report pages: article number, motor, largest
+        # electric input [W], weight [kg], highest flue-gas temperature [degC], enclosure,
+        # material.
+        felter[1] = f"{familie // 10}-{d}"
         felter[2] = navn
         felter[3] = model(serie, d, suffiks)
+        felter[4] = "230 V 1~ 50 Hz"
+        felter[5] = f"{f['pm']:.0f}"
+        felter[6] = f"{vaegt(d, montage is VAEG):.1f}"
+        felter[7] = "250"
+        felter[8] = "IP 54"
+        felter[9] = "Rustfrit stål" if montage is TOP else "Aluminium"
         felter[50] = g(f["qmin"])
         felter[51] = g(f["qmax"])
         felter[52] = g(f["a0"], 4)
@@ -318,7 +332,8 @@ def byg():
     for (nr, dk, d, uk, fam, frag, diam, graenser, billede) in FLANGER:
         tekster.append((nr, dk, d, uk))
         felter = [""] * FLANGEFELTER
-        felter[0], felter[1], felter[2] = str(nr), dk, fam
+        # Field 2 is free for the report pages: the article number.
+        felter[0], felter[1], felter[2] = str(nr), f"7{nr % 100:03d}", fam
         felter[3], felter[4] = frag
         felter[7:11] = list(diam)
         felter[11:13] = list(graenser)
@@ -329,7 +344,7 @@ def byg():
     rk = []
     for i, (navn, billede) in enumerate(SPJAELD, 1):
         felter = [""] * SPJAELDFELTER
-        felter[0] = f"8{i:03d}"  # free field: the article number
+        felter[1] = f"8{i:03d}"  # free field: the article number
         felter[2] = navn
         felter[18] = billede
         rk.append(felter)
@@ -340,6 +355,8 @@ def byg():
         tekster.append((nr, dk, d, uk))
         felter = [""] * AUTOMATIKFELTER
         felter[0], felter[1] = str(nr), koder
+        # Free fields for the report pages: article number, supply.
+        felter[2], felter[3] = f"9{nr % 100:03d}", "230 V~ 50 Hz"
         felter[30], felter[31], felter[33] = base, base + ".BMP", base + ".WMF"
         rk.append(felter)
         beskrivelser[base] = tuple(
@@ -402,12 +419,9 @@ def kontroller(filer, beskrivelser, tekster) -> list[str]:
                 fejl.append(f"flanger.txt: diameter {dia} outside {lav}-{hoj}")
         if not felter[7] or not felter[8]:
             fejl.append("flanger.txt: fields 8 and 9 must both hold a diameter")
-        if "LQK" not in felter[1]:
-            fejl.append(f"flanger.txt: {felter[1]!r} lacks LQK: its flange could not be chosen")
-    for nr, dk, d, uk in tekster:
-        for t in (dk, d, uk):
-            if "LQK" in dk and "LQK" not in t:
-                fejl.append(f"text {nr}: LQK missing in a language")
+        navn = next(t for t in tekster if t[0] == int(felter[0]))
+        if not all("LQK" in n for n in navn[1:]):
+            fejl.append(f"flanger.txt: {navn[1]!r} lacks LQK: its flange could not be chosen")
     for nr, *_ in tekster:
         if not 44000 <= nr <= 44999:
             fejl.append(f"text number {nr} outside 44000-44999")

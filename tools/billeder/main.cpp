@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -75,6 +76,26 @@ std::vector<QStringList> produktlinjer(const QDir& mappe, const char* fil) {
     return ud;
 }
 
+// The Danish texts of the folder's language table by number ("number text" a line).
+std::map<int, QString> danske_tekster(const QDir& mappe) {
+    std::map<int, QString> tekster;
+    QFile f(mappe.filePath(QStringLiteral("rogtxt.DK")));
+    if (!f.open(QIODevice::ReadOnly))
+        return tekster;
+    QStringDecoder fra_1252("windows-1252");
+    const QString tekst = fra_1252(f.readAll());
+    for (QString linje : tekst.split(u'\n', Qt::SkipEmptyParts)) {
+        if (linje.endsWith(u'\r'))
+            linje.chop(1);
+        const qsizetype blank = linje.indexOf(u' ');
+        bool ok = false;
+        const int nr = linje.left(blank).toInt(&ok);
+        if (ok)
+            tekster[nr] = blank < 0 ? QString() : linje.mid(blank + 1);
+    }
+    return tekster;
+}
+
 // One picture for each picture name the product tables in the folder give, drawn after the
 // line that names it; the logo also under the capital name the tables use for it.
 std::vector<Billede> produktbilleder(const QDir& mappe) {
@@ -93,8 +114,10 @@ std::vector<Billede> produktbilleder(const QDir& mappe) {
         const bool vaeg = f[0] == QLatin1String("85480");
         tilfoej(f[71], [model, vaeg](QPainter& p) { tegn_rogsuger(p, model, vaeg); });
     }
+    const std::map<int, QString> tekster = danske_tekster(mappe);
     for (const QStringList& f : produktlinjer(mappe, "flanger.txt")) {
-        const QString navn = f[1];
+        const auto t = tekster.find(f[0].toInt());
+        const QString navn = t == tekster.end() ? f[2] : t->second;
         tilfoej(f[17], [navn](QPainter& p) { tegn_flange(p, navn); });
     }
     for (const QStringList& f : produktlinjer(mappe, "spjeld.txt")) {
