@@ -2,8 +2,8 @@
 // once with the program's text reader: the search reads the table once and
 // should cost little more than the read itself.
 
-#include "app/tekster.h"
-#include "app/tekstfil.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "fans/rogsugersoegning.h"
 
 #include <QDir>
