@@ -9,6 +9,7 @@
 #include "dialogs/referencetabeller.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
+#include "fans/rogsugersoegning.h"
 #include "testhjaelp.h"
 
 #include <gtest/gtest.h>
@@ -225,4 +226,90 @@ TEST_F(Cli, NySagSomEfterOpstart) {
     const Koersel beregnet = koer({QStringLiteral("calc"), sti});
     EXPECT_EQ(beregnet.status, 1);
     EXPECT_TRUE(beregnet.fejl.contains(QStringLiteral("A-mål på kedelstuts er ikke angivet.")));
+}
+
+TEST_F(Cli, SoegningSomDialogenKoererDen) {
+    const QStringList punkt{
+        QStringLiteral("search"),     QStringLiteral("--flow"),   QStringLiteral("46"),
+        QStringLiteral("--pressure"), QStringLiteral("10"),       QStringLiteral("--temp"),
+        QStringLiteral("119"),        QStringLiteral("--family"), QStringLiteral("85440"),
+        QStringLiteral("--family"),   QStringLiteral("85450"),    QStringLiteral("--json")};
+    Koersel k = koer(punkt);
+    EXPECT_EQ(k.status, 0) << k.fejl.toStdString();
+    QJsonObject o = json(k);
+    // The same search in this process, through the dialog's entry point.
+    Soegning s;
+    soeg_som_dialogen(
+        {QStringLiteral("119"), QStringLiteral("46"), QStringLiteral("10"), {}, false}, 85440,
+        85450, s);
+    ASSERT_FALSE(s.fundne.empty());
+    const QJsonArray poster = o[QStringLiteral("entries")].toArray();
+    const QJsonArray fans = o[QStringLiteral("fans")].toArray();
+    ASSERT_EQ(poster.size(), qsizetype(s.fundne.size()));
+    ASSERT_EQ(fans.size(), qsizetype(s.fundne.size()));
+    for (qsizetype i = 0; i < fans.size(); ++i) {
+        const FundenRogsuger& f = s.fundne[std::size_t(i)];
+        const QJsonObject j = fans[i].toObject();
+        EXPECT_EQ(poster[i].toString(), f.tekst);
+        EXPECT_TRUE(j[QStringLiteral("record")].isDouble());
+        EXPECT_EQ(j[QStringLiteral("record")].toInt(), f.nummer);
+        EXPECT_EQ(j[QStringLiteral("navn")].toString(), f.navn);
+        EXPECT_EQ(j[QStringLiteral("model")].toString(), f.model);
+        EXPECT_DOUBLE_EQ(j[QStringLiteral("massefyldeforhold")].toDouble(), f.massefyldeforhold);
+        for (const char* n : {"qmin", "qmax", "a0", "a1", "a2"}) {
+            EXPECT_TRUE(j[QString::fromLatin1(n)].isDouble()) << n;
+        }
+        EXPECT_DOUBLE_EQ(j[QStringLiteral("a2")].toDouble(), f.a2);
+        EXPECT_EQ(j[QStringLiteral("tryk")].toInt(), f.tryk);
+        EXPECT_EQ(j[QStringLiteral("flow")].toInt(), f.flow);
+    }
+    EXPECT_TRUE(o[QStringLiteral("messages")].toArray().isEmpty());
+
+    // With the damper the need is 30 Pa: the fans meet the plant at other points.
+    QStringList spjaeld = punkt;
+    spjaeld << QStringLiteral("--damper") << QStringLiteral("20");
+    k = koer(spjaeld);
+    EXPECT_EQ(k.status, 0);
+    soeg_som_dialogen({QStringLiteral("119"), QStringLiteral("46"), QStringLiteral("10"),
+                       QStringLiteral("20"), true},
+                      85440, 85450, s);
+    ASSERT_FALSE(s.fundne.empty());
+    EXPECT_EQ(json(k)[QStringLiteral("entries")].toArray()[0].toString(), s.fundne[0].tekst);
+    EXPECT_NE(s.fundne[0].tekst, poster[0].toString());
+
+    // Nothing found: exit status 1, the dialog's message with the near miss.
+    k = koer({QStringLiteral("search"), QStringLiteral("--flow"), QStringLiteral("560"),
+              QStringLiteral("--pressure"), QStringLiteral("140"), QStringLiteral("--temp"),
+              QStringLiteral("180"), QStringLiteral("--family"), QStringLiteral("85440"),
+              QStringLiteral("--json")});
+    EXPECT_EQ(k.status, 1);
+    o = json(k);
+    EXPECT_TRUE(o[QStringLiteral("entries")].toArray().isEmpty());
+    const QJsonArray beskeder = o[QStringLiteral("messages")].toArray();
+    ASSERT_EQ(beskeder.size(), 1);
+    EXPECT_EQ(beskeder[0].toObject()[QStringLiteral("caption")].toString(), QStringLiteral("Fejl"));
+    EXPECT_TRUE(beskeder[0].toObject()[QStringLiteral("text")].toString().contains(
+        QStringLiteral("Skæringspunkt [Flow,Trykbehov] = [")));
+
+    // Command lines no dialog allows.
+    const QStringList forkerte[] = {
+        {QStringLiteral("search"), QStringLiteral("--flow"), QStringLiteral("46"),
+         QStringLiteral("--temp"), QStringLiteral("119"), QStringLiteral("--family"),
+         QStringLiteral("85440")},
+        {QStringLiteral("search"), QStringLiteral("--flow"), QStringLiteral("4x"),
+         QStringLiteral("--pressure"), QStringLiteral("10"), QStringLiteral("--temp"),
+         QStringLiteral("119"), QStringLiteral("--family"), QStringLiteral("85440")},
+        {QStringLiteral("search"), QStringLiteral("--flow"), QStringLiteral("46"),
+         QStringLiteral("--pressure"), QStringLiteral("10"), QStringLiteral("--temp"),
+         QStringLiteral("119"), QStringLiteral("--family"), QStringLiteral("85440"),
+         QStringLiteral("--family"), QStringLiteral("85450"), QStringLiteral("--family"),
+         QStringLiteral("85400")},
+        {QStringLiteral("search"), QStringLiteral("sag.sag"), QStringLiteral("--flow"),
+         QStringLiteral("46"), QStringLiteral("--pressure"), QStringLiteral("10"),
+         QStringLiteral("--temp"), QStringLiteral("119"), QStringLiteral("--family"),
+         QStringLiteral("85440")},
+    };
+    for (const QStringList& a : forkerte) {
+        EXPECT_EQ(koer(a).status, 2) << a.join(u' ').toStdString();
+    }
 }

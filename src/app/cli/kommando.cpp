@@ -120,6 +120,10 @@ std::optional<Valg> fortolk(const QStringList& arg) {
             }
             v.mappe = *m;
         } else if (t != nullptr) {
+            if (v.har(t->navn) && !t->gentages && t->art != Tilvalg::Art::flag) {
+                // Given again: the last value counts, as it always did.
+                v.alle[a].clear();
+            }
             if (t->art == Tilvalg::Art::flag) {
                 v.tilvalg[a] = QString();
                 continue;
@@ -129,13 +133,14 @@ std::optional<Valg> fortolk(const QStringList& arg) {
                 return std::nullopt;
             }
             v.tilvalg[a] = *vaerdi;
+            v.alle[a] << *vaerdi;
         } else if (a.startsWith(u'-') || !v.fil.isEmpty()) {
             return std::nullopt;
         } else {
             v.fil = a;
         }
     }
-    if (v.fil.isEmpty()) {
+    if (v.fil.isEmpty() == k->tager_fil) {
         return std::nullopt;
     }
     for (const Tilvalg& t : k->tilvalg) {
@@ -150,7 +155,9 @@ int koer(const Valg& valg) {
     const Kommando& k = *find_kommando(valg.kommando);
     // File names on the command line are meant from where the tool was started.
     Valg v = valg;
-    v.fil = QFileInfo(v.fil).absoluteFilePath();
+    if (!v.fil.isEmpty()) {
+        v.fil = QFileInfo(v.fil).absoluteFilePath();
+    }
     for (const Tilvalg& t : k.tilvalg) {
         if (t.art == Tilvalg::Art::fil && v.har(t.navn)) {
             QString& navn = v.tilvalg[QString::fromLatin1(t.navn)];

@@ -35,19 +35,23 @@ struct Tilvalg {
     const char* navn; // with its dashes: "--out"
     Art art;
     bool kraevet = false;
+    bool gentages = false; // may be given more than once (each value kept)
 };
 
-// The command line as parsed: the command, its one file argument, the
-// working folder and the options given (a flag's value is empty). File names
-// are absolute once the command runs.
+// The command line as parsed: the command, its one file argument (if it
+// takes one), the working folder and the options given (a flag's value is
+// empty; an option given again keeps its last value in `tilvalg` and every
+// value, in order, in `alle`). File names are absolute once the command runs.
 struct Valg {
     QString kommando;
     QString fil;
     QString mappe;
     QMap<QString, QString> tilvalg;
+    QMap<QString, QStringList> alle;
 
     bool har(const char* navn) const { return tilvalg.contains(QString::fromLatin1(navn)); }
     std::optional<QString> vaerdi(const char* navn) const;
+    QStringList vaerdier(const char* navn) const { return alle.value(QString::fromLatin1(navn)); }
 };
 
 // What a command does once the program runs in its working folder: the state
@@ -64,6 +68,7 @@ struct Kommando {
     std::vector<Tilvalg> tilvalg;
     Kommandofunktion koer;
     Fejludskrift ved_fejl = nullptr;
+    bool tager_fil = true; // the one file argument (CASE, OUT.sag) is required
 };
 
 // The table of commands, in the order of the help text.
@@ -74,6 +79,8 @@ int koer_calc(const Valg& valg, Program& program);
 void calc_ved_fejl(const Valg& valg, const Program& program);
 int koer_picture(const Valg& valg, Program& program);
 int koer_new(const Valg& valg, Program& program);
+int koer_search(const Valg& valg, Program& program);
+void search_ved_fejl(const Valg& valg, const Program& program);
 
 // Shared by the commands (kommando.cpp).
 

@@ -21,6 +21,23 @@ const std::vector<Kommando>& kommandoer() {
          {{"--out", Art::fil, true}, {"--lang", Art::tekst}},
          koer_picture},
         {"new", "new OUT.sag [--workdir DIR]", "writes the case file of a new case", {}, koer_new},
+        {"search",
+         "search --flow Q --pressure P --temp T --family CODE [--family CODE] [--damper PA]\n"
+         "                 [--workdir DIR] [--lang CODE] [--json]",
+         "the fan search at an operating point (m3/h, Pa, degrees C) for one or\n"
+         "two fan families, as the selection dialog runs it; --damper PA adds\n"
+         "a damper's loss as the enabled damper field does; prints the fan list\n"
+         "(exit status 1 when no fan is found, with the dialog's message)",
+         {{"--flow", Art::tekst, true},
+          {"--pressure", Art::tekst, true},
+          {"--temp", Art::tekst, true},
+          {"--family", Art::tekst, true, true},
+          {"--damper", Art::tekst},
+          {"--lang", Art::tekst},
+          {"--json", Art::flag}},
+         koer_search,
+         search_ved_fejl,
+         false},
     };
     return tabel;
 }
