@@ -139,4 +139,17 @@ void Udskriftsdialog::OpsaetningClick() {
     }
 }
 
+int skriv_rapport_pdf(const QString& pdffil, const Produktvalgresultater& resultater,
+                      const Udskriftsgrundlag& grundlag) {
+    Udskriftsdialog dialog(resultater, grundlag);
+    for (int k = 0; k < antal_udskriftskasser; ++k) {
+        dialog.saet_kryds(k, true);
+    }
+    dialog.FormActivate();
+    PdfMaal maal(pdffil);
+    dialog.udskrivClick(maal);
+    maal.afslut();
+    return maal.sider();
+}
+
 } // namespace korvadis

@@ -82,4 +82,12 @@ private:
     Knapstatus hjaelp_;
 };
 
+// Everything the print dialog prints with every box ticked that can be ticked,
+// into one PDF file: the pages of the results must be built (UdskrivClick).
+// A start that fails shows its message; the file is then not written. Throws
+// IoFejl when a layout cannot be read or the file cannot be put in place.
+// Returns the number of pages written.
+int skriv_rapport_pdf(const QString& pdffil, const Produktvalgresultater& resultater,
+                      const Udskriftsgrundlag& grundlag);
+
 } // namespace korvadis

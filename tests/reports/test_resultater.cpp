@@ -262,14 +262,8 @@ TEST_F(Resultater, UdskrivUdskriverDetAfkrydsedeIFastOrden) {
             ++kurver;
             lag.tekstside({QStringLiteral("Kurven")}, QStringLiteral("Kapacitetskurve"));
         };
-        Udskriftsdialog d(r, g);
-        d.FormActivate();
-        for (int k = 0; k < antal_udskriftskasser; ++k) {
-            d.saet_kryds(k, true);
-        }
-        PdfMaal maal(mappe.sti(QStringLiteral("alt.pdf")));
-        d.udskrivClick(maal);
-        maal.afslut();
+        // What the command line writes with --pdf: every box that can be ticked.
+        EXPECT_EQ(skriv_rapport_pdf(mappe.sti(QStringLiteral("alt.pdf")), r, g), 8);
     });
     EXPECT_TRUE(beskeder.beskeder.empty());
     EXPECT_EQ(kurver, 1);
