@@ -110,6 +110,14 @@ public:
         gem_billede(billede, filnavn(hoved, QStringLiteral("menu")));
     }
 
+    // A PDF written by skriv, named "rapport_<language>.pdf".
+    void gem_pdf(const std::function<void(const QString&)>& skriv) {
+        const QString sti =
+            QDir(mappe_).filePath(QStringLiteral("rapport_") + sprog_ + QStringLiteral(".pdf"));
+        skriv(sti);
+        std::printf("%s\n", qPrintable(sti));
+    }
+
     void fejl(const QString& tekst) {
         std::fprintf(stderr, "%s\n", qPrintable(tekst));
         ++fejl_;
@@ -218,6 +226,11 @@ void rapportvinduer(Optager& o, Program& p) {
     resultater.logik().UdskrivClick({});
     UdskriftVindue udskrift(p.sag, p.tabeller, resultater.logik());
     o.vis_og_gem(udskrift);
+    // What a print into a PDF file gives with every box ticked, beside the
+    // pictures (render its pages with pdftoppm to look at them).
+    o.gem_pdf([&](const QString& fil) {
+        skriv_rapport_pdf(fil, resultater.logik(), udskriftsgrundlag(p));
+    });
     LayoutVindue layout(produkt1_layout);
     o.vis_og_gem(layout);
 }
