@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QtEndian>
@@ -342,4 +343,25 @@ TEST_F(Udskrivning, EnStartDerSlaarFejlViserBeskedenOgAfbryderUdskriften) {
     EXPECT_EQ(lag.job_antal(), 0);
     EXPECT_NO_THROW(maal.afslut());
     EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("ingen/mappe/ud.pdf"))));
+}
+
+TEST(Metafil, DeLeveredeEldiagrammerLaesesGennemLibwmf) {
+    // The controls' wiring pictures are drawn with pens, brushes and text.
+    const QDir arbejde(QStringLiteral(KORVADIS_WORKDIR));
+    const QStringList filer = arbejde.entryList({QStringLiteral("*.WMF")}, QDir::Files);
+    ASSERT_FALSE(filer.isEmpty());
+    for (const QString& f : filer) {
+        SCOPED_TRACE(f.toStdString());
+        const QImage b = laes_billedfil(arbejde.filePath(f));
+        ASSERT_FALSE(b.isNull());
+        EXPECT_GT(b.width(), 100);
+        // Not a blank sheet: the drawing's lines are there.
+        int moerke = 0;
+        for (int y = 0; y < b.height(); y += 2) {
+            for (int x = 0; x < b.width(); x += 2) {
+                moerke += qGray(b.pixel(x, y)) < 128;
+            }
+        }
+        EXPECT_GT(moerke, 50);
+    }
 }
