@@ -251,6 +251,13 @@ int linjer_pr_ark(QPagedPaintDevice& enhed) {
     return std::max(1, static_cast<int>(std::floor(hojde / m.lineSpacing())));
 }
 
+int tegn_pr_linje(QPagedPaintDevice& enhed) {
+    const QFontMetricsF m(tekstsideskrift(), &enhed);
+    const double s = px_pr_mm(enhed);
+    const double bredde = enhed.width() - (tekstside_venstre_mm + tekstside_hoejre_mm) * s;
+    return std::max(1, static_cast<int>(std::floor(bredde / m.horizontalAdvance(u'X'))));
+}
+
 bool Rapportlag::start(const QString& titel) {
     if (afbrudt_) {
         return false;
@@ -310,15 +317,20 @@ void Rapportlag::tekstside(const QStringList& linjer, const QString& titel) {
     const QFontMetricsF m(maler.font(), &enhed);
     const double s = px_pr_mm(enhed);
     const int pr_ark = linjer_pr_ark(enhed);
+    const int pr_linje = tegn_pr_linje(enhed);
     int paa_arket = 0;
     auto skriv = [&](const QString& tekst) {
-        if (paa_arket == pr_ark) {
-            maal_.ny_side();
-            paa_arket = 0;
+        // A line wider than the sheet goes on in the next line rather than
+        // being cut at the paper's edge.
+        for (qsizetype fra = 0; fra == 0 || fra < tekst.size(); fra += pr_linje) {
+            if (paa_arket == pr_ark) {
+                maal_.ny_side();
+                paa_arket = 0;
+            }
+            const double y = tekstside_top_mm * s + paa_arket * m.lineSpacing() + m.ascent();
+            maler.drawText(QPointF(tekstside_venstre_mm * s, y), tekst.mid(fra, pr_linje));
+            ++paa_arket;
         }
-        const double y = tekstside_top_mm * s + paa_arket * m.lineSpacing() + m.ascent();
-        maler.drawText(QPointF(tekstside_venstre_mm * s, y), tekst);
-        ++paa_arket;
     };
     for (const QString& linje : linjer) {
         const QStringList dele = linje.split(QChar(12));

@@ -139,10 +139,14 @@ private:
 // The fixed-pitch font of printed text pages, and its size.
 constexpr double tekstside_punkt = 10.0;
 // Margins of a text sheet, in millimetres.
-constexpr double tekstside_venstre_mm = 20.0;
+constexpr double tekstside_venstre_mm = 15.0;
+constexpr double tekstside_hoejre_mm = 8.0;
 constexpr double tekstside_top_mm = 15.0;
 constexpr double tekstside_bund_mm = 15.0;
 // The page lines that fit one sheet of the device.
 int linjer_pr_ark(QPagedPaintDevice& enhed);
+// The characters of a page line that fit across the sheet; a longer line goes
+// on in the next printed line.
+int tegn_pr_linje(QPagedPaintDevice& enhed);
 
 } // namespace korvadis

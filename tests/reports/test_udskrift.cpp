@@ -236,6 +236,20 @@ TEST_F(Udskrivning, TekstsiderILinjerMedNytArkVedSideskiftOgFuldtArk) {
     EXPECT_TRUE(s2.contains(QStringLiteral("Linje %1").arg(10 + pr_ark - 1, 3, 10, QChar(u'0'))));
     EXPECT_FALSE(s2.contains(QStringLiteral("Linje %1").arg(10 + pr_ark, 3, 10, QChar(u'0'))));
     EXPECT_TRUE(pdf_tekst(pdf(), forventet).contains(QStringLiteral("Linje 149")));
+    // A line wider than the sheet goes on in the next printed line.
+    {
+        PdfMaal maal(pdf());
+        Rapportlag lag(maal);
+        lag.tekstside({QString(100, u'a') + QString(20, u'b')}, QStringLiteral("x"));
+        const int pr_linje = tegn_pr_linje(maal.enhed());
+        maal.afslut();
+        EXPECT_GT(pr_linje, 80); // every template line fits
+        EXPECT_LT(pr_linje, 100);
+        const QStringList linjer = pdf_tekst(pdf(), 1).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(linjer.size(), 2);
+        EXPECT_EQ(linjer[0].trimmed(), QString(pr_linje, u'a'));
+        EXPECT_EQ(linjer[1].trimmed(), QString(100 - pr_linje, u'a') + QString(20, u'b'));
+    }
     // One page line per printed line, in columns: the fixed-pitch font.
     EXPECT_TRUE(pdf_skrifter(pdf()).contains(QStringLiteral("Mono")))
         << pdf_skrifter(pdf()).toStdString();
