@@ -1,7 +1,9 @@
 // Reading metafiles through libwmf's own raster device: the metafile is played
-// into a true-colour image, which is copied into a QImage.
+// into a picture that the device hands over as PNG.
 
 #include "faelles/metafil.h"
+
+#include <QPainter>
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
@@ -40,7 +42,9 @@ public:
             return {};
         }
         wmf_gd_t* enhed = WMF_GD_GetData(api_);
-        enhed->type = wmf_gd_image;
+        if ((enhed->flags & WMF_GD_SUPPORTS_PNG) == 0) {
+            return {};
+        }
         data_ = std::move(data);
         if (wmf_mem_open(api_, reinterpret_cast<unsigned char*>(data_.data()),
                          static_cast<long>(data_.size())) != wmf_E_None) {
@@ -65,28 +69,34 @@ public:
         enhed->bbox = ramme;
         enhed->width = b;
         enhed->height = h;
-        if (wmf_play(api_, 0, &ramme) != wmf_E_None || !enhed->gd_image) {
+        // The raster device hands its picture over as PNG bytes and frees its
+        // own image; kept as an image it would stay allocated.
+        enhed->type = wmf_gd_png;
+        enhed->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+        enhed->sink.context = &png_;
+        enhed->sink.function = &Afspiller::modtag;
+        if (wmf_play(api_, 0, &ramme) != wmf_E_None) {
             return {};
         }
-        const int* pixels = wmf_gd_image_pixels(enhed->gd_image);
-        if (!pixels) {
-            return {};
+        const QImage png = QImage::fromData(png_, "PNG");
+        if (png.isNull() || !png.hasAlphaChannel()) {
+            return png.convertToFormat(QImage::Format_RGB32);
         }
-        // The raster device's pixels are 0x7FRRGGBB with 7 bits of
-        // transparency; the picture is drawn opaque on white paper.
-        QImage billede(int(b), int(h), QImage::Format_RGB32);
-        for (unsigned int y = 0; y < h; ++y) {
-            auto* linje = reinterpret_cast<QRgb*>(billede.scanLine(int(y)));
-            for (unsigned int x = 0; x < b; ++x) {
-                linje[x] = qRgb((pixels[y * b + x] >> 16) & 0xFF, (pixels[y * b + x] >> 8) & 0xFF,
-                                pixels[y * b + x] & 0xFF);
-            }
-        }
+        // What the drawing leaves transparent is the white of the paper.
+        QImage billede(png.size(), QImage::Format_RGB32);
+        billede.fill(Qt::white);
+        QPainter(&billede).drawImage(0, 0, png);
         return billede;
     }
 
 private:
+    static int modtag(void* kontekst, char* data, int laengde) {
+        static_cast<QByteArray*>(kontekst)->append(data, laengde);
+        return laengde;
+    }
+
     wmfAPI* api_ = nullptr;
+    QByteArray png_;
     bool ok_ = false;
     bool aaben_ = false;
     QByteArray data_;

@@ -377,5 +377,7 @@ TEST(Metafil, DeLeveredeEldiagrammerLaesesGennemLibwmf) {
             }
         }
         EXPECT_GT(moerke, 50);
+        // ... on white paper.
+        EXPECT_GT(qGray(b.pixel(0, 0)), 200);
     }
 }
