@@ -229,7 +229,7 @@ void rapportvinduer(Optager& o, Program& p) {
     // What a print into a PDF file gives with every box ticked, beside the
     // pictures (render its pages with pdftoppm to look at them).
     o.gem_pdf([&](const QString& fil) {
-        skriv_rapport_pdf(fil, resultater.logik(), udskriftsgrundlag(p));
+        skriv_rapport_pdf(fil, resultater.logik(), udskriftsgrundlag(p.sag, p.tabeller));
     });
     LayoutVindue layout(produkt1_layout);
     o.vis_og_gem(layout);
