@@ -1,5 +1,6 @@
 #include "reports/resultatkilde.h"
 
+#include "calc/anlaegsbillede.h"
 #include "calc/tabeller.h"
 #include "reports/rapportsider.h"
 
@@ -17,6 +18,12 @@ std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabel
         [sider] { return sider->byg_grafik(); });
     r->ny_visning = [sider, valg] { sider->ny_visning(valg()); };
     return r;
+}
+
+Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller) {
+    Udskriftsgrundlag g;
+    g.anlaegsbillede = [&sag, &tabeller] { return tegn_anlaeg(sag, tabeller); };
+    return g;
 }
 
 } // namespace korvadis

@@ -5,6 +5,7 @@
 // window and the command line use the same.
 
 #include "reports/resultater.h"
+#include "reports/udskriftsdialog.h"
 
 #include <memory>
 
@@ -13,5 +14,9 @@ namespace korvadis {
 struct Regnetabeller;
 
 std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabeller& tabeller);
+
+// What printing takes from the program: the plant picture, the chosen
+// products' pictures, the capacity curve.
+Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller);
 
 } // namespace korvadis

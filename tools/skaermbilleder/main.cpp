@@ -37,6 +37,7 @@
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
 #include "faelles/vinduer/vinduer.h"
+#include "reports/resultatkilde.h"
 #include "reports/vinduer/layout_vindue.h"
 #include "reports/vinduer/projektdata_vindue.h"
 #include "reports/vinduer/rapportvinduer.h"

@@ -3,6 +3,7 @@
 #include "calc/anlaegsbillede.h"
 #include "faelles/hjaelp.h"
 #include "faelles/vinduer/feltvisning.h"
+#include "reports/resultatkilde.h"
 #include "reports/vinduer/rapportvinduer.h"
 
 #include <QCheckBox>
@@ -10,12 +11,6 @@
 #include <QVBoxLayout>
 
 namespace korvadis {
-
-Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller) {
-    Udskriftsgrundlag g;
-    g.anlaegsbillede = [&sag, &tabeller] { return tegn_anlaeg(sag, tabeller); };
-    return g;
-}
 
 UdskriftVindue::UdskriftVindue(Sag& sag, const Regnetabeller& tabeller,
                                const Produktvalgresultater& resultater, QWidget* parent)

@@ -40,8 +40,4 @@ private:
     QPushButton* hjaelp_;
 };
 
-// What printing takes from the program: the plant picture, the chosen
-// products' pictures, the capacity curve.
-Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller);
-
 } // namespace korvadis
