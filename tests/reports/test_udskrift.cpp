@@ -5,6 +5,7 @@
 #include "faelles/metafil.h"
 #include "faelles/tekster.h"
 #include "reports/layout.h"
+#include "reports/layoutredigering.h"
 #include "reports/pdfhjaelp.h"
 #include "reports/udskrift.h"
 #include "testhjaelp.h"
@@ -380,4 +381,32 @@ TEST(Metafil, DeLeveredeEldiagrammerLaesesGennemLibwmf) {
         // ... on white paper.
         EXPECT_GT(qGray(b.pixel(0, 0)), 200);
     }
+}
+
+TEST_F(Udskrivning, LayoutredigeringGemmerKunRaekkerDerKanLaeses) {
+    Layoutredigering r(produkt1_layout);
+    ASSERT_FALSE(r.raekker.empty());
+    EXPECT_EQ(r.overskrifter().size(), antal_layoutkolonner);
+    const Layout foer = laes_layout(produkt1_layout);
+    EXPECT_EQ(r.layout(), foer);
+
+    // A new text row, moved and written; a row with a bad number is refused
+    // with the line it stands in and nothing is saved.
+    r.tilfoej();
+    r.raekker.back()[lk_indhold] = QStringLiteral("Tilbud nr. 17");
+    r.raekker.back()[lk_y] = QStringLiteral("250,5");
+    EXPECT_FALSE(r.gem());
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_TRUE(
+        beskeder.beskeder[0].tekst.contains(QStringLiteral("linje %1").arg(r.raekker.size() + 1)));
+    EXPECT_EQ(laes_layout(produkt1_layout), foer);
+
+    r.raekker.back()[lk_y] = QStringLiteral("250.5");
+    r.slet(0); // the frame
+    EXPECT_TRUE(r.gem());
+    const Layout efter = laes_layout(produkt1_layout);
+    ASSERT_EQ(efter.elementer.size(), foer.elementer.size());
+    EXPECT_EQ(efter.elementer.back().indhold, QStringLiteral("Tilbud nr. 17"));
+    EXPECT_DOUBLE_EQ(efter.elementer.back().y, 250.5);
+    EXPECT_NE(efter.elementer.front().art, Elementart::Ramme);
 }
