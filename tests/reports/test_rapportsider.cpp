@@ -1,0 +1,134 @@
+// The report pages of the reference plants in every language, against golden
+// files in tests/reports/data compared by bytes and length.
+// KORVADIS_OPDATER_GOLDEN=1 rewrites them (review the diff).
+
+#include "reports/rapportsider.h"
+
+#include "app/tekster.h"
+#include "app/tekstfil.h"
+#include "calc/beregning.h"
+#include "calc/testanlaeg.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+#include "fans/produkttabeller.h"
+#include "testhjaelp.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace korvadis;
+using korvadis::test::BeskedOptager;
+using korvadis::test::MidlertidigMappe;
+
+namespace {
+
+// What the selection dialog would have chosen, by the tables' lines: the list
+// entries are the products' names in the current language.
+struct Produkter {
+    int rogsuger = 0;
+    int tilbehor = -1; // -1: none; 0: the added entry `tilbehor_tekst`
+    int tilbehor_tekst = 0;
+    QString flange;
+    int spjaeld = 0;
+    int automatik = 0;
+};
+
+Rapportvalg som_valgt(const Produkter& p) {
+    Rapportvalg v;
+    v.rogsuger = ValgtPost{hent_rogsuger(p.rogsuger).model, p.rogsuger};
+    if (p.tilbehor > 0) {
+        v.rogsugertilbehor =
+            ValgtPost{hent_tekst(QString(), hent_flange(p.tilbehor).tekstnummer), p.tilbehor};
+    } else if (p.tilbehor == 0) {
+        v.rogsugertilbehor = ValgtPost{hent_tekst(QString(), p.tilbehor_tekst), 0};
+    }
+    v.flangediameter = p.flange;
+    if (p.spjaeld > 0) {
+        v.flowkontroltilbehor = ValgtPost{hent_spjaeld(p.spjaeld).navn, p.spjaeld};
+    }
+    if (p.automatik > 0) {
+        v.automatik =
+            ValgtPost{hent_tekst(QString(), hent_automatik(p.automatik).tekstnummer), p.automatik};
+    }
+    return v;
+}
+
+struct Anlaeg {
+    const char* navn;
+    std::function<void(Program&)> saet_op;
+    Produkter produkter;
+};
+
+QString golden(const QString& navn) {
+    return QStringLiteral(KORVADIS_SOURCE_DIR "/tests/reports/data/") + navn;
+}
+
+QByteArray laes(const QString& fil) {
+    QFile f(fil);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
+    MidlertidigMappe mappe;
+    mappe.kopier_data();
+    BeskedOptager beskeder;
+    const bool opdater = qEnvironmentVariableIntValue("KORVADIS_OPDATER_GOLDEN") == 1;
+
+    const Anlaeg anlaeg[] = {
+        // Four flue-pipe and four chimney sections; adapter with a flange, a
+        // damper and a control.
+        {"kedel", test::gaskedel_fire_sektioner, {10, 3, 0, QStringLiteral("150"), 2, 1}},
+        // The mounting shows in place of a flange; no damper.
+        {"pejs", test::aaben_pejs, {3, 0, 5248, QStringLiteral("250"), 0, 2}},
+        // No accessory wanted, no control.
+        {"braendeovn", test::pilleovn, {1, 0, 5250, QString(), 0, 0}},
+    };
+    for (const Anlaeg& a : anlaeg) {
+        for (const char* kode : {"DK", "D", "UK"}) {
+            const QString sprogkode = QString::fromLatin1(kode);
+            saet_sprog(QStringLiteral("DK"));
+            Program program;
+            indlaes_referencetabeller(program);
+            a.saet_op(program);
+            // The user changes the language: the lists show the new names.
+            saet_sprog(sprogkode);
+            indlaes_referencetabeller(program);
+            Sag& sag = program.sag;
+            sag.beregning_gyldig = beregning(program);
+            ASSERT_TRUE(sag.beregning_gyldig) << a.navn;
+            overfoer_til_produktvalg(sag);
+            sag.projektdata = {QStringLiteral("Villa Åsen, Skovvej 3"), QStringLiteral("KH"),
+                               QStringLiteral("24.12.2026")};
+
+            Rapportsider sider(sag, regnetabeller(), som_valgt(a.produkter));
+            for (int side : {side_projektdata, side_rogsuger, side_automatik, side_din}) {
+                const QString navn = QStringLiteral("%1.%2.report%3.txt")
+                                         .arg(QString::fromLatin1(a.navn), sprogkode)
+                                         .arg(side, 2, 10, QChar(u'0'));
+                const QString fil = mappe.sti(navn);
+                skriv_alle_linjer(fil, sider.byg_tekstside(side));
+                const QByteArray skrevet = laes(fil);
+                if (opdater) {
+                    QDir().mkpath(golden(QString()));
+                    QFile::remove(golden(navn));
+                    ASSERT_TRUE(QFile::copy(fil, golden(navn)));
+                }
+                const QByteArray forventet = laes(golden(navn));
+                EXPECT_EQ(skrevet.size(), forventet.size()) << navn.toStdString();
+                EXPECT_TRUE(skrevet == forventet) << navn.toStdString();
+                // Every tag of the templates was replaced.
+                EXPECT_FALSE(skrevet.contains("<v<")) << navn.toStdString();
+                EXPECT_FALSE(skrevet.contains(">h>")) << navn.toStdString();
+                EXPECT_FALSE(skrevet.contains("<DIN")) << navn.toStdString();
+                EXPECT_FALSE(skrevet.contains("DB#")) << navn.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
