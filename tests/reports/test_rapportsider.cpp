@@ -4,12 +4,12 @@
 
 #include "reports/rapportsider.h"
 
-#include "app/tekster.h"
-#include "app/tekstfil.h"
+#include "app/program.h"
 #include "calc/beregning.h"
 #include "calc/testanlaeg.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "fans/produkttabeller.h"
 #include "testhjaelp.h"
 
@@ -100,13 +100,13 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
             saet_sprog(sprogkode);
             indlaes_referencetabeller(program);
             Sag& sag = program.sag;
-            sag.beregning_gyldig = beregning(program);
+            sag.beregning_gyldig = beregning(sag, program.tabeller);
             ASSERT_TRUE(sag.beregning_gyldig) << a.navn;
-            overfoer_til_produktvalg(sag);
+            overfoer_til_produktvalg(sag, program.tabeller);
             sag.projektdata = {QStringLiteral("Villa Åsen, Skovvej 3"), QStringLiteral("KH"),
                                QStringLiteral("24.12.2026")};
 
-            Rapportsider sider(sag, regnetabeller(), som_valgt(a.produkter));
+            Rapportsider sider(sag, program.tabeller, som_valgt(a.produkter));
             for (int side : {side_projektdata, side_rogsuger, side_automatik, side_din}) {
                 const QString navn = QStringLiteral("%1.%2.report%3.txt")
                                          .arg(QString::fromLatin1(a.navn), sprogkode)

@@ -5,6 +5,8 @@
 #include "faelles/tekster.h"
 #include "testhjaelp.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace korvadis;
@@ -178,6 +180,14 @@ TEST_F(Vaerdifixture, SidenBygges) {
     EXPECT_EQ(fremskridt, std::vector<int>({0, 50, 100}));
     // A template of one line is shown as loaded.
     EXPECT_EQ(sider.byg_tekstside(side_automatik), QStringList({QStringLiteral("<v<PR01>")}));
+    // A line with a tag in no known form is reported and left; the page goes on.
+    mappe.skriv_linjer(QStringLiteral("report01.DK"),
+                       {QStringLiteral("<v<PR01> <IN01>"), QStringLiteral("<v<IN01>")});
+    EXPECT_EQ(sider.byg_tekstside(side_rogsuger),
+              QStringList({QStringLiteral("Villa Åsen <IN01>"), QStringLiteral("KH")}));
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].tekst, QStringLiteral("Error at <IN01"));
+    QFile::remove(mappe.sti(QStringLiteral("report01.DK")));
     // A missing template is an input/output error of the page.
     EXPECT_THROW(sider.byg_tekstside(side_rogsuger), IoFejl);
 }
