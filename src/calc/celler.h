@@ -30,6 +30,25 @@ constexpr Regnecelle Pz_Pzmin{101};
 constexpr Regnecelle wm_wmin{102};
 constexpr Regnecelle slankhed{103};
 
+// Cells the report texts show by rules of their own (a text of the case in
+// place of the number, a section's length as the condition, the exit
+// temperature of the flue pipe's last section).
+constexpr Regnecelle braendselsnavn{1, 2};      // the chosen fuel's name
+constexpr Regnecelle afgangsform{7, 1};         // shape of the heat producer's outlet
+constexpr Regnecelle rogror_klasse{11};         // flue-pipe section: its class
+constexpr Regnecelle rogror_laengde{12};        // flue-pipe section: length L [m]
+constexpr Regnecelle rogror_form{14};           // flue-pipe section: cross-section shape
+constexpr Regnecelle rogror_placering{17};      // flue-pipe section: 0 indoors, 1 outdoors
+constexpr Regnecelle skorsten_klasse{21};       // chimney section: its class
+constexpr Regnecelle skorsten_laengde{22};      // chimney section: length L [m]
+constexpr Regnecelle skorsten_form{24};         // chimney section: cross-section shape
+constexpr Regnecelle skorsten_placering{27};    // chimney section: 0 indoors, 1 outdoors
+constexpr Regnecelle udetemperatur{37};         // tL [°C]
+constexpr Regnecelle omgivelsestemperatur{38};  // tu [°C]
+constexpr Regnecelle mundingstemperatur{39};    // tuo [°C]
+constexpr Regnecelle rogror_udgang{54};         // flue pipe: exit temperature to [°C]
+constexpr Regnecelle rogror_udgang_uden_sh{58}; // flue pipe: to1, second pass [°C]
+
 } // namespace korvadis::celle
 
 namespace korvadis {

@@ -1,5 +1,6 @@
 #include "reports/skabelon.h"
 
+#include "calc/celler.h"
 #include "faelles/besked.h"
 #include "faelles/datalinje.h"
 #include "faelles/tal.h"
@@ -60,34 +61,24 @@ const std::array<QString, antal_vaerdier>& alle_tags() {
     return t;
 }
 
-// The cells whose report value is not the number (rows and columns of the
-// calculation tables).
-struct Celle {
-    int r;
-    int s;
-    bool operator==(const Celle&) const = default;
-};
-constexpr Celle braendselsnavn{1, 2};
-constexpr Celle massestrom{4, 1};
-constexpr Celle afgangsform{7, 1};
-constexpr Celle rogror_klasse{11, 1};
-constexpr Celle rogror_laengde{12, 1};
-constexpr Celle rogror_form{14, 1};
-constexpr Celle rogror_placering{17, 1};
-constexpr Celle skorsten_klasse{21, 1};
-constexpr Celle skorsten_laengde{22, 1};
-constexpr Celle skorsten_form{24, 1};
-constexpr Celle skorsten_placering{27, 1};
-constexpr Celle pladsholdere[] = {{1, 1}, {1, 3}, {7, 3}, {14, 3}, {24, 3}};
-constexpr Celle nul_som_tal[] = {{37, 1}, {38, 1}, {39, 1}}; // tL, tu, tuo
-constexpr Celle sidste_sektion[] = {{54, 1}, {58, 1}};       // to, to1
+// Cells whose report value is not simply the number.
+bool er(Regnecelle a, Regnecelle b) {
+    return a.raekke == b.raekke && a.kolonne == b.kolonne;
+}
+// Cells no calculation writes; a template shows "XXX" for them.
+constexpr Regnecelle pladsholdere[] = {{1, 1}, {1, 3}, {7, 3}, {14, 3}, {24, 3}};
+// Temperatures whose 0 is a value, not an empty cell.
+constexpr Regnecelle nul_som_tal[] = {celle::udetemperatur, celle::omgivelsestemperatur,
+                                      celle::mundingstemperatur};
+// The flue pipe's exit temperatures: the last section that has one.
+constexpr Regnecelle sidste_sektion[] = {celle::rogror_udgang, celle::rogror_udgang_uden_sh};
 
 QString listetekst(const Valgliste& liste, int pos) {
     return pos >= 0 && pos < liste.antal() ? liste.poster[pos] : QString();
 }
 
 // Decimals by the size of the value: more for small values, five for the mass flow.
-int decimaler(double v, Celle c) {
+int decimaler(double v, Regnecelle c) {
     int d = 0;
     const double a = std::fabs(v);
     if (a < 100) {
@@ -99,33 +90,34 @@ int decimaler(double v, Celle c) {
     if (a < 0.01) {
         d = 4;
     }
-    if (c == massestrom) {
+    if (er(c, celle::massestrom)) {
         d = 5;
     }
     return d;
 }
 
 // The section text of a flue-pipe or chimney cell, when that section has a length.
-std::optional<QString> sektionstekst(Celle c, int k, const Sag& sag, const Regnetabeller& t) {
+std::optional<QString> sektionstekst(Regnecelle c, int k, const Sag& sag, const Regnetabeller& t) {
     struct Tekstcelle {
-        Celle celle;
-        Celle laengde;
+        Regnecelle celle;
+        Regnecelle laengde;
         bool skorsten;
         int felt; // 0 class, 1 shape, 2 position
     };
     static constexpr Tekstcelle celler[] = {
-        {rogror_klasse, rogror_laengde, false, 0},
-        {rogror_form, rogror_laengde, false, 1},
-        {rogror_placering, rogror_laengde, false, 2},
-        {skorsten_klasse, skorsten_laengde, true, 0},
-        {skorsten_form, skorsten_laengde, true, 1},
-        {skorsten_placering, skorsten_laengde, true, 2},
+        {celle::rogror_klasse, celle::rogror_laengde, false, 0},
+        {celle::rogror_form, celle::rogror_laengde, false, 1},
+        {celle::rogror_placering, celle::rogror_laengde, false, 2},
+        {celle::skorsten_klasse, celle::skorsten_laengde, true, 0},
+        {celle::skorsten_form, celle::skorsten_laengde, true, 1},
+        {celle::skorsten_placering, celle::skorsten_laengde, true, 2},
     };
     for (const Tekstcelle& tc : celler) {
-        if (!(tc.celle == c)) {
+        if (!er(tc.celle, c)) {
             continue;
         }
-        if (k < 1 || k > antal_sektioner || !(t.sektionstabel(tc.laengde.r, tc.laengde.s, k) > 0)) {
+        if (k < 1 || k > antal_sektioner ||
+            !(t.sektionstabel(tc.laengde.raekke, tc.laengde.kolonne, k) > 0)) {
             return std::nullopt;
         }
         const Sektionsdialog& d = tc.skorsten ? sag.skorstenen : sag.rogror;
@@ -207,38 +199,38 @@ QString cellevaerdi(const Celletag& tag, const Sag& sag, const Regnetabeller& t)
     if (!tag.gyldig()) {
         return {};
     }
-    const Celle c{tag.r, tag.s};
+    const Regnecelle c{tag.r, tag.s};
     const int k = tag.k;
-    const double v = k <= 0 ? t.arbejdstabel(c.r, c.s) : t.sektionstabel(c.r, c.s, k);
+    const double v = k <= 0 ? t.arbejdstabel(c) : t.sektionstabel(tag.r, tag.s, k);
     QString vaerdi = v == 0.0 ? QString() : tal_til_tekst(v, decimaler(v, c));
 
-    for (const Celle& p : pladsholdere) {
-        if (p == c) {
+    for (const Regnecelle& p : pladsholdere) {
+        if (er(p, c)) {
             vaerdi = QStringLiteral("XXX");
         }
     }
-    if (c == braendselsnavn) {
+    if (er(c, celle::braendselsnavn)) {
         const QString navn = sag.braendsel.liste1.valgt_tekst();
         const int hu = int(navn.indexOf(QStringLiteral("Hu")));
         vaerdi = hu < 0 ? QString() : navn.left(hu);
-    } else if (c == afgangsform) {
+    } else if (er(c, celle::afgangsform)) {
         vaerdi = sag.varmegiverart == kedel ? sag.rogvarmegiver.formen.valgt_tekst()
                                             : sag.pejsen.formen.valgt_tekst();
     } else if (const auto tekst = sektionstekst(c, k, sag, t)) {
         vaerdi = *tekst;
     }
-    for (const Celle& n : nul_som_tal) {
-        if (n == c && t.arbejdstabel(c.r, c.s) == 0.0 && vaerdi.isEmpty()) {
+    for (const Regnecelle& n : nul_som_tal) {
+        if (er(n, c) && t.arbejdstabel(c) == 0.0 && vaerdi.isEmpty()) {
             vaerdi = QStringLiteral("0.0");
         }
     }
-    for (const Celle& n : sidste_sektion) {
-        if (n == c) {
-            const double a = t.arbejdstabel(c.r, c.s);
+    for (const Regnecelle& n : sidste_sektion) {
+        if (er(n, c)) {
+            const double a = t.arbejdstabel(c);
             double w = a;
             for (int sek = 1; sek <= antal_sektioner; ++sek) {
-                if (t.sektionstabel(c.r, c.s, sek) > 0) {
-                    w = t.sektionstabel(c.r, c.s, sek);
+                if (t.sektionstabel(c.raekke, c.kolonne, sek) > 0) {
+                    w = t.sektionstabel(c.raekke, c.kolonne, sek);
                 }
             }
             vaerdi = tal_til_tekst(w, decimaler(a, c));
