@@ -13,6 +13,12 @@ Gewählter Rauchsauger
    Baureihe                       <v<DT01>
    Modell                         <v<DB04>
 <!>Artikelnummer                  <v<DB02>
+<!>Motor                          <v<DB05>
+<!>Größte Leistungsaufnahme       <v<DB06> W
+<!>Gewicht                        <v<DB07> kg
+<!>Höchste Abgastemperatur        <v<DB08> °C
+<!>Schutzart                      <v<DB09>
+<!>Werkstoff                      <v<DB10>
    Arbeitsbereich (Luft 20 °C)    <v<DB51> - <v<DB52> m3/h
 
 Anforderung der Anlage an der Mündung
@@ -36,12 +42,13 @@ Rauchsaugerzubehör
 -------------------------------------------------------------------------------
 <!>Zubehör und Flansch            <v<FL01> mm
 <!>Montage                        <v<EA01>
+<!>Artikelnummer                  <v<DB02>
 
 DB#SPJ
 Durchflussregelung
 -------------------------------------------------------------------------------
 <!>Zubehör Durchflussregelung     <v<SJ01>
-<!>Artikelnummer                  <v<DB01>
+<!>Artikelnummer                  <v<DB02>
 
 Beschreibung
 -------------------------------------------------------------------------------

@@ -12,6 +12,8 @@ Gewählte Steuerung
    Bezeichnung                    <v<NA02>
 <!>Name in den Produktdaten       <v<DT01>
 <!>Für Steuerungsart              <v<DB02>
+<!>Artikelnummer                  <v<DB03>
+<!>Versorgung                     <v<DB04>
 
 Steuert den Rauchsauger
 -------------------------------------------------------------------------------
