@@ -219,6 +219,10 @@
 46030 Die Liste der gewählten Einzelwiderstände ist leer. Soll der Einzelwiderstand %1 des Abschnitts durch 0 ersetzt werden?
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
+48010 Verbindungsstück, Abschnitt %1: in „%2“ ist nichts gewählt.
+48011 Schornstein, Abschnitt %1: in „%2“ ist nichts gewählt.
+48012 Die Wärmeleistung muss größer als 0 sein.
+48013 Die Gaskonstante der Luft %1 ergibt keinen Luftdruck bei der geodätischen Höhe %2 m und der Außentemperatur %3 °C.
 80700 Klassen und Materialien
 80710 Definition der Klasse
 80720 Bezeichnung/Klasse

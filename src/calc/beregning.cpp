@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -43,6 +44,15 @@ void vis_fejl(const QString& tekst) {
 
 double tal(const QString& tekst) {
     return tekst_til_tal(tekst);
+}
+
+// Whether the air pressure of the site is above 0 and finite.
+bool lufttryk_muligt(double z, double RL, double tL) {
+    try {
+        return lufttryk(z, RL, tL) > 0.0;
+    } catch (const RegneFejl&) {
+        return false;
+    }
 }
 
 // Writes a table cell; a value that is not finite never reaches a table.
@@ -239,6 +249,32 @@ private:
         return false;
     }
 
+    // The lists of a section record, with the label of each as its dialog
+    // shows it.
+    struct SektionsListe {
+        int valgt;
+        const Valgliste* liste;
+        QString etiket;
+    };
+    std::array<SektionsListe, 6> lister_i_sektion(const Sektionsdialog& d,
+                                                  const Sektion& sek) const {
+        const bool ror = &d == &sag_.rogror;
+        return {{
+            {sek.andel_i_fri, &d.andel_i_fri,
+             ror ? hent_tekst(QStringLiteral("Andel af røgrør i det fri"), 900)
+                 : hent_tekst(QStringLiteral("Andel af skorsten i det fri"), 1120)},
+            {sek.formen, &d.formen,
+             ror ? hent_tekst(QStringLiteral("Tværsnitsform røgrør"), 897)
+                 : hent_tekst(QStringLiteral("Tværsnitsform "), 1130).trimmed()},
+            {sek.klasse, &d.klasse,
+             ror ? hent_tekst(QStringLiteral("Røgrørsklasse"), 890)
+                 : hent_tekst(QStringLiteral("Skorstensklasse"), 1140)},
+            {sek.ruhed, &d.ruhed, hent_tekst(QStringLiteral("Overfladeruhed"), 840)},
+            {sek.tykkelse, &d.tykkelse, hent_tekst(QStringLiteral("Vangetykkelse"), 820)},
+            {sek.isolans, &d.isolans, hent_tekst(QStringLiteral("Isolans"), 830)},
+        }};
+    }
+
     // Inputs the formulas cannot take: a flow, CO2 content or gas constant of 0
     // or less, negative dimensions of a present section.
     bool fysisk_muligt() const {
@@ -253,14 +289,35 @@ private:
              hent_tekst(QStringLiteral("Massestrøm røggas skal være større end 0."), massestrom));
         tjek(!(tal(co2_tekst()) > 0.0),
              hent_tekst(QStringLiteral("CO2-indhold skal være større end 0."), co2));
-        tjek(!(tal(sag_.forudsat.gaskonst) > 0.0),
+        // The boiler's heat output goes into logarithms of the DIN formulas.
+        tjek(kedel() && !(tal(sag_.rogvarmegiver.varmeeffekt) > 0.0),
+             hent_tekst(QStringLiteral("Varmeeffekt skal være større end 0."), 48012));
+        const Forudsat& f = sag_.forudsat;
+        const double RL = tal(f.gaskonst);
+        tjek(!(RL > 0.0),
              hent_tekst(QStringLiteral("Gaskonstanten for luft skal være større end 0."),
                         gaskonstant));
+        // The dew point takes the logarithm of a pressure that follows from the
+        // gas constant, the height and the outdoor temperature; one that is not
+        // above 0 is refused here, naming them, rather than inside the formula.
+        if (RL > 0.0 && !(lufttryk_muligt(tal(f.geohojde), RL, tal(f.udetemp)))) {
+            fejl << hent_tekst(QStringLiteral("Gaskonstanten for luft %1 giver intet lufttryk ved "
+                                              "den geodætiske højde %2 m og udetemperaturen %3 "
+                                              "°C."),
+                               48013)
+                        .arg(f.gaskonst, f.geohojde, f.udetemp);
+        }
         const QString negativ =
             hent_tekst(QStringLiteral("Negative mål i sektion %1."), negative_maal);
         for (const Sektionsdialog* d : {&sag_.rogror, &sag_.skorstenen}) {
             // A blank text reads as 0 °C: in a present section that is a
             // missing input, not a temperature.
+            const QString intet_valgt =
+                d == &sag_.rogror
+                    ? hent_tekst(QStringLiteral("Røgrørets sektion %1: intet valgt i \"%2\"."),
+                                 48010)
+                    : hent_tekst(QStringLiteral("Skorstenens sektion %1: intet valgt i \"%2\"."),
+                                 48011);
             const QString uden_temperatur =
                 d == &sag_.rogror
                     ? hent_tekst(QStringLiteral("Omgivelsestemperatur er ikke angivet i "
@@ -279,6 +336,11 @@ private:
                 tjek(L < 0.0 || a < 0.0 || (sek.formen > 0 && tal(sek.b_maal) < 0.0),
                      negativ.arg(s));
                 tjek(sek.omg_temp.trimmed().isEmpty(), uden_temperatur.arg(s));
+                // A list with nothing selected ("-1" in a case file) would be
+                // calculated with 0 or -1 in its place.
+                for (const auto& [valgt, liste, etiket] : lister_i_sektion(*d, sek)) {
+                    tjek(!(valgt >= 0 && valgt < liste->antal()), intet_valgt.arg(s).arg(etiket));
+                }
             }
         }
         return vis_samlet(fejl);

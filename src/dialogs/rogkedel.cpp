@@ -114,6 +114,12 @@ Rogkedel::Rogkedel(Sag& sag) : sag_(sag) {
 void Rogkedel::beregn_kedeldata() {
     Rogvarmegiver& k = sag_.rogvarmegiver;
     double Q = tekst_til_tal(k.varmeeffekt);
+    // The field's range keeps a typed output above 0; one from a case file may
+    // not be. The DIN formulas take its logarithm, so nothing is derived from
+    // it, and the calculation refuses it by name.
+    if (!(Q > 0.0) || !(tekst_til_tal(k.vgrad) > 0.0 || k.din01)) {
+        return;
+    }
     const Braendselsvaerdier b = laes_braendsel(sag_.braendsel.liste1.valgt_tekst());
 
     if (k.din01) {

@@ -475,6 +475,33 @@ TEST_F(Beregning, AfvisningerAfUfysiskeInddata) {
          },
          {QStringLiteral("Omgivelsestemperatur er ikke angivet i røgrørets sektion 1."),
           QStringLiteral("Omgivelsestemperatur er ikke angivet i skorstenens sektion 2.")}},
+        // The DIN formulas of the boiler take its logarithm.
+        {"varmeeffekt 0",
+         [](Sag& s) { s.rogvarmegiver.varmeeffekt = QStringLiteral("0"); },
+         {QStringLiteral("Varmeeffekt skal være større end 0.")}},
+        // So small that the air pressure, and with it the dew point's
+        // logarithm, fails: refused by name before any formula.
+        {"gaskonstant uden lufttryk",
+         [](Sag& s) {
+             s.forudsat.gaskonst = QStringLiteral("0.001");
+             s.forudsat.geohojde = QStringLiteral("100");
+             s.forudsat.udetemp = QStringLiteral("-15");
+         },
+         {QStringLiteral("Gaskonstanten for luft 0.001 giver intet lufttryk ved den geodætiske "
+                         "højde 100 m og udetemperaturen -15 °C.")}},
+        // Nothing selected (-1 in a case file), or a position beyond the list,
+        // in a list of a present section.
+        {"intet valgt i sektionernes lister",
+         [](Sag& s) {
+             s.rogror.sektion[0].andel_i_fri = -1;
+             s.rogror.sektion[0].tykkelse = -1;
+             s.skorstenen.sektion[0].klasse = -1;
+             s.skorstenen.sektion[0].isolans = 99;
+         },
+         {QStringLiteral("Røgrørets sektion 1: intet valgt i \"Andel af røgrør i det fri\"."),
+          QStringLiteral("Røgrørets sektion 1: intet valgt i \"Vangetykkelse\"."),
+          QStringLiteral("Skorstenens sektion 1: intet valgt i \"Skorstensklasse\"."),
+          QStringLiteral("Skorstenens sektion 1: intet valgt i \"Isolans\".")}},
         // Flue pipe first, then chimney.
         {"flere",
          [](Sag& s) {
@@ -513,7 +540,7 @@ TEST_F(Beregning, UkendtBraendselEllerMaterialeStopperBeregningen) {
          [](Sag& s) { s.skorstenen.ruhed.poster[0] = QStringLiteral("Kobber"); },
          QStringLiteral("Navnet Kobber findes ikke i matr.txt.")},
         {"intet materiale valgt", [](Sag& s) { s.rogror.sektion[0].ruhed = -1; },
-         QStringLiteral("Navnet  findes ikke i matr.txt.")},
+         QStringLiteral("Røgrørets sektion 1: intet valgt i \"Overfladeruhed\".")},
     };
     for (const Tilfaelde& t : tilfaelde) {
         program = std::make_unique<Program>();
