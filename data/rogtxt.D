@@ -223,6 +223,11 @@
 48011 Schornstein, Abschnitt %1: in „%2“ ist nichts gewählt.
 48012 Die Wärmeleistung muss größer als 0 sein.
 48013 Die Gaskonstante der Luft %1 ergibt keinen Luftdruck bei der geodätischen Höhe %2 m und der Außentemperatur %3 °C.
+48020 Zeile %1 ist keine ganze Zahl: „%2“
+48021 Zeile %1: %2 liegt außerhalb der Liste (-1 bis %3)
+48022 ist keine Projektdatei (sie ist leer)
+48023 ist keine Projektdatei (sie enthält Binärdaten)
+48024 Die Projektdatei %1 hat %2 Zeilen, nicht %3; sie ist vielleicht unvollständig.
 80700 Klassen und Materialien
 80710 Definition der Klasse
 80720 Bezeichnung/Klasse

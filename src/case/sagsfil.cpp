@@ -68,18 +68,50 @@ std::optional<int> som_heltal(const QString& tekst) {
     return v;
 }
 
+// A number as a case file may hold it: a decimal comma is taken as the point,
+// as typing it into the field does. Files this program writes hold none.
+QString med_punktum(QString tekst) {
+    return tekst.replace(u',', u'.');
+}
+
+// Whether a line read from a case file holds a control character: a case file
+// is text, so such a file is no case file (a picture, a program, a zip).
+bool har_styretegn(const QString& linje) {
+    for (const QChar c : linje) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\r') || u == 0x7F || (u >= 0x80 && u < 0xA0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The lines of one case file, addressed by line number from 1. A line beyond
 // the end is absent: its member keeps its value.
 class Sagslinjer {
 public:
     explicit Sagslinjer(const QString& filnavn)
-        : filnavn_(filnavn), linjer_(laes_alle_linjer(filnavn)) {}
+        : filnavn_(filnavn), linjer_(laes_alle_linjer(filnavn, max_sagsfil_stoerrelse)) {
+        // What would load as nothing but defaults and then be reported as
+        // missing dimensions is said to be what it is.
+        if (std::all_of(linjer_.begin(), linjer_.end(),
+                        [](const QString& l) { return l.trimmed().isEmpty(); })) {
+            throw IoFejl(filnavn_,
+                         hent_tekst(QStringLiteral("er ikke en sagsfil (den er tom)"), 48022));
+        }
+        if (std::any_of(linjer_.begin(), linjer_.end(), har_styretegn)) {
+            throw IoFejl(
+                filnavn_,
+                hent_tekst(QStringLiteral("er ikke en sagsfil (den indeholder binære data)"),
+                           48023));
+        }
+    }
 
     int antal() const { return int(linjer_.size()); }
     bool har(int nr) const { return nr >= 1 && nr <= antal(); }
     QString tekst(int nr) const { return linjer_[nr - 1].left(maks_tekst); }
     std::optional<int> heltal_hvis(int nr) const { return som_heltal(linjer_[nr - 1]); }
-    bool er_tal(int nr) const { return laes_tal(linjer_[nr - 1].trimmed()).gyldig; }
+    bool er_tal(int nr) const { return laes_tal(med_punktum(linjer_[nr - 1].trimmed())).gyldig; }
 
     // A whole number where the layout requires one; anything else is a read
     // failure of the file.
@@ -87,19 +119,44 @@ public:
         if (const auto v = heltal_hvis(nr)) {
             return *v;
         }
-        throw IoFejl(filnavn_, QStringLiteral("linje %1 er ikke et helt tal: \"%2\"")
-                                   .arg(nr)
-                                   .arg(linjer_[nr - 1].left(40)));
+        throw IoFejl(filnavn_,
+                     hent_tekst(QStringLiteral("linje %1 er ikke et helt tal: \"%2\""), 48020)
+                         .arg(nr)
+                         .arg(synlig_tekst(linjer_[nr - 1], 40)));
+    }
+
+    // A list position: -1 (nothing selected) up to the list's last entry. A
+    // position outside is a read failure like a line that is no whole number:
+    // taken as "nothing selected" it would be calculated with 0 or -1. A list
+    // that is not filled (no tables loaded) cannot say where it ends.
+    int position(int nr, const Valgliste& liste) const {
+        const int v = heltal(nr);
+        if (v < -1 || (liste.antal() > 0 && v >= liste.antal())) {
+            throw IoFejl(
+                filnavn_,
+                hent_tekst(QStringLiteral("linje %1: %2 ligger uden for listen (-1 til %3)"), 48021)
+                    .arg(nr)
+                    .arg(v)
+                    .arg(std::max(liste.antal() - 1, 0)));
+        }
+        return v;
     }
 
     // A number text set into its field: the field's filter removes what keeps
     // it from reading as a number.
     void tal(int nr, QString& felt) const {
         if (har(nr)) {
-            felt = fjern_ugyldigt_tegn(tekst(nr));
+            felt = fjern_ugyldigt_tegn(med_punktum(tekst(nr)));
         }
     }
-    // Texts of the section records and free texts are taken as they stand.
+    // The number texts of the section records go in without the filter (an
+    // empty length marks a section to be filled from the dialog).
+    void sektionstal(int nr, QString& felt) const {
+        if (har(nr)) {
+            felt = med_punktum(tekst(nr));
+        }
+    }
+    // Free texts are taken as they stand.
     void fri(int nr, QString& felt) const {
         if (har(nr)) {
             felt = tekst(nr);
@@ -107,12 +164,13 @@ public:
     }
     void indeks(int nr, Valgliste& liste) const {
         if (har(nr)) {
-            liste.vaelg(heltal(nr));
+            liste.vaelg(position(nr, liste));
         }
     }
-    void indeks(int nr, int& felt) const {
+    // A position kept outside the list (a section record's), checked against it.
+    void indeks(int nr, int& felt, const Valgliste& liste) const {
         if (har(nr)) {
-            felt = heltal(nr);
+            felt = position(nr, liste);
         }
     }
     // Only "TRUE" and "FALSE" set a tick. True when it changed.
@@ -137,19 +195,20 @@ private:
     QStringList linjer_;
 };
 
-void laes_sektion(const Sagslinjer& f, int forste, Sektion& s) {
-    f.fri(forste, s.laengde);
-    f.fri(forste + 1, s.hojde);
-    f.indeks(forste + 2, s.andel_i_fri);
-    f.fri(forste + 3, s.a_maal);
-    f.fri(forste + 4, s.b_maal);
-    f.fri(forste + 5, s.omg_temp);
-    f.fri(forste + 6, s.zeta);
-    f.indeks(forste + 7, s.formen);
-    f.indeks(forste + 8, s.klasse);
-    f.indeks(forste + 9, s.ruhed);
-    f.indeks(forste + 10, s.tykkelse);
-    f.indeks(forste + 11, s.isolans);
+// d: the pipe's dialog, whose lists the record's positions select in.
+void laes_sektion(const Sagslinjer& f, int forste, const Sektionsdialog& d, Sektion& s) {
+    f.sektionstal(forste, s.laengde);
+    f.sektionstal(forste + 1, s.hojde);
+    f.indeks(forste + 2, s.andel_i_fri, d.andel_i_fri);
+    f.sektionstal(forste + 3, s.a_maal);
+    f.sektionstal(forste + 4, s.b_maal);
+    f.sektionstal(forste + 5, s.omg_temp);
+    f.sektionstal(forste + 6, s.zeta);
+    f.indeks(forste + 7, s.formen, d.formen);
+    f.indeks(forste + 8, s.klasse, d.klasse);
+    f.indeks(forste + 9, s.ruhed, d.ruhed);
+    f.indeks(forste + 10, s.tykkelse, d.tykkelse);
+    f.indeks(forste + 11, s.isolans, d.isolans);
 }
 
 struct Kryds {
@@ -209,8 +268,8 @@ void laes_forudsat_tekster(const Sagslinjer& f, int forste, Forudsat& d) {
 }
 
 void laes_gammel(const Sagslinjer& f, Sag& sag) {
-    laes_sektion(f, 24, sag.rogror.sektion[0]);
-    laes_sektion(f, 36, sag.skorstenen.sektion[0]);
+    laes_sektion(f, 24, sag.rogror, sag.rogror.sektion[0]);
+    laes_sektion(f, 36, sag.skorstenen, sag.skorstenen.sektion[0]);
     laes_forudsat_tekster(f, 48, sag.forudsat);
 }
 
@@ -292,10 +351,11 @@ void laes_produktblok(const Sagslinjer& f, Sag& sag) {
 
 void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     for (int s = 0; s < 4; ++s) {
-        laes_sektion(f, linje_rogror + sektionslinjer * s, sag.rogror.sektion[s]);
+        laes_sektion(f, linje_rogror + sektionslinjer * s, sag.rogror, sag.rogror.sektion[s]);
     }
     for (int s = 0; s < 4; ++s) {
-        laes_sektion(f, linje_skorsten + sektionslinjer * s, sag.skorstenen.sektion[s]);
+        laes_sektion(f, linje_skorsten + sektionslinjer * s, sag.skorstenen,
+                     sag.skorstenen.sektion[s]);
     }
     Forudsat& d = sag.forudsat;
     laes_forudsat_tekster(f, linje_forudsat, d);
@@ -399,6 +459,18 @@ void laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner) 
         laes_gammel(f, sag);
     } else {
         laes_ny(f, sag, reaktioner);
+    }
+    // Any other count is a file cut short: what it holds is loaded, and the
+    // user learns that the rest kept its earlier values (a truncated file
+    // would otherwise pass for the old layout without a word).
+    if (f.antal() != gammel_sagsfil_antal_linjer && f.antal() < sagsfil_layout_linjer) {
+        vis_besked(hent_tekst(QStringLiteral("Sagsfilen %1 har %2 linjer, ikke %3; den er måske "
+                                             "ufuldstændig."),
+                              48024)
+                       .arg(QFileInfo(filnavn).fileName())
+                       .arg(f.antal())
+                       .arg(sagsfil_layout_linjer),
+                   hent_tekst(QStringLiteral("Advarsel"), 99120), BeskedStil::OkInfo);
     }
 }
 

@@ -17,8 +17,12 @@ namespace korvadis {
 
 // Lines of a file written by this program.
 constexpr int sagsfil_antal_linjer = 184;
+// The layout every version reads.
+constexpr int sagsfil_layout_linjer = 182;
 // The layout of the first version.
 constexpr int gammel_sagsfil_antal_linjer = 55;
+// A case file is a few kilobytes; anything beyond this is refused unread.
+constexpr qint64 max_sagsfil_stoerrelse = 1024 * 1024;
 
 // The case file's lines for the record, without line ends.
 QStringList sagsfil_linjer(const Sag& sag);
@@ -42,15 +46,18 @@ public:
     virtual void pejsen_maal_aendret(QString Pejsen::* /*felt*/) {}
 };
 
-// Reads a case file into the record. Number texts pass the field's character
-// filter; an index selects within its list as it is filled now; a tick takes
-// only "TRUE" or "FALSE"; the ticks of one dialog take their states first and
-// then the boxes that changed react, in order. The product block (lines 165 to
-// 182, only for files of more than 156 lines) goes into the remembered product
-// selection and ends quietly at a line that does not read as a number. Members
-// beyond the end of a short file keep their values. Throws IoFejl when the file
-// cannot be read or a line outside the product block does not read as what it
-// holds; what was read before stays.
+// Reads a case file into the record. A decimal comma in a number is taken as
+// the point; number texts pass the field's character filter; an index selects
+// within its list as it is filled now (-1: nothing); a tick takes only "TRUE"
+// or "FALSE"; the ticks of one dialog take their states first and then the
+// boxes that changed react, in order. The product block (lines 165 to 182, only
+// for files of more than 156 lines) goes into the remembered product selection
+// and ends quietly at a line that does not read as a number. Members beyond the
+// end of a short file keep their values, and a file of neither 55 nor at least
+// 182 lines is loaded with a warning naming its count. Throws IoFejl when the
+// file cannot be read, is larger than max_sagsfil_stoerrelse, empty or binary,
+// or a line outside the product block does not read as what it holds (an index
+// outside its list included); what was read before stays.
 void laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner);
 
 } // namespace korvadis

@@ -8,6 +8,7 @@
 #include "faelles/felttjek.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <QFile>
 
@@ -359,10 +360,18 @@ void Rogpejs::aktiver() {
     }
     // The print job's fireplace picture exists only while the plant is a
     // fireplace (a boiler case runs this activation too when it is loaded).
-    slet_fil(udskriftsbillede);
-    if (sag_.varmegiverart == pejs && !QFile::copy(forudsaetningsbillede, udskriftsbillede)) {
-        throw IoFejl(forudsaetningsbillede,
-                     QStringLiteral("kan ikke kopieres til %1").arg(udskriftsbillede));
+    // It serves printing only: a folder that cannot take it (read-only, full)
+    // or a missing source leaves the print without that picture, never the
+    // dialog or a calculation stopped.
+    try {
+        slet_fil(udskriftsbillede);
+        if (sag_.varmegiverart == pejs) {
+            QFile kilde(forudsaetningsbillede);
+            if (kilde.open(QIODevice::ReadOnly)) {
+                skriv_bytes(udskriftsbillede, kilde.readAll());
+            }
+        }
+    } catch (const IoFejl&) {
     }
 
     anvend_pejsbillede();

@@ -79,8 +79,8 @@ public:
     // Activation: texts by heat producer, enabling of the tick boxes, the
     // print picture "test5.bmp" (a copy of "pejs5.bmp" for a fireplace, deleted
     // for a stove), picture and shape, the CO2 field, din03. A stove sets the
-    // picture selector to 1 and hides it. Throws IoFejl when "pejs5.bmp"
-    // cannot be copied.
+    // picture selector to 1 and hides it. A print picture that cannot be
+    // written is left out without a word.
     void aktiver();
 
     // Both close keeping every change.

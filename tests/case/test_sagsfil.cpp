@@ -552,35 +552,124 @@ TEST(Sagsfil, FilPaa55LinjerHarEnSektionPerRor) {
     EXPECT_EQ(kort.skorstenen.sektion[0].b_maal, maal.skorstenen.sektion[0].b_maal);
 }
 
-TEST(Sagsfil, TalteksterFiltreresFritekstOgSektionerIkke) {
+// Mended: a decimal comma lost its comma to the filter (140,5 became 1405 °C),
+// and a section's 2,0 read as 0, dropping the section without a word. A comma
+// in a number is now taken as the point, as typing it does; free texts keep it.
+TEST(Sagsfil, KommaITalLaesesSomPunktumFritekstUroert) {
     MidlertidigMappe mappe;
     const QString lang(300, u'7');
     skriv_aendret(mappe, [&](QStringList& l) {
-        l[6] = "12,5";     // rogvarmegiver.varmeeffekt
-        l[119] = "1 2 0m"; // forudsat.geohojde
-        l[23] = "2,5";     // flue pipe section 1: laengde
-        l[179] = "12,5";   // projektdata.projekt
-        l[180] = lang;     // projektdata.initialer
+        l[6] = "12,5";          // rogvarmegiver.varmeeffekt
+        l[12] = "140,5";        // rogvarmegiver.roggastemp
+        l[119] = "1 2 0m";      // forudsat.geohojde: the filter still takes what spoils it
+        l[23] = "2,5";          // flue pipe section 1: laengde
+        l[72 + 12 - 1] = "2,0"; // chimney section 2: laengde
+        l[179] = "12,5";        // projektdata.projekt
+        l[180] = lang;          // projektdata.initialer
     });
     const Sag ind = indlaest("t.sag", med_lister(Sag{}));
-    EXPECT_EQ(ind.rogvarmegiver.varmeeffekt, "125");
+    EXPECT_EQ(ind.rogvarmegiver.varmeeffekt, "12.5");
+    EXPECT_EQ(ind.rogvarmegiver.roggastemp, "140.5");
     EXPECT_EQ(ind.forudsat.geohojde, "120");
-    EXPECT_EQ(ind.rogror.sektion[0].laengde, "2,5");
+    EXPECT_EQ(ind.rogror.sektion[0].laengde, "2.5");
+    EXPECT_EQ(ind.skorstenen.sektion[1].laengde, "2.0");
     EXPECT_EQ(ind.projektdata.projekt, "12,5");
     EXPECT_EQ(ind.projektdata.initialer, QString(255, u'7'));
 }
 
-TEST(Sagsfil, IndeksUdenForListenVaelgerIntet) {
+// Mended: a position beyond its list, or below -1, became "nothing selected"
+// and was calculated with 0 or -1. It is now a read failure like a line that
+// is no whole number, naming the line and the list's range; -1 still loads as
+// nothing selected.
+TEST(Sagsfil, IndeksUdenForListenErIoFejl) {
+    Sag lister = med_lister(Sag{});
+    for (Sektionsdialog* d : {&lister.rogror, &lister.skorstenen}) {
+        d->andel_i_fri.poster = liste({"Inde", "Ude"});
+        d->isolans.poster = liste({"0.12", "0.5", "1.0", "1.5", "2.0"});
+    }
+    const struct {
+        int linje;
+        const char* tekst;
+        const char* besked; // empty: loads
+    } tilfaelde[] = {
+        {6, "3", "t.sag: linje 6: 3 ligger uden for listen (-1 til 2)"},
+        {6, "-1", ""},
+        {14, "-2", "t.sag: linje 14: -2 ligger uden for listen (-1 til 2)"},
+        {26, "5", "t.sag: linje 26: 5 ligger uden for listen (-1 til 1)"},
+        {72 + 11, "-1", ""}, // the chimney's insulance: nothing selected
+        {72 + 11, "99", "t.sag: linje 83: 99 ligger uden for listen (-1 til 4)"},
+        {183, "99", "t.sag: linje 183: 99 ligger uden for listen (-1 til 2)"},
+    };
     MidlertidigMappe mappe;
-    skriv_aendret(mappe, [](QStringList& l) {
-        l[5] = "3"; // three fuels: 0 to 2
-        l[13] = "-1";
-    });
-    Sag maal = med_lister(Sag{});
+    for (const auto& t : tilfaelde) {
+        skriv_aendret(mappe, [&](QStringList& l) { l[t.linje - 1] = t.tekst; });
+        Sag maal = lister;
+        Sagsreaktioner ingen;
+        try {
+            laes_sagsfil("t.sag", maal, ingen);
+            EXPECT_STREQ(t.besked, "") << t.linje;
+        } catch (const IoFejl& e) {
+            EXPECT_EQ(QFileInfo(e.filnavn()).fileName() + ": " + e.hvad(),
+                      QString::fromUtf8(t.besked))
+                << t.linje;
+        }
+    }
+    skriv_aendret(mappe, [](QStringList& l) { l[13] = "-1"; });
+    Sag maal = lister;
     maal.rogvarmegiver.formen.valgt = 1;
-    const Sag ind = indlaest("t.sag", maal);
-    EXPECT_EQ(ind.braendsel.liste1.valgt, -1);
-    EXPECT_EQ(ind.rogvarmegiver.formen.valgt, -1);
+    EXPECT_EQ(indlaest("t.sag", maal).rogvarmegiver.formen.valgt, -1);
+}
+
+// A file cut short loads as far as it goes, with a warning that names its line
+// count; the two layouts load without one.
+TEST(Sagsfil, AfkortetFilGiverAdvarselMedAntalLinjer) {
+    MidlertidigMappe mappe;
+    BeskedOptager beskeder;
+    const QStringList l = sagsfil_linjer(eksempel());
+    for (int antal : {50, 55, 156, 181, 182, 184}) {
+        mappe.skriv_linjer("t.sag", l.mid(0, antal));
+        beskeder.beskeder.clear();
+        indlaest("t.sag", med_lister(Sag{}));
+        if (antal == 55 || antal >= 182) {
+            EXPECT_TRUE(beskeder.beskeder.empty()) << antal;
+            continue;
+        }
+        ASSERT_EQ(beskeder.beskeder.size(), 1u) << antal;
+        EXPECT_EQ(beskeder.beskeder[0].tekst,
+                  QStringLiteral("Sagsfilen t.sag har %1 linjer, ikke 182; den er måske "
+                                 "ufuldstændig.")
+                      .arg(antal));
+        EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Advarsel"));
+    }
+}
+
+// Mended: an empty or binary file loaded as defaults and was reported as
+// missing dimensions; a binary file's bytes could reach a message. It is now
+// refused as no case file, and so is a file beyond any case file's size.
+TEST(Sagsfil, TomBinaerEllerForStorFilErIkkeEnSagsfil) {
+    MidlertidigMappe mappe;
+    const struct {
+        QByteArray indhold;
+        const char* hvad;
+    } tilfaelde[] = {
+        {"", "er ikke en sagsfil (den er tom)"},
+        {"\r\n\r\n  \r\n", "er ikke en sagsfil (den er tom)"},
+        {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "er ikke en sagsfil (den indeholder binære data)"},
+        {"\r\n\r\n\r\n\r\n\r\n1\x07\r\n", "er ikke en sagsfil (den indeholder binære data)"},
+        {QByteArray(1024 * 1024 + 1, '\n'), "er større end 1048576 byte og læses ikke"},
+    };
+    for (const auto& t : tilfaelde) {
+        mappe.skriv("t.sag", t.indhold);
+        Sag maal = med_lister(Sag{});
+        Sagsreaktioner ingen;
+        try {
+            laes_sagsfil("t.sag", maal, ingen);
+            ADD_FAILURE() << t.hvad;
+        } catch (const IoFejl& e) {
+            EXPECT_EQ(e.hvad(), QString::fromUtf8(t.hvad));
+        }
+    }
 }
 
 TEST(Sagsfil, BilledvaelgerBegraensesTil1Til4OgReagererVedSkift) {

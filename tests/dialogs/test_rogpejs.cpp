@@ -6,6 +6,7 @@
 #include "inddatatabeller.h"
 #include "testhjaelp.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -206,8 +207,18 @@ TEST(Rogpejs, PejsAktiveringLaegerUdskriftsbilledeOgLaaserCO2) {
     EXPECT_EQ(f.pejs.felt().a_maal_stuts.etiket, QStringLiteral("Diameter af røggafgang"));
     EXPECT_FALSE(f.pejs.felt().b_maal_stuts.aktiv);
 
+    // Mended: a print picture that could not be written (a read-only folder)
+    // stopped the activation and with it the loading and calculating of a
+    // fireplace case. Now the print only lacks the picture. A folder in the
+    // picture's place stops root as well as anyone.
+    ASSERT_TRUE(QFile::remove(f.m.sti(QStringLiteral("test5.bmp"))));
+    ASSERT_TRUE(QDir().mkpath(f.m.sti(QStringLiteral("test5.bmp/x"))));
+    EXPECT_NO_THROW(f.pejs.aktiver());
+    EXPECT_EQ(f.pejs.billede(), QStringLiteral("pejs2.bmp"));
+    ASSERT_TRUE(QDir(f.m.sti(QStringLiteral("test5.bmp"))).removeRecursively());
     QFile::remove(f.m.sti(QStringLiteral("pejs5.bmp")));
-    EXPECT_THROW(f.pejs.aktiver(), IoFejl);
+    EXPECT_NO_THROW(f.pejs.aktiver());
+    EXPECT_FALSE(QFile::exists(f.m.sti(QStringLiteral("test5.bmp"))));
 }
 
 TEST(Rogpejs, FraPejsTilBraendeovn) {
