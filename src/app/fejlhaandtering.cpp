@@ -23,15 +23,6 @@ void til_stderr(const QString& tekst) {
     std::fprintf(stderr, "KORVADIS: %s\n", tekst.toLocal8Bit().constData());
 }
 
-// A text of the table, or its default when the table itself is at fault.
-QString tekst_eller_standard(const QString& standard, int nummer) {
-    try {
-        return hent_tekst(standard, nummer);
-    } catch (...) {
-        return standard;
-    }
-}
-
 // A line that could not be logged is at least kept on standard error.
 void log_linje(const QString& linje) {
     try {
@@ -90,6 +81,14 @@ void normal_markoer() {
 
 } // namespace
 
+QString sikker_tekst(const QString& standard, int nummer) noexcept {
+    try {
+        return hent_tekst(standard, nummer);
+    } catch (...) {
+        return standard;
+    }
+}
+
 QString fejlbesked(std::exception_ptr fejl) {
     try {
         std::rethrow_exception(fejl);
@@ -105,7 +104,7 @@ QString fejlbesked(std::exception_ptr fejl) {
 QString fejllinje(const QString& besked) {
     QString en_linje = besked;
     en_linje.replace(u'\r', u' ').replace(u'\n', u' ');
-    return tekst_eller_standard(QStringLiteral("FEJL "), 99240) + u' ' + en_linje;
+    return sikker_tekst(QStringLiteral("FEJL "), 99240) + u' ' + en_linje;
 }
 
 QString naeste_noedkopi() {
@@ -131,8 +130,7 @@ void haandter_fejl(const QString& besked) noexcept {
         const QString linje = fejllinje(besked);
         log_linje(linje);
         try {
-            vis_besked(linje, tekst_eller_standard(QStringLiteral("Fejl"), 99130),
-                       BeskedStil::OkStop);
+            vis_besked(linje, sikker_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
         } catch (...) {
             til_stderr(linje);
         }

@@ -20,6 +20,10 @@ inline const QString fejllog = QStringLiteral("ERROR.LOG");
 // std::exception, a fixed text for anything else.
 QString fejlbesked(std::exception_ptr fejl);
 
+// A text for an error path: the table's text, or the default when the table
+// itself is at fault (a lookup there must not raise a second error).
+QString sikker_tekst(const QString& standard, int nummer) noexcept;
+
 // The log line: text 99240 ("FEJL "), a blank, the message on one line.
 QString fejllinje(const QString& besked);
 

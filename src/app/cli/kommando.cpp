@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <cstdio>
 #include <exception>
 
 namespace korvadis::cli {
@@ -46,23 +47,34 @@ struct Besked {
 };
 std::vector<Besked> g_beskeder;
 
-// What the general error handler would show for an error.
-void vis_som_fejlhaandteringen(std::exception_ptr e) {
-    vis_besked(fejllinje(fejlbesked(e)), hent_tekst(QStringLiteral("Fejl"), 99130),
-               BeskedStil::OkStop);
+// What the general error handler would show for an error. Like the
+// handler's, this path raises nothing: the error may lie in the text table
+// that its caption comes from.
+void vis_som_fejlhaandteringen(std::exception_ptr e) noexcept {
+    try {
+        vis_besked(fejllinje(fejlbesked(e)), sikker_tekst(QStringLiteral("Fejl"), 99130),
+                   BeskedStil::OkStop);
+    } catch (...) {
+        std::fputs("korvadis-cli: the error could not be shown\n", stderr);
+    }
 }
 
-// The state of a freshly started program in the current folder.
-void start_program(Program& program, const std::optional<QString>& sprog) {
-    const QString kode =
+// The state of a freshly started program in the current folder. False when
+// the language asked for has no table: the message has named it, and the
+// texts are Danish.
+bool start_program(Program& program, const std::optional<QString>& sprog) {
+    const QString valgt =
         sprog ? sprogkode(*sprog)
               : vaelg_sprog(laes_indstilling(indstillingsfil, QStringLiteral("SETUP"),
                                              QStringLiteral("LANG")),
                             {});
-    saet_sprog(kode.isEmpty() ? QStringLiteral("DK") : kode);
+    const QString kode = valgt.isEmpty() ? QStringLiteral("DK") : valgt;
+    const QString brugt = sprog_med_tabel(kode);
+    saet_sprog(brugt);
     program.startmappe = QDir::currentPath();
     indlaes_referencetabeller(program);
     program.tabeller.nulstil();
+    return brugt == kode;
 }
 
 } // namespace
@@ -180,7 +192,9 @@ int koer(const Valg& valg) {
 
     Program program;
     try {
-        start_program(program, v.vaerdi("--lang"));
+        if (!start_program(program, v.vaerdi("--lang"))) {
+            return fejl;
+        }
         return k.koer(v, program);
     } catch (...) {
         vis_som_fejlhaandteringen(std::current_exception());

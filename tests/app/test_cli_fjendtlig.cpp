@@ -1,0 +1,193 @@
+// korvadis-cli against damaged and hostile input, as one table: what goes in,
+// the exit status, a message that must be shown, and that no file is left
+// changed behind a failure. Run as a user would run it, so a crash shows as
+// a signal instead of passing unseen.
+
+#include "app/program.h"
+#include "calc/testanlaeg.h"
+#include "case/sagsfil.h"
+#include "dialogs/referencetabeller.h"
+#include "faelles/tekstfil.h"
+#include "testhjaelp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <functional>
+
+using namespace korvadis;
+using korvadis::test::MidlertidigMappe;
+
+namespace {
+
+struct Tilfaelde {
+    const char* navn;
+    // Prepares the working folder and returns the arguments after the case.
+    std::function<QStringList(const MidlertidigMappe&, QStringList& sag)> forbered;
+    int status;
+    const char* besked; // must appear in standard error; empty: no message at all
+};
+
+QStringList sag_linjer(const std::function<void(Program&)>& saet_op) {
+    Program program;
+    indlaes_referencetabeller(program);
+    saet_op(program);
+    return sagsfil_linjer(program.sag);
+}
+
+// Rows of the case file (line numbers from 1) that a case changes.
+void linje(QStringList& l, int nr, const QString& tekst) {
+    l[nr - 1] = tekst;
+}
+
+bool har_styretegn(const QString& t) {
+    for (const QChar c : t) {
+        if (c.unicode() < 0x20 && c != u'\n') {
+            return true;
+        }
+    }
+    return false;
+}
+
+const Tilfaelde tilfaelde[] = {
+    {"decimalkomma i tal",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 13, QStringLiteral("140,5")); // not 1405 °C
+         linje(l, 72 + 12, QStringLiteral("2,0"));
+         return QStringList{};
+     },
+     0, ""},
+    {"indeks uden for listen",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 26, QStringLiteral("5"));
+         return QStringList{};
+     },
+     2, "linje 26: 5 ligger uden for listen (-1 til 1)"},
+    {"skorsten uden isolans",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 83, QStringLiteral("-1"));
+         return QStringList{};
+     },
+     1, "Skorstenens sektion 1: intet valgt i \"Isolans\"."},
+    {"afkortet fil",
+     [](const MidlertidigMappe&, QStringList& l) {
+         l = l.mid(0, 50);
+         return QStringList{};
+     },
+     1, "har 50 linjer, ikke 182"},
+    {"tom fil",
+     [](const MidlertidigMappe&, QStringList& l) {
+         l.clear();
+         return QStringList{};
+     },
+     2, "er ikke en sagsfil (den er tom)"},
+    {"binaer fil",
+     [](const MidlertidigMappe&, QStringList& l) {
+         l = QStringList{QString::fromLatin1("\x89PNG\x1a\x07\x01\x02")};
+         return QStringList{};
+     },
+     2, "er ikke en sagsfil (den indeholder binære data)"},
+    {"varmeeffekt 0",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 7, QStringLiteral("0"));
+         return QStringList{};
+     },
+     1, "Varmeeffekt skal være større end 0."},
+    {"gaskonstant uden lufttryk",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 120, QStringLiteral("100"));
+         linje(l, 124, QStringLiteral("0.001"));
+         linje(l, 128 + 4, QStringLiteral("FALSE")); // the gas constant's DIN tick
+         return QStringList{};
+     },
+     1, "Gaskonstanten for luft 0.001 giver intet lufttryk"},
+    {"sprog uden tabel",
+     [](const MidlertidigMappe&, QStringList&) {
+         return QStringList{QStringLiteral("--lang"), QStringLiteral("XX")};
+     },
+     2, "Sprogtabellen rogtxt.XX findes ikke"},
+    {"sprog uden tabel i indstillingerne",
+     [](const MidlertidigMappe& m, QStringList&) {
+         m.skriv_linjer(QStringLiteral("KORVADIS.INI"),
+                        {QStringLiteral("[SETUP]"), QStringLiteral("LANG=XX")});
+         return QStringList{};
+     },
+     2, "Sprogtabellen rogtxt.XX findes ikke"},
+    // Used to end in SIGABRT: the error path looked the caption up in the same
+    // broken table.
+    {"ugyldig linje i sprogtabellen",
+     [](const MidlertidigMappe& m, QStringList&) {
+         m.skriv_linjer(QStringLiteral("rogtxt.UK"),
+                        {QStringLiteral("20 KORVADIS"), QStringLiteral("12x Fejl")});
+         return QStringList{QStringLiteral("--lang"), QStringLiteral("UK")};
+     },
+     2, "ugyldig linje i teksttabellen: \"12x Fejl\""},
+    // The log of missing texts cannot be written (a read-only folder; here a
+    // folder in its place, which stops root too), and the table lacks 99130:
+    // the calculation goes on.
+    {"log over manglende tekster kan ikke skrives",
+     [](const MidlertidigMappe& m, QStringList&) {
+         QStringList uk = laes_alle_linjer(m.sti(QStringLiteral("rogtxt.UK")));
+         uk.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("99130 ")); });
+         uk.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("530 ")); });
+         m.skriv_linjer(QStringLiteral("rogtxt.UK"), uk);
+         QDir().mkdir(m.sti(QStringLiteral("rogtxt.mgl")));
+         return QStringList{QStringLiteral("--lang"), QStringLiteral("UK")};
+     },
+     0, ""},
+};
+
+} // namespace
+
+TEST(CliFjendtligtInddata, UdfaldBeskedOgUroerteFiler) {
+    for (const Tilfaelde& t : tilfaelde) {
+        SCOPED_TRACE(t.navn);
+        MidlertidigMappe m;
+        m.kopier_data();
+        QStringList l = sag_linjer(test::gaskedel_20kw);
+        const QStringList ekstra = t.forbered(m, l);
+        m.skriv_linjer(QStringLiteral("t.sag"), l);
+        if (l.isEmpty()) {
+            m.skriv(QStringLiteral("t.sag"), QByteArray());
+        }
+        const QByteArray sagen = m.laes(QStringLiteral("t.sag"));
+        m.skriv(QStringLiteral("result.dat"), "gammel");
+
+        QProcess p;
+        p.setWorkingDirectory(m.sti(QStringLiteral(".")));
+        p.start(QStringLiteral(KORVADIS_CLI),
+                QStringList{QStringLiteral("calc"), m.sti(QStringLiteral("t.sag"))} + ekstra);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString fejl = QString::fromUtf8(p.readAllStandardError());
+        ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << fejl.toStdString();
+        EXPECT_EQ(p.exitCode(), t.status) << fejl.toStdString();
+        if (*t.besked == '\0') {
+            EXPECT_TRUE(fejl.isEmpty()) << fejl.toStdString();
+        } else {
+            EXPECT_TRUE(fejl.contains(QString::fromUtf8(t.besked))) << fejl.toStdString();
+        }
+        EXPECT_FALSE(har_styretegn(fejl)) << fejl.toStdString();
+        EXPECT_EQ(m.laes(QStringLiteral("t.sag")), sagen);
+        if (t.status != 0) {
+            EXPECT_EQ(m.laes(QStringLiteral("result.dat")), QByteArray("gammel"));
+        }
+    }
+}
+
+// A device that never ends is refused before it is read, not read without limit.
+TEST(CliFjendtligtInddata, EndeloesFilAfvisesUlaest) {
+    MidlertidigMappe m;
+    m.kopier_data();
+    QProcess p;
+    p.setWorkingDirectory(m.sti(QStringLiteral(".")));
+    p.start(QStringLiteral(KORVADIS_CLI), {QStringLiteral("calc"), QStringLiteral("/dev/zero")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString fejl = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 2) << fejl.toStdString();
+    EXPECT_TRUE(
+        fejl.contains(QStringLiteral("/dev/zero: er større end 1048576 byte og læses ikke")))
+        << fejl.toStdString();
+}
