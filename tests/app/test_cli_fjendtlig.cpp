@@ -138,6 +138,15 @@ const Tilfaelde tilfaelde[] = {
          return QStringList{QStringLiteral("--lang"), QStringLiteral("UK")};
      },
      0, ""},
+    // The fireplace's print picture cannot be written (a read-only folder;
+    // a folder in its place): the case is still calculated.
+    {"pejsens udskriftsbillede kan ikke skrives",
+     [](const MidlertidigMappe& m, QStringList& l) {
+         l = sag_linjer(test::aaben_pejs);
+         QDir().mkpath(m.sti(QStringLiteral("test5.bmp/x")));
+         return QStringList{};
+     },
+     0, ""},
 };
 
 } // namespace
