@@ -1,9 +1,13 @@
 #include "case/sagsfil.h"
 
+#include "faelles/besked.h"
 #include "faelles/fejl.h"
 #include "faelles/felttjek.h"
 #include "faelles/tal.h"
+#include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
