@@ -4,6 +4,8 @@
 // curve crosses the plant characteristic at or above the required pressure and
 // inside its flow range.
 
+#include "fans/produkttabeller.h"
+
 #include <QString>
 
 #include <vector>
@@ -64,7 +66,7 @@ struct Soegning {
 // fans are found, so a table that fails part way (IoFejl) leaves the fans found
 // until then.
 void soeg_rogsugere(const Driftspunkt& punkt, int kode1, int kode2, Soegning& ud,
-                    const QString& filnavn = QStringLiteral("rogsuger.txt"));
+                    const QString& filnavn = rogsugerfil);
 
 // The message when no fan was found, with the near miss when there is one.
 QString ingen_rogsuger_besked(const Soegning& soegning);
