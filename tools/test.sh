@@ -5,6 +5,4 @@ kilde="$(cd "$(dirname "$0")/.." && pwd)"
 bygmappe="${KORVADIS_BUILD:-$kilde/build}"
 "$kilde/tools/forbered.sh" "$bygmappe" "$@"
 export QT_QPA_PLATFORM=offscreen
-# Only read by a sanitizer build: leaks inside third-party libraries we cannot free.
-export LSAN_OPTIONS="suppressions=$kilde/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 ctest --test-dir "$bygmappe" --output-on-failure -j "$(nproc)"
