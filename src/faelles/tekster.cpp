@@ -5,9 +5,15 @@
 #include "faelles/tekstfil.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <exception>
 #include <unordered_set>
+#include <vector>
 
 namespace korvadis {
 
@@ -162,31 +168,91 @@ bool vis_numre() {
     return false;
 }
 
+namespace {
+
+// The language table parsed once into an index, read again when the file
+// under its name is another or has changed (device, inode, size, time stamp):
+// a table edited while the program runs still takes effect at the next lookup.
+struct Teksttabel {
+    QString filnavn;
+    bool findes = false;
+    struct stat status {};
+
+    struct Indgang {
+        qint64 nummer;
+        QByteArray tekst; // at most 255 bytes, Windows-1252
+    };
+    std::vector<Indgang> indgange;    // in the file's order
+    std::vector<qint64> stoerste_fra; // greatest number of indgange[0..i]
+    // A malformed line ends the index: a lookup that would read that far
+    // throws its error, as reading the file line by line did.
+    std::exception_ptr fejl;
+};
+Teksttabel g_tabel;
+
+bool samme_fil(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+const Teksttabel& teksttabel(const QString& filnavn) {
+    struct stat status {};
+    const bool findes = ::stat(QFile::encodeName(filnavn).constData(), &status) == 0;
+    if (filnavn == g_tabel.filnavn && findes == g_tabel.findes &&
+        (!findes || samme_fil(status, g_tabel.status))) {
+        return g_tabel;
+    }
+    Teksttabel t;
+    t.filnavn = filnavn;
+    t.status = status;
+    if (auto tabel = TekstLaeser::proev(filnavn)) {
+        t.findes = true;
+        try {
+            while (auto linje = tabel->naeste_bytes()) {
+                const Post p = laes_post(*linje, filnavn);
+                if (p.tom) {
+                    continue;
+                }
+                QByteArray tekst;
+                if (p.tekst_fra < linje->size()) {
+                    tekst = linje->sliced(p.tekst_fra)
+                                .first(std::min<qsizetype>(linje->size() - p.tekst_fra, 255))
+                                .toByteArray();
+                }
+                t.stoerste_fra.push_back(
+                    t.indgange.empty() ? p.nummer : std::max(t.stoerste_fra.back(), p.nummer));
+                t.indgange.push_back({p.nummer, std::move(tekst)});
+            }
+        } catch (const IoFejl&) {
+            t.fejl = std::current_exception();
+        }
+    }
+    g_tabel = std::move(t);
+    return g_tabel;
+}
+
+} // namespace
+
 QString hent_tekst(const QString& standard, int nummer) {
     QString resultat = standard;
     bool mangler = false;
-    const QString filnavn = QStringLiteral("rogtxt.") + g_sprog;
-    if (auto tabel = TekstLaeser::proev(filnavn)) {
-        while (auto linje = tabel->naeste_bytes()) {
-            const Post p = laes_post(*linje, filnavn);
-            if (p.tom) {
-                continue;
+    const Teksttabel& t = teksttabel(QStringLiteral("rogtxt.") + g_sprog);
+    if (t.findes) {
+        // The line a reading from the top stops at: the first whose number is
+        // the one sought or greater (numbers need not be in order).
+        const auto i =
+            std::lower_bound(t.stoerste_fra.begin(), t.stoerste_fra.end(), qint64(nummer));
+        if (i == t.stoerste_fra.end()) {
+            if (t.fejl) {
+                std::rethrow_exception(t.fejl);
             }
-            if (p.nummer == nummer) {
-                resultat =
-                    p.tekst_fra < linje->size()
-                        ? fra_1252(linje->sliced(p.tekst_fra)
-                                       .first(std::min<qsizetype>(linje->size() - p.tekst_fra, 255))
-                                       .toByteArray())
-                        : QString();
-                break;
-            }
-            if (p.nummer > nummer) {
-                if (!standard.isEmpty()) {
-                    mangler = true;
-                    log_mangel(nummer, standard);
-                }
-                break;
+        } else {
+            const Teksttabel::Indgang& post = t.indgange[std::size_t(i - t.stoerste_fra.begin())];
+            if (post.nummer == nummer) {
+                resultat = fra_1252(post.tekst);
+            } else if (!standard.isEmpty()) {
+                mangler = true;
+                log_mangel(nummer, standard);
             }
         }
     }
