@@ -1,9 +1,17 @@
 #include "calc/tabelfiler.h"
 
 #include "faelles/datalinje.h"
+#include "faelles/fejl.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <map>
 
 namespace korvadis {
 
@@ -14,11 +22,61 @@ QString navn(const QString& linje) {
     return hent_tekst(hent_felt(linje, 2), tekst_til_heltal(hent_felt(linje, 1)));
 }
 
+// The lines of every table read so far, read again when the file under the
+// name is another or has changed (device, inode, size, time stamp): a
+// calculation reads each table once, not once per section or field, and a
+// table edited while the program runs still takes effect.
+struct Laest {
+    struct stat status {};
+    QStringList linjer;
+};
+std::map<QString, Laest>& laeste_tabeller() {
+    static std::map<QString, Laest> tabeller;
+    return tabeller;
+}
+
+bool samme_fil(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// nullptr when the file does not exist (or cannot be opened).
+const QStringList* tabel_linjer(const QString& filnavn) {
+    const QString sti = QFileInfo(filnavn).absoluteFilePath();
+    auto& tabeller = laeste_tabeller();
+    struct stat status {};
+    if (::stat(QFile::encodeName(sti).constData(), &status) != 0) {
+        tabeller.erase(sti);
+        return nullptr;
+    }
+    const auto i = tabeller.find(sti);
+    if (i != tabeller.end() && samme_fil(i->second.status, status)) {
+        return &i->second.linjer;
+    }
+    auto fil = TekstLaeser::proev(filnavn);
+    if (!fil) {
+        return nullptr;
+    }
+    Laest laest{status, {}};
+    while (auto linje = fil->naeste()) {
+        laest.linjer.append(*linje);
+    }
+    return &(tabeller[sti] = std::move(laest)).linjer;
+}
+
+// As TekstLaeser: IoFejl when the file cannot be opened.
+const QStringList& tabel_linjer_kraevet(const QString& filnavn) {
+    if (const QStringList* l = tabel_linjer(filnavn)) {
+        return *l;
+    }
+    TekstLaeser fil(filnavn); // throws with the system's reason
+    throw IoFejl(filnavn, QStringLiteral("kan ikke åbnes"));
+}
+
 template <class Raekke, class Fra> std::vector<Raekke> laes_alle(const QString& filnavn, Fra fra) {
     std::vector<Raekke> raekker;
-    TekstLaeser fil(filnavn);
-    while (auto linje = fil.naeste()) {
-        raekker.push_back(fra(*linje));
+    for (const QString& linje : tabel_linjer_kraevet(filnavn)) {
+        raekker.push_back(fra(linje));
     }
     return raekker;
 }
@@ -44,12 +102,8 @@ Materialelinje materialelinje(const QString& linje) {
 
 } // namespace
 
-Tabellinjer::Tabellinjer(const QString& filnavn) : filnavn_(filnavn) {
-    TekstLaeser fil(filnavn);
-    while (auto linje = fil.naeste()) {
-        linjer_.append(*linje);
-    }
-}
+Tabellinjer::Tabellinjer(const QString& filnavn)
+    : filnavn_(filnavn), linjer_(tabel_linjer_kraevet(filnavn)) {}
 
 const QString& Tabellinjer::linje(int m) const {
     static const QString ingen;
@@ -93,9 +147,9 @@ std::vector<Klasselinje> laes_klasser(const QString& filnavn) {
 
 std::vector<Klasselinje> laes_brugerklasser() {
     std::vector<Klasselinje> klasser;
-    if (auto fil = TekstLaeser::proev(brugerklassefil)) {
-        while (auto l = fil->naeste()) {
-            klasser.push_back({hent_felt(*l, 1), hent_felt(*l, 10), hent_felt(*l, 9)});
+    if (const QStringList* linjer = tabel_linjer(brugerklassefil)) {
+        for (const QString& l : *linjer) {
+            klasser.push_back({hent_felt(l, 1), hent_felt(l, 10), hent_felt(l, 9)});
         }
     }
     return klasser;
@@ -117,9 +171,8 @@ std::vector<Isoleringslinje> laes_isoleringer() {
 
 QStringList laes_formnavne() {
     QStringList navne;
-    TekstLaeser fil(formfil);
-    while (auto linje = fil.naeste()) {
-        navne.append(navn(*linje));
+    for (const QString& linje : tabel_linjer_kraevet(formfil)) {
+        navne.append(navn(linje));
     }
     return navne;
 }

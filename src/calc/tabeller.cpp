@@ -132,7 +132,9 @@ QStringList resultat_linjer(const Arbejdstabel& arbejdstabel, const Sektionstabe
 }
 
 void skriv_resultatfil(const Regnetabeller& tabeller, const QString& filnavn) {
-    skriv_alle_linjer(filnavn, resultat_linjer(tabeller.arbejdstabel, tabeller.sektionstabel));
+    // Made again by every calculation: no wait for the disk.
+    skriv_alle_linjer_uden_synk(filnavn,
+                                resultat_linjer(tabeller.arbejdstabel, tabeller.sektionstabel));
 }
 
 } // namespace korvadis

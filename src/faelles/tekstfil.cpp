@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <unistd.h>
@@ -213,8 +215,38 @@ void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
     }
 }
 
+void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold) {
+    const QFileInfo maal(filnavn);
+    QTemporaryFile f(maal.absolutePath() + QStringLiteral("/.") + maal.fileName() +
+                     QStringLiteral(".XXXXXX"));
+    if (!f.open()) {
+        throw IoFejl(filnavn, QStringLiteral("kan ikke oprettes (%1)").arg(f.errorString()));
+    }
+    const bool skrevet =
+        f.write(indhold) == indhold.size() && f.flush() && f.error() == QFileDevice::NoError;
+    if (!skrevet) {
+        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(f.errorString()));
+    }
+    // The temporary file takes the target's name in one step, or goes.
+    if (std::rename(QFile::encodeName(f.fileName()).constData(),
+                    QFile::encodeName(maal.absoluteFilePath()).constData()) != 0) {
+        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)")
+                                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    f.setAutoRemove(false);
+    // QTemporaryFile makes its file readable by its owner only; a saved file
+    // has the permissions of any new file.
+    QFile::setPermissions(maal.absoluteFilePath(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
     skriv_bytes(filnavn, saml(linjer));
+}
+
+void skriv_alle_linjer_uden_synk(const QString& filnavn, const QStringList& linjer) {
+    skriv_bytes_uden_synk(filnavn, saml(linjer));
 }
 
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer) {

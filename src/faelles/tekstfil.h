@@ -63,8 +63,16 @@ QStringList laes_alle_linjer(const QString& filnavn, qint64 maks = max_filstoerr
 // carries the system's reason.
 void skriv_bytes(const QString& filnavn, const QByteArray& indhold);
 
-// Lines, each ended by CR LF, through skriv_bytes. Throws IoFejl.
+// The same without waiting for the disk: for output the program makes again at
+// will (result.dat after every calculation). A write, flush or rename that
+// fails still keeps the old file and throws IoFejl; what only the disk's sync
+// would report (a full disk on some file systems) is not waited for.
+void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold);
+
+// Lines, each ended by CR LF, through skriv_bytes (or skriv_bytes_uden_synk).
+// Throws IoFejl.
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer);
+void skriv_alle_linjer_uden_synk(const QString& filnavn, const QStringList& linjer);
 
 // Appends lines (CR LF) to a file, creating it. When not all of it can be
 // written the file is cut back to its old length, so no half line stays.
