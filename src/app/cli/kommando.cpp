@@ -106,6 +106,11 @@ QString brugstekst() {
     return t;
 }
 
+bool tegner(const QStringList& arg) {
+    const Kommando* k = arg.isEmpty() ? nullptr : find_kommando(arg[0]);
+    return k != nullptr && k->tegner;
+}
+
 std::optional<Valg> fortolk(const QStringList& arg) {
     if (arg.isEmpty()) {
         return std::nullopt;

@@ -69,6 +69,9 @@ struct Kommando {
     Kommandofunktion koer;
     Fejludskrift ved_fejl = nullptr;
     bool tager_fil = true; // the one file argument (CASE, OUT.sag) is required
+    // The command draws (a picture, a diagram, a report page): it runs in a
+    // QGuiApplication; the others in a QCoreApplication, which starts faster.
+    bool tegner = false;
 };
 
 // The table of commands, in the order of the help text.
@@ -86,6 +89,8 @@ void search_ved_fejl(const Valg& valg, const Program& program);
 
 // The help text made from the table.
 QString brugstekst();
+// Whether the command of these arguments draws (see Kommando::tegner).
+bool tegner(const QStringList& argumenter);
 // Parses the arguments (without the program name); nullopt for a command line
 // the table does not allow.
 std::optional<Valg> fortolk(const QStringList& argumenter);

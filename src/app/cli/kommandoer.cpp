@@ -19,7 +19,10 @@ const std::vector<Kommando>& kommandoer() {
          "picture CASE --out FILE.png [--workdir DIR] [--lang CODE]",
          "the same, then writes the plant picture with its result lines",
          {{"--out", Art::fil, true}, {"--lang", Art::tekst}},
-         koer_picture},
+         koer_picture,
+         nullptr,
+         true,
+         true},
         {"new", "new OUT.sag [--workdir DIR]", "writes the case file of a new case", {}, koer_new},
         {"search",
          "search --flow Q --pressure P --temp T --family CODE [--family CODE] [--damper PA]\n"

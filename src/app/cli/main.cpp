@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 using namespace korvadis::cli;
 
@@ -25,14 +26,21 @@ void qt_beskeder(QtMsgType type, const QMessageLogContext&, const QString& tekst
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(qt_beskeder);
-    // No display is needed, not even for the picture.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList arg;
+    for (int i = 1; i < argc; ++i) {
+        arg << QString::fromLocal8Bit(argv[i]);
     }
-    QGuiApplication app(argc, argv);
+    // Only what draws needs Qt Gui (and its fonts); no display is needed even then.
+    std::unique_ptr<QCoreApplication> app;
+    if (tegner(arg)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("korvadis"));
-    QStringList arg = QCoreApplication::arguments();
-    arg.removeFirst();
 
     if (!arg.isEmpty() && arg[0] == u"--version") {
         std::puts("korvadis-cli " KORVADIS_VERSION);
