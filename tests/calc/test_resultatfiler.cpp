@@ -75,6 +75,12 @@ TEST_F(Resultatfiler, ReferenceanlaegByteForByte) {
         QFile::remove(mappe.sti(QStringLiteral("result.dat")));
         ASSERT_TRUE(beregning(program->sag, program->tabeller)) << a.fil;
         sammenlign_med_golden(mappe.laes(QStringLiteral("result.dat")), QString::fromUtf8(a.fil));
+        if (QString::fromUtf8(a.fil).startsWith(QStringLiteral("gaskedel_fire"))) {
+            // The four-plus-four-section case of the speed measurements.
+            skriv_sagsfil(mappe.sti(QStringLiteral("fire.sag")), program->sag);
+            sammenlign_med_golden(mappe.laes(QStringLiteral("fire.sag")),
+                                  QStringLiteral("gaskedel_fire_sektioner.sag"));
+        }
     }
     EXPECT_TRUE(beskeder.beskeder.empty());
 }
