@@ -106,8 +106,34 @@ struct Sektion {
     int ks = 0;
     int klasse = 0;
     QString zetafilnavn;
+    // Where the section lies for EN 13384-1 (0 boiler room, 1 heated, 2
+    // unheated inside, 3 outside); it decides the ambient of the cold set.
+    int zone = 1;
 
     bool tom() const { return laengde.isEmpty(); }
+};
+
+// Zones of a section for EN 13384-1.
+enum Sektionszone { zone_kedelrum = 0, zone_opvarmet = 1, zone_uopvarmet = 2, zone_ude = 3 };
+
+// The zone a section has until the user chooses one: a chimney section in the
+// open lies outside, every other section in the heated building.
+inline int standardzone(bool skorsten, int andel_i_fri) {
+    return skorsten && andel_i_fri == 1 ? zone_ude : zone_opvarmet;
+}
+
+// What EN 13384-1 needs beyond the DIN 4705 inputs. A lowest heat output of
+// "0" means none is given, a PWmax of "0" that it is not known.
+struct En13384data {
+    int drift = 0;                        // 0 dry, 1 wet
+    int vind = 0;                         // 0 not adverse, 1 adverse inland, 2 adverse by the coast
+    QString qn_min = QStringLiteral("0"); // lowest heat output [kW]
+    QString massestrom_min = QStringLiteral("0"); // its flue-gas mass flow [kg/s]
+    QString roggastemp_min = QStringLiteral("0"); // its flue-gas temperature [°C]
+    QString co2_min = QStringLiteral("0");        // its CO2 [%]
+    QString pw_min = QStringLiteral("0");         // draught needed at lowest load [Pa]
+    QString pb_min = QStringLiteral("0");         // air supply loss at lowest load [Pa]
+    QString pw_max = QStringLiteral("0");         // greatest draught allowed [Pa]
 };
 
 // The controls of the flue pipe or the chimney dialog (one section shown at a
@@ -198,6 +224,7 @@ struct Sag {
     Produktfelter produktvalgsprogram;
     HusketProduktvalg husket_produktvalg;
     Projektdata projektdata;
+    En13384data en13384;
 
     int varmegiverart = kedel;
     int braendselsgruppe = 2; // 0 solid, 1 oil, 2 gas

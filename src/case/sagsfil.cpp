@@ -31,6 +31,10 @@ constexpr int linje_zetafilnavne = 157;
 constexpr int linje_produkt = 165;
 constexpr int linje_placering = 183;
 constexpr int linje_pejs_co2 = 184;
+// EN 13384-1: operation, wind, lowest load, PWmax, then the zones of the flue
+// pipe's and the chimney's sections.
+constexpr int linje_en13384 = 185;
+constexpr int linje_zoner = 194;
 // The product block is read only from files longer than this.
 constexpr int produktblok_fra_antal = 156;
 // Lines of one section record.
@@ -353,6 +357,34 @@ void laes_produktblok(const Sagslinjer& f, Sag& sag) {
     f.fri(nr + 2, sag.projektdata.dato);
 }
 
+// Lines 185 to 201; a file without them, or with a value out of its range,
+// has the defaults there.
+void laes_en13384(const Sagslinjer& f, Sag& sag) {
+    En13384data& e = sag.en13384;
+    e = En13384data{};
+    auto valg = [&f](int nr, int& felt, int hoejeste) {
+        if (f.har(nr)) {
+            const auto v = f.heltal_hvis(nr);
+            if (v && *v >= 0 && *v <= hoejeste) {
+                felt = *v;
+            }
+        }
+    };
+    valg(linje_en13384, e.drift, 1);
+    valg(linje_en13384 + 1, e.vind, 2);
+    int nr = linje_en13384 + 2;
+    for (QString* felt : {&e.qn_min, &e.massestrom_min, &e.roggastemp_min, &e.co2_min, &e.pw_min,
+                          &e.pb_min, &e.pw_max}) {
+        f.tal(nr++, *felt);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const bool skorsten = i >= 4;
+        Sektion& s = (skorsten ? sag.skorstenen : sag.rogror).sektion[std::size_t(i % 4)];
+        s.zone = standardzone(skorsten, s.andel_i_fri);
+        valg(linje_zoner + i, s.zone, zone_ude);
+    }
+}
+
 void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     for (int s = 0; s < 4; ++s) {
         laes_sektion(f, linje_rogror + sektionslinjer * s, sag.rogror, sag.rogror.sektion[s]);
@@ -400,6 +432,7 @@ void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     // without the field's change reaction, which would only recompute from the
     // dimensions what the file has just brought back as saved.
     f.tal(linje_pejs_co2, sag.pejsen.co2_indhold);
+    laes_en13384(f, sag);
 }
 
 } // namespace
@@ -447,6 +480,15 @@ QStringList sagsfil_linjer(const Sag& sag) {
       << heltal(v.braendertype.valgt) << heltal(v.automatiktype.valgt);
     l << sag.projektdata.projekt << sag.projektdata.initialer << sag.projektdata.dato;
     l << heltal(d.placering.valgt) << p.co2_indhold;
+    const En13384data& e = sag.en13384;
+    l << heltal(e.drift) << heltal(e.vind) << e.qn_min << e.massestrom_min << e.roggastemp_min
+      << e.co2_min << e.pw_min << e.pb_min << e.pw_max;
+    for (const Sektion& s : sag.rogror.sektion) {
+        l << heltal(s.zone);
+    }
+    for (const Sektion& s : sag.skorstenen.sektion) {
+        l << heltal(s.zone);
+    }
     return l;
 }
 
@@ -461,6 +503,7 @@ void laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner) 
     // anything longer has four sections a pipe, read as far as the file goes.
     if (f.antal() <= gammel_sagsfil_antal_linjer) {
         laes_gammel(f, sag);
+        laes_en13384(f, sag);
     } else {
         laes_ny(f, sag, reaktioner);
     }

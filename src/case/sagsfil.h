@@ -4,7 +4,10 @@
 // 182 are the layout every version of the program reads; lines 183 (chimney
 // placement) and 184 (fireplace CO2 content) were added because a loaded case
 // otherwise calculated differently from the saved one. Older readers stop at
-// line 182. The 55-line layout of the first version (one section per pipe) is
+// line 182. Lines 185 to 201 hold what the EN 13384-1 check needs beyond
+// DIN 4705 (operation, wind situation, lowest load, PWmax, the sections'
+// zones); a file without them loads with their defaults, and the DIN 4705
+// calculation never reads them. The 55-line layout of the first version (one section per pipe) is
 // still read.
 
 #include "case/sag.h"
@@ -16,7 +19,7 @@
 namespace korvadis {
 
 // Lines of a file written by this program.
-constexpr int sagsfil_antal_linjer = 184;
+constexpr int sagsfil_antal_linjer = 201;
 // The layout every version reads.
 constexpr int sagsfil_layout_linjer = 182;
 // The layout of the first version.

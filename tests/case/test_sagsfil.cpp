@@ -84,8 +84,19 @@ Sag eksempel() {
             x.tykkelse = i;
             x.isolans = 3 - i;
             x.zetafilnavn = QStringLiteral("rør%1%2.zet").arg(p).arg(i);
+            x.zone = (i + p) % 4;
         }
     }
+    En13384data& e = s.en13384;
+    e.drift = 1;
+    e.vind = 2;
+    e.qn_min = "8";
+    e.massestrom_min = "0.00411";
+    e.roggastemp_min = "105";
+    e.co2_min = "7.5";
+    e.pw_min = "9";
+    e.pb_min = "3.5";
+    e.pw_max = "30";
     Forudsat& f = s.forudsat;
     f.geohojde = "120";
     f.udetemp = "-12";
@@ -224,7 +235,16 @@ QStringList filmedlemmer(const Sag& s) {
                   M(pejsen.din05),
                   M(projektdata.projekt),
                   M(projektdata.initialer),
-                  M(projektdata.dato)};
+                  M(projektdata.dato),
+                  M(en13384.drift),
+                  M(en13384.vind),
+                  M(en13384.qn_min),
+                  M(en13384.massestrom_min),
+                  M(en13384.roggastemp_min),
+                  M(en13384.co2_min),
+                  M(en13384.pw_min),
+                  M(en13384.pb_min),
+                  M(en13384.pw_max)};
     for (int p = 0; p < 2; ++p) {
         const Sektionsdialog& d = p == 0 ? s.rogror : s.skorstenen;
         for (int i = 0; i < 4; ++i) {
@@ -236,7 +256,8 @@ QStringList filmedlemmer(const Sag& s) {
               << f + "b_maal=" + x.b_maal << f + "omg_temp=" + x.omg_temp << f + "zeta=" + x.zeta
               << f + "formen=" + str(x.formen) << f + "klasse=" + str(x.klasse)
               << f + "ruhed=" + str(x.ruhed) << f + "tykkelse=" + str(x.tykkelse)
-              << f + "isolans=" + str(x.isolans) << f + "zetafilnavn=" + x.zetafilnavn;
+              << f + "isolans=" + str(x.isolans) << f + "zetafilnavn=" + x.zetafilnavn
+              << f + "zone=" + str(x.zone);
         }
     }
     return m;
@@ -783,6 +804,56 @@ TEST(Sagsfil, PlaceringOgPejsensCo2GemmesEfterLinje182) {
     EXPECT_EQ(gammel.forudsat.placering.valgt, 0);
     EXPECT_EQ(gammel.pejsen.co2_indhold, "3");
     EXPECT_EQ(gammel.projektdata.dato, fra.projektdata.dato);
+}
+
+// Lines 185 to 201 (EN 13384-1): written after line 184 in their order; a
+// file without them, or with a value outside its range, gives the defaults,
+// whatever the record held before, and the chimney sections in the open lie
+// outside.
+TEST(Sagsfil, En13384LinjerEfterLinje184MedStandardvaerdier) {
+    MidlertidigMappe mappe;
+    const Sag fra = eksempel();
+    skriv_sagsfil("t.sag", fra);
+    QStringList l = laes_alle_linjer("t.sag");
+    ASSERT_EQ(l.size(), 201);
+    EXPECT_EQ(l.mid(184, 9),
+              QStringList({"1", "2", "8", "0.00411", "105", "7.5", "9", "3.5", "30"}));
+    EXPECT_EQ(l.mid(193, 8), QStringList({"0", "1", "2", "3", "1", "2", "3", "1"}));
+
+    Sag maal = med_lister(eksempel());
+    mappe.skriv_linjer("uden.sag", l.mid(0, 184));
+    const Sag uden = indlaest("uden.sag", maal);
+    const En13384data standard;
+    EXPECT_EQ(uden.en13384.drift, 0);
+    EXPECT_EQ(uden.en13384.vind, 0);
+    for (QString En13384data::*felt :
+         {&En13384data::qn_min, &En13384data::massestrom_min, &En13384data::roggastemp_min,
+          &En13384data::co2_min, &En13384data::pw_min, &En13384data::pb_min,
+          &En13384data::pw_max}) {
+        EXPECT_EQ(uden.en13384.*felt, standard.*felt);
+        EXPECT_EQ(standard.*felt, "0");
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(uden.rogror.sektion[i].zone, zone_opvarmet) << i;
+        // Sections 2 and 4 of the example are in the open (andel_i_fri 1).
+        EXPECT_EQ(uden.skorstenen.sektion[i].zone,
+                  uden.skorstenen.sektion[i].andel_i_fri == 1 ? zone_ude : zone_opvarmet)
+            << i;
+    }
+    EXPECT_EQ(uden.skorstenen.sektion[1].zone, zone_ude);
+
+    l[184] = "2";  // no such operation
+    l[185] = "-1"; // no such wind situation
+    l[193] = "4";  // no such zone
+    l[194] = "x";
+    mappe.skriv_linjer("ude.sag", l);
+    const Sag ude = indlaest("ude.sag", maal);
+    EXPECT_EQ(ude.en13384.drift, 0);
+    EXPECT_EQ(ude.en13384.vind, 0);
+    EXPECT_EQ(ude.rogror.sektion[0].zone, zone_opvarmet);
+    EXPECT_EQ(ude.rogror.sektion[1].zone, zone_opvarmet);
+    EXPECT_EQ(ude.rogror.sektion[2].zone, 2);
+    EXPECT_EQ(ude.en13384.massestrom_min, "0.00411");
 }
 
 // Mended: the file is replaced by a new one, never rewritten in place, so a
