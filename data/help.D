@@ -49,6 +49,8 @@ Wenn Sie einen der Eingabedialoge geöffnet hatten, verschwinden die Ergebniszeil
 
 Lesen Sie das Ergebnis: grüne Zeilen sind erfüllt, rote nicht. Die Bedeutung der einzelnen Zeilen steht in der Übersicht (Thema 0). Ist Pz-Pze rot, fehlt Zug. Dann können Sie die Anlage ändern (größere Höhe, größerer Querschnitt, bessere Dämmung, weniger Einzelwiderstände) oder mit "Produktauswahl" einen Rauchsauger wählen. Abgastemperatur an der Mündung, Abgasvolumenstrom und Zugbedarf sind bereits in die Produktauswahl übernommen.
 
+Die Schaltfläche "EN 13384-1" weist dieselbe Anlage nach EN 13384-1 nach, die DIN 4705 ersetzt hat: die vier Anforderungen (PZ-PZe, PZ-PB, PZemax-PZmax, Tiob-Tig) bei Nennwärmeleistung und, wenn angegeben, bei kleinster Wärmeleistung, grün wenn erfüllt und rot wenn nicht, und eine Tabelle der vier Berechnungen (Satz P: Zug bei +15 °C mit Wind; Satz T: größter Zug und Wandtemperatur bei -15 °C). Kleinste Wärmeleistung und PWmax werden unter "EN 13384-1..." im Heizkessel- und Kaminofendialog angegeben, Betrieb und Wind unter "EN 13384-1..." in den Voraussetzungen, und die Zone jedes Abschnitts im Dialog des Verbindungsstücks und des Schornsteins. Für einen offenen Kamin enthält EN 13384-1 keine Regel. Diese Eingaben ändern das Ergebnis nach DIN 4705 nie.
+
 Der Wärmeübergang vom Abgas an die Wand wird mit einer Formel für turbulente Strömung berechnet. Bei langsamer Strömung (Reynolds-Zahl unter 2300, zum Beispiel ein Kaminofen mit kleinem Feuer in einem weiten Schornstein) wird der Wärmeübergang wie bei der Reynolds-Zahl 2300 angesetzt, wie es EN 13384-1 vorschreibt; der Druckverlust wird mit der tatsächlichen Strömung berechnet.
 
 #EMNE 20 Brennstoffauswahl

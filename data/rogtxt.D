@@ -179,6 +179,52 @@
 30063 Negative Maße in Abschnitt %1.
 30064 Die Temperaturberechnung konvergiert nicht.
 30065 Der Name %1 ist in %2 nicht vorhanden.
+42000 EN 13384-1
+42001 Der Abgasmassenstrom bei kleinster Wärmeleistung ist nicht angegeben.
+42002 Die Temperaturberechnung nach EN 13384-1 konvergiert nicht.
+42003 EN 13384-1 enthält keine Regel für offene Kamine. Die Anlage wird nur nach DIN 4705 nachgewiesen.
+42010 Nennwärmeleistung
+42011 Kleinste Wärmeleistung
+42012 Keine kleinste Wärmeleistung angegeben.
+42013 nicht beurteilt: PWmax unbekannt
+42014 Berechnung
+42015 Nenn, P
+42016 Nenn, T
+42017 Kleinste, P
+42018 Kleinste, T
+42030 EN 13384-1: Betrieb und Wind
+42031 Betrieb
+42032 Trocken
+42033 Feucht (kondensierend)
+42034 Windverhältnisse an der Mündung
+42035 Nicht ungünstig (0 Pa)
+42036 Ungünstig, Binnenland (25 Pa)
+42037 Ungünstig, Küstennähe (40 Pa)
+42038 Windverhältnisse bestimmen
+42039 Lage der Mündung
+42040 Mehr als 40 cm über dem First
+42041 Mehr als 2,30 m waagerecht von der Dachfläche
+42042 Dachneigung
+42043 Mündung und Luftansaugung auf derselben Seite des Firsts
+42044 Weniger als 1 m waagerecht vom First
+42045 Gebäude innerhalb 15 m, breiter als 30° und höher als 10°
+42046 Weniger als 20 km von der Küste
+42047 [°]
+42050 EN 13384-1: kleinste Wärmeleistung
+42051 Kleinste Wärmeleistung QNmin
+42052 Massenstrom bei kleinster Wärmeleistung
+42053 Abgastemperatur bei kleinster Wärmeleistung
+42054 CO2 bei kleinster Wärmeleistung
+42055 Förderdruck PW bei kleinster Wärmeleistung
+42056 Verbrennungsluft PB bei kleinster Wärmeleistung
+42057 Größter zulässiger Zug PWmax
+42058 0 = nicht angegeben (ohne QNmin nur Nennlast; ohne PWmax keine Anforderung an den größten Zug)
+42059 EN 13384-1...
+42060 Zone (EN 13384-1)
+42061 Aufstellraum
+42062 Beheizter Bereich
+42063 Unbeheizt, innen
+42064 Im Freien
 44000 Bodenplatte LQK 190/225
 44001 Bodenplatte LQK 250
 44002 Schornsteinadapter LQK 190/225

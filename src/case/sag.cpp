@@ -24,6 +24,10 @@ void Sektionsdialog::gem_sektion(int k) {
     s.isolans = isolans.valgt;
     s.ks = ks.valgt;
     s.klasse = klasse.valgt;
+    // A list never shown leaves the section's own zone.
+    if (zone.har_valg()) {
+        s.zone = zone.valgt;
+    }
     s.zetafilnavn = zetafilnavn;
 }
 
@@ -67,6 +71,7 @@ void Sektionsdialog::hent_sektion(int k) {
     isolans.vaelg(s.isolans);
     ks.vaelg(s.ks);
     klasse.vaelg(s.klasse);
+    zone.vaelg(s.zone);
     zetafilnavn = s.zetafilnavn;
 }
 

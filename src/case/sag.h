@@ -154,6 +154,7 @@ struct Sektionsdialog {
     Valgliste isolans;  // insulance of the class, follows klasse
     Valgliste ks;       // surface roughness, follows ruhed
     Valgliste klasse;
+    Valgliste zone; // EN 13384-1: boiler room, heated, unheated inside, outside
     QString zetafilnavn = QStringLiteral("zetafilnavn");
     std::array<Sektion, 4> sektion;
 

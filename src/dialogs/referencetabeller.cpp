@@ -99,6 +99,13 @@ void indlaes_referencetabeller(Indtastning& program) {
     for (Sektionsdialog* d : dialoger) {
         d->andel_i_fri.poster = {hent_tekst(QStringLiteral("Inde"), 795),
                                  hent_tekst(QStringLiteral("Ude"), 796)};
+        // The zone keeps its position: it is the same in every language.
+        const int zone = d->zone.valgt;
+        d->zone.poster = {hent_tekst(QStringLiteral("Fyrrum"), 42061),
+                          hent_tekst(QStringLiteral("Opvarmet bygning"), 42062),
+                          hent_tekst(QStringLiteral("Uopvarmet, inde"), 42063),
+                          hent_tekst(QStringLiteral("Ude"), 42064)};
+        d->zone.vaelg(zone);
     }
 
     for (const Placeringslinje& p : laes_placeringer()) {

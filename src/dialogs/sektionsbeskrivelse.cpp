@@ -36,6 +36,18 @@ Sektionsbeskrivelse::Sektionsbeskrivelse(Sag&, Sektionsdialog& dialog, Rorzeta& 
     felter_.zeta.aktiv = false;
 }
 
+void Sektionsbeskrivelse::andel_i_friChange() {
+    if (er_rogror_) {
+        return;
+    }
+    const int ude = d_.andel_i_fri.valgt == 1;
+    if (ude && d_.zone.valgt != zone_ude) {
+        d_.zone.vaelg(zone_ude);
+    } else if (!ude && d_.zone.valgt == zone_ude) {
+        d_.zone.vaelg(zone_opvarmet);
+    }
+}
+
 void Sektionsbeskrivelse::check_formen() {
     const int kode = formkode(d_.formen.valgt_tekst());
     felter_.b_maal.aktiv = false;
@@ -117,6 +129,7 @@ void Sektionsbeskrivelse::aktiver() {
          hent_tekst(QStringLiteral("[°C]"), 89030));
     saet(felter_.zeta, hent_tekst(QStringLiteral("Enkeltmodstand"), 860), tom);
     saet(felter_.sektionnr, hent_tekst(QStringLiteral("Sektion"), 845), QString());
+    saet(felter_.zone, hent_tekst(QStringLiteral("Zone (EN 13384-1)"), 42060), QString());
     felter_.afslut.tekst = hent_tekst(QStringLiteral("OK"), 99020);
     felter_.afbryd.tekst = hent_tekst(QStringLiteral("Afbryd"), 99030);
     felter_.hjaelp1.tekst = hent_tekst(QStringLiteral("Hjælp"), 99060);

@@ -42,6 +42,7 @@ public:
         Feltstatus zeta;        // Label23, Label24; set by zetatryk only
         Feltstatus ks;          // Label25, Label26; follows ruhed
         Feltstatus sektionnr;   // Label27
+        Feltstatus zone;        // zone_etiket: where the section lies, for EN 13384-1
         Knapstatus afslut;
         Knapstatus afbryd;
         Knapstatus hjaelp1;
@@ -79,6 +80,9 @@ public:
     void klasseChange();
     void ruhedChange();
     void formenChange() { check_formen(); }
+    // A chimney section moved into the open lies outside, one moved back in
+    // the heated building, unless the user chose another zone for it.
+    void andel_i_friChange();
     // A number field's text changed: the character that spoils the number goes.
     void laengdeChange();
     void hojdeChange();

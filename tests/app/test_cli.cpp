@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/sagskommandoer.h"
 #include "calc/beregning.h"
+#include "calc/en13384_sag.h"
 #include "calc/tabeller.h"
 #include "calc/testanlaeg.h"
 #include "case/sagsfil.h"
@@ -312,4 +313,73 @@ TEST_F(Cli, SoegningSomDialogenKoererDen) {
     for (const QStringList& a : forkerte) {
         EXPECT_EQ(koer(a).status, 2) << a.join(u' ').toStdString();
     }
+
+// --en: the DIN output as before plus the EN check, in the process's own
+// numbers; the lowest load only when given, PZemax-PZmax only with PWmax, and
+// for an open fireplace "en" is null.
+TEST_F(Cli, En13384MedJson) {
+    auto med_laveste = [](Program& p) {
+        test::gaskedel_20kw(p);
+        En13384data& e = p.sag.en13384;
+        e.vind = 1;
+        e.qn_min = QStringLiteral("6");
+        e.massestrom_min = QStringLiteral("0.0035");
+        e.roggastemp_min = QStringLiteral("95");
+        e.co2_min = QStringLiteral("8");
+        e.pw_min = QStringLiteral("10");
+        e.pb_min = QStringLiteral("4");
+        e.pw_max = QStringLiteral("40");
+    };
+    const QString sag = gem_sag(QStringLiteral("gas.sag"), med_laveste);
+    const Koersel uden = koer({QStringLiteral("calc"), sag, QStringLiteral("--json")});
+    const Koersel k =
+        koer({QStringLiteral("calc"), sag, QStringLiteral("--en"), QStringLiteral("--json")});
+    EXPECT_EQ(k.status, 0) << k.fejl.toStdString();
+    QJsonObject o = json(k);
+    const QJsonObject en = o.take(QStringLiteral("en")).toObject();
+    EXPECT_EQ(o, json(uden));
+
+    Program program;
+    indlaes_referencetabeller(program);
+    ASSERT_TRUE(indlaes_sag(program, sag));
+    const auto r = en13384_kontrol(program);
+    ASSERT_TRUE(r && r->laveste);
+    const std::pair<const char*, const en13384::Lastresultat*> laster[] = {
+        {"nominal", &r->nominel}, {"lowest", &*r->laveste}};
+    for (const auto& [navn, l] : laster) {
+        const QJsonObject j = en[QString::fromLatin1(navn)].toObject();
+        const std::pair<const char*, double> tal[] = {
+            {"pz", l->P_Z},         {"pze", l->P_Ze}, {"pb", l->P_B},     {"pzmax", l->P_Zmax},
+            {"pzemax", l->P_Zemax}, {"tob", l->t_ob}, {"tiob", l->t_iob}, {"tig", l->t_ig}};
+        for (const auto& [felt, v] : tal) {
+            EXPECT_DOUBLE_EQ(j[QString::fromLatin1(felt)].toDouble(), v) << navn << felt;
+        }
+        const QJsonObject c = j[QStringLiteral("checks")].toObject();
+        EXPECT_EQ(c.keys(), QStringList({"PZ-PB", "PZ-PZe", "PZemax-PZmax", "Tiob-Tig"}));
+        EXPECT_DOUBLE_EQ(c["PZ-PZe"].toObject()["value"].toDouble(), l->P_Z - l->P_Ze);
+        EXPECT_EQ(c["Tiob-Tig"].toObject()["met"].toBool(), l->t_iob >= l->t_ig);
+    }
+    // Wind 25 Pa in the draught of set P.
+    EXPECT_NEAR(r->nominel.P.P_L, 25, 0);
+
+    // Without a lowest load and without PWmax.
+    const QString bare = gem_sag(QStringLiteral("bare.sag"), test::gaskedel_20kw);
+    const QJsonObject b = json(koer({QStringLiteral("calc"), bare, QStringLiteral("--en"),
+                                     QStringLiteral("--json")}))[QStringLiteral("en")]
+                              .toObject();
+    EXPECT_EQ(b.keys(), QStringList({"nominal"}));
+    EXPECT_EQ(b["nominal"].toObject()["checks"].toObject().keys(),
+              QStringList({"PZ-PB", "PZ-PZe", "Tiob-Tig"}));
+
+    const QString pejs = gem_sag(QStringLiteral("pejs.sag"), test::aaben_pejs);
+    const QJsonObject p = json(
+        koer({QStringLiteral("calc"), pejs, QStringLiteral("--en"), QStringLiteral("--json")}));
+    EXPECT_TRUE(p[QStringLiteral("ok")].toBool());
+    EXPECT_TRUE(p[QStringLiteral("en")].isNull());
+
+    // The summary names the EN requirements after the DIN ones.
+    const Koersel tekst = koer({QStringLiteral("calc"), sag, QStringLiteral("--en")});
+    EXPECT_TRUE(tekst.ud.startsWith(koer({QStringLiteral("calc"), sag}).ud));
+    EXPECT_TRUE(tekst.ud.contains(QStringLiteral("EN 13384-1\nnominal\n  PZ-PZe")));
+    EXPECT_TRUE(tekst.ud.contains(QStringLiteral("\nlowest\n")));
 }

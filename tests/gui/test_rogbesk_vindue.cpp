@@ -6,8 +6,10 @@
 #include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/sektionsvinduer.h"
 #include "calc/anlaegsbillede.h"
+#include "calc/en13384_sag.h"
 #include "calc/tabeller.h"
 #include "calc/testanlaeg.h"
+#include "faelles/tal.h"
 #include "dialogs/referencetabeller.h"
 #include "faelles/besked.h"
 #include "faelles/tekster.h"
@@ -18,8 +20,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -304,6 +308,83 @@ TEST_F(RogbeskVinduet, KnapperneFoelgerBeregningenNaarDerErVinduerBagDem) {
         EXPECT_EQ(d->objectName(), QStringLiteral("Rogprod"));
         static_cast<QDialog*>(d)->reject();
     });
+}
+
+} // namespace
+} // namespace korvadis
+
+namespace korvadis {
+namespace {
+
+// "EN 13384-1" calculates an uncalculated plant first, then shows the four
+// requirements per load in their colours and a row per run; for an open
+// fireplace only the text that EN has no rule for it.
+TEST_F(RogbeskVinduet, En13384VisesMedKravOgKoersler) {
+    test::gaskedel_20kw(*program);
+    En13384data& e = program->sag.en13384;
+    e.qn_min = QStringLiteral("6");
+    e.massestrom_min = QStringLiteral("0.0035");
+    e.roggastemp_min = QStringLiteral("95");
+    e.pw_max = QStringLiteral("40");
+    aabn(kedel);
+    ASSERT_FALSE(program->sag.beregning_gyldig);
+    QStringList tekster;
+    std::vector<QColor> farver;
+    int raekker = 0;
+    int kolonner = 0;
+    bool tabel_vist = false;
+    test::naar_modal([&](QWidget* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("en13384"));
+        for (int nr = 1;; ++nr) {
+            auto* l = d->findChild<QLabel*>(QStringLiteral("linje%1").arg(nr));
+            if (l == nullptr) {
+                break;
+            }
+            tekster << l->text();
+            farver.push_back(l->palette().color(QPalette::WindowText));
+        }
+        auto* t = find<QTableWidget>(d, "koersler");
+        raekker = t->rowCount();
+        kolonner = t->columnCount();
+        tabel_vist = t->isVisible();
+        klik(find(d, "OK"));
+    });
+    klik(knap("en13384"));
+    EXPECT_TRUE(program->sag.beregning_gyldig);
+    const auto r = en13384_kontrol(*program);
+    ASSERT_TRUE(r && r->laveste);
+    ASSERT_EQ(tekster.size(), 10);
+    EXPECT_EQ(tekster[0], QStringLiteral("Nominel varmeydelse"));
+    EXPECT_EQ(tekster[5], QStringLiteral("Laveste varmeydelse"));
+    const en13384::Krav* krav[] = {
+        &r->nominel.PZ_PZe,  &r->nominel.PZ_PB,  &r->nominel.PZemax_PZmax,  &r->nominel.Tiob_Tig,
+        &r->laveste->PZ_PZe, &r->laveste->PZ_PB, &r->laveste->PZemax_PZmax, &r->laveste->Tiob_Tig};
+    for (int i = 0; i < 8; ++i) {
+        const int linje = i < 4 ? i + 1 : i + 2;
+        EXPECT_EQ(farver[std::size_t(linje)], krav[i]->opfyldt ? farve_opfyldt : farve_ikke_opfyldt)
+            << tekster[linje].toStdString();
+        EXPECT_TRUE(tekster[linje].contains(tal_til_tekst(krav[i]->vaerdi, 1)))
+            << tekster[linje].toStdString();
+    }
+    EXPECT_TRUE(tekster[1].startsWith(QStringLiteral("PZ-PZe        = ")));
+    EXPECT_EQ(raekker, 4);
+    EXPECT_EQ(kolonner, 11);
+    EXPECT_TRUE(tabel_vist);
+
+    vindue.reset();
+    program = std::make_unique<Program>();
+    indlaes_referencetabeller(*program);
+    test::aaben_pejs(*program);
+    aabn(pejs);
+    QString besked;
+    test::naar_modal([&](QWidget* d) {
+        besked = find<QLabel>(d, "besked")->text();
+        tabel_vist = find<QTableWidget>(d, "koersler")->isVisible();
+        klik(find(d, "OK"));
+    });
+    klik(knap("en13384"));
+    EXPECT_TRUE(besked.startsWith(QStringLiteral("EN 13384-1 giver ingen regel for åbne pejse.")));
+    EXPECT_FALSE(tabel_vist);
 }
 
 } // namespace

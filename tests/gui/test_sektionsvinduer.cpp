@@ -353,3 +353,56 @@ TEST_F(Sektionsvinduer, ListenGemmesOgHentesGennemFildialogen) {
 
 } // namespace
 } // namespace korvadis
+
+namespace korvadis {
+namespace {
+
+// The zone list: each section keeps its own; a chimney section moved into the
+// open goes outside with it and back into the heated building, while a zone
+// the user chose inside stays.
+TEST_F(Sektionsvinduer, ZonenFoelgerSektionenOgDetFri) {
+    auto v = aabn(false);
+    auto* zone = find<Valgfelt>(*v, "zone");
+    auto* fri = find<Valgfelt>(*v, "andel_i_fri");
+    EXPECT_EQ(find<QLabel>(*v, "zone_etiket")->text(), QStringLiteral("Zone (EN 13384-1)"));
+    ASSERT_EQ(zone->count(), 4);
+    EXPECT_EQ(zone->currentIndex(), zone_opvarmet);
+    auto vaelg = [](Valgfelt* f, int pos) {
+        f->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        while (f->currentIndex() < pos) {
+            QTest::keyClick(f, Qt::Key_Down);
+        }
+        while (f->currentIndex() > pos) {
+            QTest::keyClick(f, Qt::Key_Up);
+        }
+    };
+    vaelg(fri, 1);
+    EXPECT_EQ(zone->currentIndex(), zone_ude);
+    vaelg(fri, 0);
+    EXPECT_EQ(zone->currentIndex(), zone_opvarmet);
+    vaelg(zone, zone_uopvarmet);
+    vaelg_sektion(*v, 2);
+    EXPECT_EQ(program->sag.skorstenen.sektion[0].zone, zone_uopvarmet);
+    EXPECT_EQ(zone->currentIndex(), zone_opvarmet);
+    vaelg(fri, 1);
+    vaelg(fri, 0);
+    vaelg_sektion(*v, 1);
+    EXPECT_EQ(zone->currentIndex(), zone_uopvarmet);
+    vaelg(fri, 1);
+    EXPECT_EQ(zone->currentIndex(), zone_ude);
+    klik(find<QPushButton>(*v, "Afslut"));
+    EXPECT_EQ(program->sag.skorstenen.sektion[0].zone, zone_ude);
+    EXPECT_EQ(program->sag.skorstenen.sektion[1].zone, zone_opvarmet);
+
+    // The flue pipe's sections lie in the heated building whatever their share outside.
+    auto r = aabn(true);
+    vaelg(find<Valgfelt>(*r, "andel_i_fri"), 1);
+    EXPECT_EQ(find<Valgfelt>(*r, "zone")->currentIndex(), zone_opvarmet);
+    vaelg(find<Valgfelt>(*r, "zone"), zone_kedelrum);
+    klik(find<QPushButton>(*r, "Afslut"));
+    EXPECT_EQ(program->sag.rogror.sektion[0].zone, zone_kedelrum);
+}
+
+} // namespace
+} // namespace korvadis

@@ -199,6 +199,15 @@ Eksempel gaskedel(Program& p) {
     k.a_maal = QStringLiteral("0.13");
     tjek(p.kedel->a_maalExit(), "a_maal");
     p.kedel->AfslutClick();
+    // Its lowest load and the greatest draught it allows, for EN 13384-1.
+    En13384data& en = sag.en13384;
+    en.qn_min = QStringLiteral("6");
+    en.massestrom_min = QStringLiteral("0.0035");
+    en.roggastemp_min = QStringLiteral("95");
+    en.co2_min = QStringLiteral("8");
+    en.pw_min = QStringLiteral("10");
+    en.pb_min = QStringLiteral("4");
+    en.pw_max = QStringLiteral("40");
 
     const QString staal = QStringLiteral("Rustfrit stål");
     const QString skorsten = QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering");

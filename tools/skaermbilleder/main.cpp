@@ -23,8 +23,11 @@
 #include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
 #include "app/vinduer/sektionsvinduer.h"
+#include "app/vinduer/en13384_vindue.h"
+#include "calc/en13384_visning.h"
 #include "case/sagsfil.h"
 #include "dialogs/referencetabeller.h"
+#include "dialogs/vinduer/en13384_vinduer.h"
 #include "dialogs/vinduer/pejsbillede_vindue.h"
 #include "dialogs/vinduer/rogbrand_vindue.h"
 #include "dialogs/vinduer/rogdef_vindue.h"
@@ -185,6 +188,17 @@ void beskrivelse_beregnet(Optager& o, Program& program, const QString& variant) 
     });
 }
 
+// The EN 13384-1 check of the example, as its button shows it.
+void en13384_vist(Optager& o, Program& program, const QString& variant) {
+    const std::optional<En13384visning> v = en13384_visning(program);
+    if (!v) {
+        o.fejl(QStringLiteral("EN 13384-1 failed: ") + variant);
+        return;
+    }
+    En13384Vindue vindue(*v);
+    o.vis_og_gem(vindue, variant);
+}
+
 // The flue pipe's single resistances as chosen in the example.
 void rogrorsmodstande(Optager& o, Program& program, const Eksempel& e) {
     Rorzeta& zeta = *program.rorzeta;
@@ -244,6 +258,10 @@ void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode
     o.vis_og_gem(forudsat);
     RogkedelVindue kedel(p);
     o.vis_og_gem(kedel);
+    En13384forudVindue en_forud(p.sag);
+    o.vis_og_gem(en_forud);
+    En13384lastVindue en_last(p.sag);
+    o.vis_og_gem(en_last);
     SektionsVindue rogror(p, true);
     o.vis_og_gem(rogror);
     rogrorsmodstande(o, p, e);
@@ -252,6 +270,7 @@ void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode
     RogdefVindue materialer(p);
     o.vis_og_gem(materialer);
     beskrivelse_beregnet(o, p, {});
+    en13384_vist(o, p, {});
     rapportvinduer(o, p);
 }
 
@@ -264,6 +283,7 @@ void pejsvinduer(Optager& o, Program& p, const QString& kode) {
     SektionsVindue skorsten(p, false);
     o.vis_og_gem(skorsten, QStringLiteral("pejs"));
     beskrivelse_beregnet(o, p, QStringLiteral("pejs"));
+    en13384_vist(o, p, QStringLiteral("pejs"));
 }
 
 void braendeovnsvinduer(Optager& o, Program& p, const QString& kode) {
@@ -271,6 +291,7 @@ void braendeovnsvinduer(Optager& o, Program& p, const QString& kode) {
     RogpejsVindue ovn(p);
     o.vis_og_gem(ovn, QStringLiteral("braendeovn"));
     beskrivelse_beregnet(o, p, QStringLiteral("braendeovn"));
+    en13384_vist(o, p, QStringLiteral("braendeovn"));
 }
 
 int koer(const QString& mappe, const QStringList& sprogkoder) {

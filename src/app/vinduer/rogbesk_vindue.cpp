@@ -5,6 +5,8 @@
 #include "calc/tabeller.h"
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
+#include "app/vinduer/en13384_vindue.h"
+#include "calc/en13384_visning.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,6 +54,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     skorsten_ = knap("Skorsten");
     beregnknap_ = knap("beregnknap");
     produktvalg_ = knap("produktvalg");
+    en13384_ = knap("en13384");
     kopier_ = knap("Kopier");
     udskrift_ = knap("Udskrift");
     hjaelp_ = knap("Hjaelp");
@@ -77,8 +80,8 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     // Buttons 43 pixels apart from the top, the picture to their right.
     auto* knapper = new QVBoxLayout;
     knapper->setSpacing(px(9));
-    for (QPushButton* k : {braendsel1_, varmegiver_, rogror1_, skorsten_, beregnknap_, produktvalg_,
-                           kopier_, udskrift_, hjaelp_, afslut_}) {
+    for (QPushButton* k : {braendsel1_, varmegiver_, rogror1_, skorsten_, beregnknap_, en13384_,
+                           produktvalg_, kopier_, udskrift_, hjaelp_, afslut_}) {
         knapper->addWidget(k);
     }
     knapper->addStretch(1);
@@ -97,6 +100,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     connect(beregnknap_, &QPushButton::clicked, this,
             [this] { beregnknapClick(Afsender::beregnknap); });
     connect(produktvalg_, &QPushButton::clicked, this, &RogbeskVindue::produktvalgClick);
+    connect(en13384_, &QPushButton::clicked, this, &RogbeskVindue::en13384Click);
     connect(kopier_, &QPushButton::clicked, this, &RogbeskVindue::KopierClick);
     connect(udskrift_, &QPushButton::clicked, this, &RogbeskVindue::UdskriftClick);
     connect(hjaelp_, &QPushButton::clicked, this, &RogbeskVindue::HjaelpClick);
@@ -123,6 +127,7 @@ void RogbeskVindue::FormActivate() {
     udskrift_->setText(f.udskrift);
     hjaelp_->setText(f.hjaelp);
     afslut_->setText(f.afslut);
+    en13384_->setText(hent_tekst(QStringLiteral("EN 13384-1"), 42000));
     tegn_anlaeg();
     opdater_knapper();
 }
@@ -193,6 +198,30 @@ void RogbeskVindue::beregnknapClick(Afsender afsender) {
 
 void RogbeskVindue::produktvalgClick() {
     vis_dialog(Vindue::produktvalg);
+}
+
+// The same plant to EN 13384-1: calculated first when no valid DIN result is
+// there, since the check rests on that calculation's reading of the plant.
+void RogbeskVindue::en13384Click() {
+    if (!program_.sag.beregning_gyldig) {
+        beregnknapClick(Afsender::andet);
+        if (!program_.sag.beregning_gyldig) {
+            return;
+        }
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<En13384visning> v;
+    try {
+        v = en13384_visning(program_.sag, program_.tabeller);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (v) {
+        En13384Vindue vindue(*v, this);
+        vindue.exec();
+    }
 }
 
 void RogbeskVindue::UdskriftClick() {

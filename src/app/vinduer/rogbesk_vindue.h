@@ -46,6 +46,7 @@ private:
     void rogror1Click();
     void SkorstenClick();
     void produktvalgClick();
+    void en13384Click();
     void UdskriftClick();
     void KopierClick();
     void HjaelpClick();
@@ -61,6 +62,7 @@ private:
     QPushButton* skorsten_;
     QPushButton* beregnknap_;
     QPushButton* produktvalg_;
+    QPushButton* en13384_;
     QPushButton* kopier_;
     QPushButton* udskrift_;
     QPushButton* hjaelp_;

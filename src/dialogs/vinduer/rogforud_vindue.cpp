@@ -4,6 +4,8 @@
 #include "faelles/hjaelp.h"
 #include "faelles/vinduer/felter.h"
 #include "faelles/vinduer/feltvisning.h"
+#include "dialogs/vinduer/en13384_vinduer.h"
+#include "faelles/tekster.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -59,16 +61,18 @@ RogforudVindue::RogforudVindue(Indtastning& program, QWidget* parent)
     afslut_ = ny_standardknap(this, "Afslut");
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
-    auto* knapper = ny_knaprad({}, {afslut_, afbryd_, hjaelp1_});
+    en13384_ = ny_knap(this, "en13384");
+    auto* knapper = ny_knaprad({en13384_}, {afslut_, afbryd_, hjaelp1_});
 
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box1_);
     lag->addLayout(knapper);
     lag->setSizeConstraint(QLayout::SetFixedSize);
 
-    saet_tabulering({placering_, geohojde_, udetemp_, din_[0], omgtemp_, din_[1], omgtemp_munding_,
-                     din_[2], gaskonst_, din_[3], sh_, din_[4], se_, din_[5], forhold_luft_roggas_,
-                     din_[6], afslut_, afbryd_, hjaelp1_});
+    saet_tabulering({placering_, geohojde_,        udetemp_, din_[0],   omgtemp_,
+                     din_[1],    omgtemp_munding_, din_[2],  gaskonst_, din_[3],
+                     sh_,        din_[4],          se_,      din_[5],   forhold_luft_roggas_,
+                     din_[6],    afslut_,          afbryd_,  hjaelp1_,  en13384_});
 
     const auto forbind = forbinder(this, &RogforudVindue::logik);
     Forudsat& f = program_.sag.forudsat;
@@ -91,6 +95,8 @@ RogforudVindue::RogforudVindue(Indtastning& program, QWidget* parent)
     forbind.luk(afslut_, &Rogforud::AfslutClick, &QDialog::accept);
     forbind.luk(afbryd_, &Rogforud::AfbrydClick, &QDialog::reject);
     connect(hjaelp1_, &QPushButton::clicked, this, [] { vis_hjaelp(Rogforud::hjaelp_emne); });
+    connect(en13384_, &QPushButton::clicked, this,
+            [this] { vis_en13384forud(program_.sag, this); });
 }
 
 Rogforud& RogforudVindue::logik() {
@@ -121,6 +127,7 @@ void RogforudVindue::vis() {
     afslut_->setText(t.afslut);
     afbryd_->setText(t.afbryd);
     hjaelp1_->setText(t.hjaelp);
+    en13384_->setText(hent_tekst(QStringLiteral("EN 13384-1..."), 42059));
     for (QCheckBox* din : din_) {
         din->setText(t.din);
     }

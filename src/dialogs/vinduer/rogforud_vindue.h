@@ -50,6 +50,7 @@ private:
     Talfelt* forhold_luft_roggas_;
     std::array<QCheckBox*, 7> din_{}; // din01 .. din07
     QPushButton* afslut_;
+    QPushButton* en13384_;
     QPushButton* afbryd_;
     QPushButton* hjaelp1_;
 };

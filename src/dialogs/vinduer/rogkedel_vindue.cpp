@@ -4,6 +4,8 @@
 #include "faelles/hjaelp.h"
 #include "faelles/vinduer/felter.h"
 #include "faelles/vinduer/feltvisning.h"
+#include "dialogs/vinduer/en13384_vinduer.h"
+#include "faelles/tekster.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -83,7 +85,8 @@ RogkedelVindue::RogkedelVindue(Indtastning& program, QWidget* parent)
     afslut_ = ny_standardknap(this, "Afslut");
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
-    auto* knapper = ny_knaprad({}, {afslut_, afbryd_, hjaelp1_});
+    en13384_ = ny_knap(this, "en13384");
+    auto* knapper = ny_knaprad({en13384_}, {afslut_, afbryd_, hjaelp1_});
 
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box1_);
@@ -92,7 +95,7 @@ RogkedelVindue::RogkedelVindue(Indtastning& program, QWidget* parent)
 
     saet_tabulering({varmeeffekt_, vgrad_, din01_, co2_indhold_, din02_, massestrom_, din03_,
                      undertryk_, din04_, roggastemp_, formen_, a_maal_, b_maal_,
-                     dp_forbraendingsluft_, din06_, afslut_, afbryd_, hjaelp1_});
+                     dp_forbraendingsluft_, din06_, afslut_, afbryd_, hjaelp1_, en13384_});
 
     const auto forbind = forbinder(this, &RogkedelVindue::logik);
     Rogvarmegiver& k = program_.sag.rogvarmegiver;
@@ -114,6 +117,7 @@ RogkedelVindue::RogkedelVindue(Indtastning& program, QWidget* parent)
     forbind.luk(afslut_, &Rogkedel::AfslutClick, &QDialog::accept);
     forbind.luk(afbryd_, &Rogkedel::AfbrydClick, &QDialog::reject);
     connect(hjaelp1_, &QPushButton::clicked, this, [] { vis_hjaelp(Rogkedel::hjaelp_emne); });
+    connect(en13384_, &QPushButton::clicked, this, [this] { vis_en13384last(program_.sag, this); });
 }
 
 Rogkedel& RogkedelVindue::logik() {
@@ -140,6 +144,7 @@ void RogkedelVindue::vis() {
     setWindowTitle(t.titel);
     box1_->setTitle(t.titel);
     afslut_->setText(t.afslut);
+    en13384_->setText(hent_tekst(QStringLiteral("EN 13384-1..."), 42059));
     afbryd_->setText(t.afbryd);
     hjaelp1_->setText(t.hjaelp);
     for (QCheckBox* din : {din01_, din02_, din03_, din04_, din06_}) {

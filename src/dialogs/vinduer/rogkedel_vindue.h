@@ -57,6 +57,7 @@ private:
     QCheckBox* din04_;
     QCheckBox* din06_;
     QPushButton* afslut_;
+    QPushButton* en13384_;
     QPushButton* afbryd_;
     QPushButton* hjaelp1_;
 };

@@ -1,6 +1,8 @@
 #include "dialogs/vinduer/rogpejs_vindue.h"
 
 #include "dialogs/indtastning.h"
+#include "dialogs/vinduer/en13384_vinduer.h"
+#include "faelles/tekster.h"
 #include "dialogs/vinduer/pejsbillede_vindue.h"
 #include "faelles/fejl.h"
 #include "faelles/hjaelp.h"
@@ -113,7 +115,8 @@ RogpejsVindue::RogpejsVindue(Indtastning& program, QWidget* parent)
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
     forudsaetninger_ = ny_knap(this, "forudsaetninger");
-    auto* knapper = ny_knaprad({forudsaetninger_}, {afslut_, afbryd_, hjaelp1_});
+    en13384_ = ny_knap(this, "en13384");
+    auto* knapper = ny_knaprad({forudsaetninger_, en13384_}, {afslut_, afbryd_, hjaelp1_});
 
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box_);
@@ -130,8 +133,8 @@ RogpejsVindue::RogpejsVindue(Indtastning& program, QWidget* parent)
                      formen_,       a_maal_stuts_,
                      b_maal_stuts_, dp_forbraendingsluft_,
                      din04_,        forudsaetninger_,
-                     afslut_,       afbryd_,
-                     hjaelp1_});
+                     en13384_,      afslut_,
+                     afbryd_,       hjaelp1_});
 
     const auto forbind = forbinder(this, &RogpejsVindue::logik);
     Pejsen& p = program_.sag.pejsen;
@@ -159,6 +162,7 @@ RogpejsVindue::RogpejsVindue(Indtastning& program, QWidget* parent)
     forbind.luk(afslut_, &Rogpejs::AfslutClick, &QDialog::accept);
     forbind.luk(afbryd_, &Rogpejs::AfbrydClick, &QDialog::reject);
     connect(hjaelp1_, &QPushButton::clicked, this, [] { vis_hjaelp(Rogpejs::hjaelp_emne); });
+    connect(en13384_, &QPushButton::clicked, this, [this] { vis_en13384last(program_.sag, this); });
     connect(forudsaetninger_, &QPushButton::clicked, this, &RogpejsVindue::forudsaetningerClick);
 }
 
@@ -198,6 +202,7 @@ void RogpejsVindue::vis() {
     vis_knap(afslut_, k.afslut);
     vis_knap(afbryd_, k.afbryd);
     vis_knap(hjaelp1_, k.hjaelp);
+    en13384_->setText(hent_tekst(QStringLiteral("EN 13384-1..."), 42059));
     vis_knap(forudsaetninger_, k.forudsaetninger);
     const struct {
         QCheckBox* din;

@@ -65,6 +65,7 @@ private:
     QCheckBox* din04_;
     QCheckBox* din05_;
     QPushButton* afslut_;
+    QPushButton* en13384_;
     QPushButton* afbryd_;
     QPushButton* hjaelp1_;
     QPushButton* forudsaetninger_;

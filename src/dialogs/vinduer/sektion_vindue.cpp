@@ -50,6 +50,8 @@ SektionsVindue::SektionsVindue(Indtastning& program, bool er_rogror, QWidget* pa
     laengde_ = nyt_talfelt(this, "laengde");
     hojde_ = nyt_talfelt(this, "hojde");
     andel_i_fri_ = valgfelt("andel_i_fri");
+    zone_ = valgfelt("zone");
+    zone_etiket_ = ny_etiket(this, "zone_etiket");
     formen_ = valgfelt("formen");
     a_maal_ = nyt_talfelt(this, "a_maal");
     b_maal_ = nyt_talfelt(this, "b_maal");
@@ -101,6 +103,8 @@ SektionsVindue::SektionsVindue(Indtastning& program, bool er_rogror, QWidget* pa
         ++r;
     }
     gitter->addWidget(zetatryk_, r - 1, 3);
+    gitter->addWidget(zone_etiket_, r, 0);
+    gitter->addWidget(zone_, r, 1);
     gitter->setColumnStretch(1, 1);
 
     auto* knapper = ny_knaprad({}, {afslut_, afbryd_, hjaelp1_});
@@ -121,8 +125,9 @@ SektionsVindue::SektionsVindue(Indtastning& program, bool er_rogror, QWidget* pa
     forbind(a_maal_, s.a_maal, &Logik::a_maalExit, &Logik::a_maalChange);
     forbind(b_maal_, s.b_maal, &Logik::b_maalExit, &Logik::b_maalChange);
     forbind(omg_temp_, s.omg_temp, &Logik::omg_tempExit, &Logik::omg_tempChange);
-    // The share in the open air only selects; nothing follows from it.
-    forbind(andel_i_fri_, s.andel_i_fri, nullptr);
+    // The share in the open air moves a chimney section's zone with it.
+    forbind(andel_i_fri_, s.andel_i_fri, &Logik::andel_i_friChange);
+    forbind(zone_, s.zone, nullptr);
     forbind(formen_, s.formen, &Logik::formenChange);
     forbind(klasse_, s.klasse, &Logik::klasseChange);
     forbind(ruhed_, s.ruhed, &Logik::ruhedChange);
@@ -179,6 +184,8 @@ void SektionsVindue::vis() {
     vis_tekst(hojde_, s.hojde);
     vis_status(f.andel_i_fri, label_[5], andel_i_fri_, label_[6]);
     andel_i_fri_->saet_poster(s.andel_i_fri.poster, s.andel_i_fri.valgt);
+    vis_status(f.zone, zone_etiket_, zone_, nullptr);
+    zone_->saet_poster(s.zone.poster, s.zone.valgt);
     vis_status(f.formen, label_[7], formen_, label_[8]);
     formen_->saet_poster(s.formen.poster, s.formen.valgt);
     vis_status(f.a_maal, label_[9], a_maal_, label_[10]);

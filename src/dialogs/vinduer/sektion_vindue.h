@@ -52,6 +52,8 @@ private:
     Talfelt* laengde_;
     Talfelt* hojde_;
     Valgfelt* andel_i_fri_;
+    Valgfelt* zone_;
+    QLabel* zone_etiket_;
     Valgfelt* formen_;
     Talfelt* a_maal_;
     Talfelt* b_maal_;

@@ -1,0 +1,31 @@
+#pragma once
+
+// The "EN 13384-1" window of the plant description: the four requirements per
+// load in green or red, and the table of the four runs.
+
+#include "calc/en13384_visning.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+
+namespace korvadis {
+
+class En13384Vindue : public QDialog {
+    Q_OBJECT
+public:
+    En13384Vindue(const En13384visning& visning, QWidget* parent = nullptr);
+
+private:
+    void OKClick();
+
+    QVBoxLayout* linjer_;
+    QLabel* besked_;
+    QTableWidget* koersler_;
+    QPushButton* ok_;
+};
+
+} // namespace korvadis

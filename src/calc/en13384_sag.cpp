@@ -1,0 +1,121 @@
+#include "calc/en13384_sag.h"
+
+#include "app/besked.h"
+#include "app/tekster.h"
+#include "case/tal.h"
+#include "dialogs/program.h"
+
+#include <QString>
+
+namespace korvadis {
+
+namespace {
+
+double tal(const QString& t) {
+    return tekst_til_tal(t);
+}
+
+en13384::Zone zone(int z) {
+    return z >= 0 && z <= 3 ? en13384::Zone(z) : en13384::Zone::opvarmet;
+}
+
+// Where the section reads of the DIN calculation leave a pipe's values.
+struct Raekker {
+    int L, H, geometri, D_a, D_a_kolonne, isolans, position, r, zeta, zeta_kolonne;
+};
+constexpr Raekker rogrorsraekker{12, 13, 14, 15, 13, 16, 17, 19, 85, 6};
+constexpr Raekker skorstensraekker{22, 23, 24, 25, 2, 26, 27, 29, 93, 7};
+
+en13384::Sektion sektion(const Sektionstabel& B, const Raekker& r, int s, int z) {
+    return {.L = B(r.L, 1, s),
+            .H = B(r.H, 1, s),
+            .A = B(r.geometri, 4, s),
+            .U = B(r.geometri, 5, s),
+            .D_h = B(r.geometri, 6, s),
+            .D_a = B(r.D_a, r.D_a_kolonne, s),
+            .isolans = B(r.isolans, 1, s),
+            .r = B(r.r, 1, s),
+            .sum_zeta = B(r.zeta, r.zeta_kolonne, s),
+            .i_det_fri = B(r.position, 1, s) == 1.0,
+            .zone = zone(z)};
+}
+
+void vis_fejl(const QString& standard, int nummer) {
+    vis_besked(hent_tekst(standard, nummer), hent_tekst(QStringLiteral("Fejl"), 99130),
+               BeskedStil::OkStop);
+}
+
+} // namespace
+
+std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabeller& t) {
+    if (sag.varmegiverart == pejs) {
+        return std::nullopt;
+    }
+    const Arbejdstabel& A = t.arbejdstabel;
+    const Sektionstabel& B = t.sektionstabel;
+    const Braendselsdata& F = t.braendselsdata;
+    const En13384data& e = sag.en13384;
+    en13384::Anlaeg a;
+    a.z = A(35, 1);
+    a.drift = e.drift == 1 ? en13384::Drift::vaad : en13384::Drift::toer;
+    a.vind = e.vind >= 0 && e.vind <= 2 ? en13384::Vind(e.vind) : en13384::Vind::ikke_ugunstig;
+    // Our fuel table holds the cp terms one place on (F10..F13 = EN fc0, fc1, fc2, fc3).
+    a.braendsel = {.f_R = F.fR(),
+                   .f_w = F.fw(),
+                   .f_c0 = F.fc1(),
+                   .f_c1 = F.fc2(),
+                   .f_c2 = F.fc3(),
+                   .f_c3 = F.fc0(),
+                   .delta_t_sp = 0};
+    // A section the DIN calculation read has a length; the others are 0 there.
+    for (int s = 1; s <= 4; ++s) {
+        const auto i = std::size_t(s - 1);
+        if (B(rogrorsraekker.L, 1, s) != 0.0) {
+            a.rogror.push_back(sektion(B, rogrorsraekker, s, sag.rogror.sektion[i].zone));
+        }
+        if (B(skorstensraekker.L, 1, s) != 0.0) {
+            a.skorsten.push_back(sektion(B, skorstensraekker, s, sag.skorstenen.sektion[i].zone));
+        }
+    }
+    a.nominel = {
+        .m = A(4, 1), .t_W = A(5, 1), .sigma_CO2 = A(3, 1), .P_W = A(6, 1), .P_B = A(9, 1)};
+    a.P_Wmax = tal(e.pw_max);
+
+    const double qn_min = tal(e.qn_min);
+    if (qn_min > 0.0) {
+        en13384::Last l;
+        l.sigma_CO2 = tal(e.co2_min) > 0.0 ? tal(e.co2_min) : a.nominel.sigma_CO2;
+        l.t_W = tal(e.roggastemp_min) != 0.0 ? tal(e.roggastemp_min) : 2.0 / 3.0 * a.nominel.t_W;
+        l.P_W = tal(e.pw_min);
+        l.P_B = tal(e.pb_min);
+        l.m = tal(e.massestrom_min);
+        const double vgrad = tal(sag.rogvarmegiver.vgrad);
+        if (!(l.m > 0.0) && sag.varmegiverart == kedel && vgrad > 0.0) {
+            l.m = en13384::m_dot(F(6), F(7), l.sigma_CO2, en13384::Q_F(qn_min, vgrad));
+        }
+        if (!(l.m > 0.0)) {
+            vis_fejl(
+                QStringLiteral("Røggassens massestrøm ved laveste varmeydelse er ikke angivet."),
+                en13384tekst::massestrom_min);
+            return std::nullopt;
+        }
+        a.laveste = l;
+    }
+    return a;
+}
+
+std::optional<en13384::Resultat> en13384_kontrol(const Program& program) {
+    const std::optional<en13384::Anlaeg> a = en13384_anlaeg(program.sag, regnetabeller());
+    if (!a) {
+        return std::nullopt;
+    }
+    try {
+        return en13384::beregn(*a);
+    } catch (const en13384::KonvergererIkke&) {
+        vis_fejl(QStringLiteral("Temperaturberegningen efter EN 13384-1 konvergerer ikke."),
+                 en13384tekst::konvergerer_ikke);
+        return std::nullopt;
+    }
+}
+
+} // namespace korvadis

@@ -1,0 +1,41 @@
+#pragma once
+
+// The EN 13384-1 check of the program's case: the plant as the last DIN 4705
+// calculation read it (geometry, walls, roughness, resistances, the heat
+// producer's values), with what the case holds for EN only (operation, wind,
+// lowest load, PWmax, zones). The DIN calculation and its results file are
+// not touched.
+
+#include "calc/en13384.h"
+#include "calc/tabeller.h"
+#include "case/sag.h"
+
+#include <optional>
+
+namespace korvadis {
+
+class Program;
+
+// Text numbers of the check's messages (caption: 99130 "Fejl").
+namespace en13384tekst {
+constexpr int titel = 42000;
+constexpr int massestrom_min = 42001;
+constexpr int konvergerer_ikke = 42002;
+constexpr int aaben_pejs = 42003;
+} // namespace en13384tekst
+
+// The plant for the EN check from a case and the tables of its successful DIN
+// calculation. The lowest load is there when its heat output reads above 0;
+// its mass flow is the given one or, for a boiler, the one of its heat input
+// (at the nominal efficiency and the lowest load's CO2); its flue-gas
+// temperature, when 0, two thirds of the nominal one, its CO2, when 0, the
+// nominal one. Returns nullopt for an open fireplace, and when the lowest
+// load's mass flow can be found neither way (after showing why).
+std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabeller& tabeller);
+
+// The check on the program's case after its DIN calculation (the tables of
+// regnetabeller()). nullopt for an open fireplace, and, after its message,
+// when the plant cannot be checked.
+std::optional<en13384::Resultat> en13384_kontrol(const Program& program);
+
+} // namespace korvadis

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the "EN 13384-1" window shows, without the window: per load the four
+// requirements as lines coloured by whether they are met, and a table of the
+// runs with the values they rest on.
+
+#include "calc/en13384.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace korvadis {
+
+class Program;
+
+struct En13384linje {
+    QString tekst;
+    QColor farve; // met, not met, or black for a heading or a requirement not judged
+    bool overskrift = false;
+};
+
+struct En13384visning {
+    // A text instead of results (an open fireplace); empty otherwise.
+    QString besked;
+    std::vector<En13384linje> linjer;
+    QStringList kolonner;             // the run's name, then the values
+    std::vector<QStringList> raekker; // one a run
+};
+
+// The view of a check: nullopt result = an open fireplace.
+En13384visning en13384_visning(const std::optional<en13384::Resultat>& resultat);
+
+// The check of the program's case after a successful DIN calculation, as the
+// window shows it; nullopt when the check could not be made (its message was
+// shown). An open fireplace gives the view with its text.
+std::optional<En13384visning> en13384_visning(const Program& program);
+
+} // namespace korvadis

@@ -1,0 +1,119 @@
+#include "dialogs/en13384inddata.h"
+
+#include "app/tekster.h"
+#include "case/tal.h"
+#include "dialogs/felthjaelp.h"
+
+namespace korvadis {
+
+namespace {
+
+QString t(const char* standard, int nummer) {
+    return hent_tekst(QString::fromUtf8(standard), nummer);
+}
+
+void saet(Feltstatus& f, const QString& etiket, const QString& enhed) {
+    f.etiket = etiket;
+    f.enhed = enhed;
+}
+
+} // namespace
+
+void En13384last::aktiver() {
+    f_.titel = t("EN 13384-1: laveste varmeydelse", 42050);
+    f_.forklaring = t("0 = ikke angivet", 42058);
+    const QString pa = t("[Pa]", 89080);
+    saet(f_.qn_min, t("Laveste varmeydelse QNmin", 42051), t("[kW]", 89050));
+    saet(f_.massestrom_min, t("Massestrøm ved laveste varmeydelse", 42052), t("[kg/s]", 89070));
+    saet(f_.roggastemp_min, t("Røggastemperatur ved laveste varmeydelse", 42053), t("[°C]", 89030));
+    saet(f_.co2_min, t("CO2 ved laveste varmeydelse", 42054), t("[%]", 89060));
+    saet(f_.pw_min, t("Undertryk PW ved laveste varmeydelse", 42055), pa);
+    saet(f_.pb_min, t("Forbrændingsluft PB ved laveste varmeydelse", 42056), pa);
+    saet(f_.pw_max, t("Største tilladte træk PWmax", 42057), pa);
+    f_.afslut = t("OK", 99020);
+}
+
+bool En13384last::interval(QString En13384data::*felt, const Feltstatus& status, const char* lav,
+                           const char* hoej) {
+    return tjek_interval(sag_.en13384.*felt, QString::fromLatin1(lav), QString::fromLatin1(hoej),
+                         status.etiket);
+}
+
+bool En13384last::qn_minExit() {
+    return interval(&En13384data::qn_min, f_.qn_min, "0", "10000");
+}
+bool En13384last::massestrom_minExit() {
+    return interval(&En13384data::massestrom_min, f_.massestrom_min, "0", "10");
+}
+bool En13384last::roggastemp_minExit() {
+    return interval(&En13384data::roggastemp_min, f_.roggastemp_min, "0", "1000");
+}
+bool En13384last::co2_minExit() {
+    return interval(&En13384data::co2_min, f_.co2_min, "0", "20");
+}
+bool En13384last::pw_minExit() {
+    return interval(&En13384data::pw_min, f_.pw_min, "0", "200");
+}
+bool En13384last::pb_minExit() {
+    return interval(&En13384data::pb_min, f_.pb_min, "0", "200");
+}
+bool En13384last::pw_maxExit() {
+    return interval(&En13384data::pw_max, f_.pw_max, "0", "500");
+}
+
+void En13384forud::aktiver() {
+    f_.titel = t("EN 13384-1: drift og vind", 42030);
+    saet(f_.drift, t("Drift", 42031), {});
+    saet(f_.vind, t("Vindforhold ved mundingen", 42034), {});
+    saet(f_.taghaeldning, t("Taghældning", 42042), t("[°]", 42047));
+    drift.poster = {t("Tør", 42032), t("Våd (kondenserende)", 42033)};
+    drift.vaelg(sag_.en13384.drift);
+    vind.poster = {t("Ikke ugunstigt (0 Pa)", 42035), t("Ugunstigt, inde i landet (25 Pa)", 42036),
+                   t("Ugunstigt, kystnært (40 Pa)", 42037)};
+    vind.vaelg(sag_.en13384.vind);
+    f_.spoergsmaal = t("Mundingens placering", 42039);
+    f_.svar = {t("Mere end 40 cm over kippen", 42040),
+               t("Mere end 2,30 m vandret fra tagfladen", 42041),
+               t("Munding og luftindtag på samme side af kippen", 42043),
+               t("Under 1 m vandret fra kippen", 42044),
+               t("Bygning inden for 15 m, over 30° bred og over 10° høj", 42045),
+               t("Under 20 km fra kysten", 42046)};
+    f_.bestem = t("Bestem vindforhold", 42038);
+    f_.afslut = t("OK", 99020);
+}
+
+void En13384forud::driftChange() {
+    if (drift.har_valg()) {
+        sag_.en13384.drift = drift.valgt;
+    }
+}
+
+void En13384forud::vindChange() {
+    if (vind.har_valg()) {
+        sag_.en13384.vind = vind.valgt;
+    }
+}
+
+bool En13384forud::taghaeldningExit() {
+    return tjek_interval(taghaeldning, QStringLiteral("0"), QStringLiteral("90"),
+                         f_.taghaeldning.etiket);
+}
+
+en13384::Tagforhold En13384forud::tagforhold() const {
+    en13384::Tagforhold tf;
+    tf.over_40_cm_over_kip = svar[0];
+    tf.over_2_3_m_fra_tag = svar[1];
+    tf.taghaeldning = tekst_til_tal(taghaeldning);
+    tf.samme_side_som_luftindtag = svar[2];
+    tf.under_1_m_fra_kip = svar[3];
+    tf.nabobygning_ugunstig = svar[4];
+    tf.kystnaert = svar[5];
+    return tf;
+}
+
+void En13384forud::bestemClick() {
+    vind.vaelg(int(en13384::vindforhold(tagforhold())));
+    vindChange();
+}
+
+} // namespace korvadis

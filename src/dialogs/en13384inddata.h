@@ -1,0 +1,93 @@
+#pragma once
+
+// The inputs only EN 13384-1 needs, in two small dialogs: the heat producer's
+// lowest load and greatest draught (opened from the boiler and the stove
+// dialog), and the operation and the wind situation at the mouth (opened from
+// the design conditions), where the roof and neighbour questions decide the
+// situation. Everything but the answers to those questions is kept in the case.
+
+#include "calc/en13384.h"
+#include "case/sag.h"
+#include "dialogs/feltstatus.h"
+
+#include <QString>
+
+#include <array>
+
+namespace korvadis {
+
+class En13384last {
+public:
+    explicit En13384last(Sag& sag) : sag_(sag) {}
+
+    // Looks up every text.
+    void aktiver();
+
+    // Range checks when a field is left, as in the other dialogs. True: the
+    // range message was shown and the field takes the focus again.
+    bool qn_minExit();
+    bool massestrom_minExit();
+    bool roggastemp_minExit();
+    bool co2_minExit();
+    bool pw_minExit();
+    bool pb_minExit();
+    bool pw_maxExit();
+    void AfslutClick() {}
+
+    struct Felter {
+        QString titel;
+        QString forklaring; // what 0 means
+        Feltstatus qn_min, massestrom_min, roggastemp_min, co2_min, pw_min, pb_min, pw_max;
+        QString afslut;
+    };
+    const Felter& felter() const { return f_; }
+    static constexpr int hjaelp_emne = 10;
+
+private:
+    bool interval(QString En13384data::*felt, const Feltstatus& status, const char* lav,
+                  const char* hoej);
+    Sag& sag_;
+    Felter f_;
+};
+
+class En13384forud {
+public:
+    explicit En13384forud(Sag& sag) : sag_(sag) {}
+
+    // Looks up every text and fills the two lists from the case.
+    void aktiver();
+
+    // The lists: their new positions into the case.
+    void driftChange();
+    void vindChange();
+    // The roof slope [°] when it is left.
+    bool taghaeldningExit();
+    // The wind situation that the answers give, into the case and its list.
+    void bestemClick();
+    void AfslutClick() {}
+
+    // The answers, in the order of the tick boxes.
+    std::array<bool, 6> svar{}; // > 40 cm, > 2.30 m, same side, < 1 m, neighbour, coast
+    QString taghaeldning = QStringLiteral("30");
+    Valgliste drift; // dry, wet
+    Valgliste vind;  // not adverse, adverse inland, adverse by the coast
+
+    struct Felter {
+        QString titel;
+        Feltstatus drift, vind, taghaeldning;
+        QString spoergsmaal; // group of the questions
+        std::array<QString, 6> svar;
+        QString bestem, afslut;
+    };
+    const Felter& felter() const { return f_; }
+    static constexpr int hjaelp_emne = 30;
+
+    // The answers as the decision list takes them.
+    en13384::Tagforhold tagforhold() const;
+
+private:
+    Sag& sag_;
+    Felter f_;
+};
+
+} // namespace korvadis

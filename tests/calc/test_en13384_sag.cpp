@@ -1,0 +1,139 @@
+// The EN 13384-1 check of a case: the plant as the DIN calculation read it,
+// with the case's EN inputs.
+
+#include "app/tekster.h"
+#include "calc/beregning.h"
+#include "calc/en13384_sag.h"
+#include "calc/formler.h"
+#include "calc/tabeller.h"
+#include "dialogs/program.h"
+#include "dialogs/referencetabeller.h"
+#include "testanlaeg.h"
+#include "testhjaelp.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <memory>
+
+using namespace korvadis;
+using korvadis::test::BeskedOptager;
+using korvadis::test::MidlertidigMappe;
+
+namespace {
+
+class En13384Sag : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mappe.kopier_data();
+        saet_sprog(QStringLiteral("DK"));
+        program = std::make_unique<Program>();
+        indlaes_referencetabeller(*program);
+    }
+    Sag& sag() { return program->sag; }
+    void beregn() { ASSERT_TRUE(beregning(*program)); }
+
+    MidlertidigMappe mappe;
+    BeskedOptager beskeder;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace
+
+TEST_F(En13384Sag, AnlaeggetSomDinBeregningenLaesteDet) {
+    test::gaskedel_20kw(*program);
+    sag().skorstenen.sektion[0].zone = zone_uopvarmet;
+    sag().skorstenen.sektion[1].zone = zone_ude;
+    beregn();
+    const auto a = en13384_anlaeg(sag(), regnetabeller());
+    ASSERT_TRUE(a);
+    const Arbejdstabel& A = regnetabeller().arbejdstabel;
+    const Sektionstabel& B = regnetabeller().sektionstabel;
+    ASSERT_EQ(a->rogror.size(), 1u);
+    ASSERT_EQ(a->skorsten.size(), 2u);
+    EXPECT_EQ(a->rogror[0].L, 1.5);
+    EXPECT_EQ(a->rogror[0].sum_zeta, 1.2);
+    EXPECT_EQ(a->rogror[0].zone, en13384::Zone::opvarmet);
+    EXPECT_EQ(a->skorsten[0].zone, en13384::Zone::uopvarmet);
+    EXPECT_EQ(a->skorsten[1].zone, en13384::Zone::ude);
+    EXPECT_FALSE(a->skorsten[0].i_det_fri);
+    EXPECT_TRUE(a->skorsten[1].i_det_fri);
+    EXPECT_EQ(a->skorsten[1].sum_zeta, 1.0);
+    EXPECT_EQ(a->skorsten[0].isolans, B(26, 1, 1));
+    EXPECT_EQ(a->skorsten[0].D_a, B(25, 2, 1));
+    EXPECT_EQ(a->skorsten[0].r, 0.001);
+    EXPECT_EQ(a->nominel.m, 0.01021);
+    EXPECT_EQ(a->nominel.t_W, 140);
+    EXPECT_EQ(a->nominel.sigma_CO2, 9.6);
+    EXPECT_EQ(a->nominel.P_W, 19.5);
+    EXPECT_EQ(a->nominel.P_B, 4.0);
+    EXPECT_EQ(a->z, A(35, 1));
+    EXPECT_EQ(a->braendsel.f_R, regnetabeller().braendselsdata.fR());
+    EXPECT_FALSE(a->laveste);
+    EXPECT_EQ(a->P_Wmax, 0);
+    // cp from the fuel's terms is the DIN calculation's cp.
+    const auto& b = a->braendsel;
+    const Braendselsdata& F = regnetabeller().braendselsdata;
+    EXPECT_DOUBLE_EQ(en13384::c_p(100, b.f_c0, b.f_c1, b.f_c2, b.f_c3, 9.6),
+                     varmekapacitet(100, F.fc1(), F.fc2(), F.fc3(), F.fc0(), 9.6));
+}
+
+// The lowest load: its defaults, and a stove without its mass flow.
+TEST_F(En13384Sag, LavesteLast) {
+    test::gaskedel_20kw(*program);
+    En13384data& e = sag().en13384;
+    e.qn_min = QStringLiteral("6");
+    e.co2_min = QStringLiteral("8");
+    beregn();
+    auto a = en13384_anlaeg(sag(), regnetabeller());
+    ASSERT_TRUE(a && a->laveste);
+    // The boiler's mass flow from its heat input at the nominal efficiency.
+    const Braendselsdata& F = regnetabeller().braendselsdata;
+    EXPECT_DOUBLE_EQ(a->laveste->m, (F(6) / 8 + F(7)) * (100 * 6 / 86.3) / 1000);
+    EXPECT_DOUBLE_EQ(a->laveste->t_W, 140.0 * 2 / 3);
+    EXPECT_EQ(a->laveste->sigma_CO2, 8);
+    e.co2_min = QStringLiteral("0");
+    e.massestrom_min = QStringLiteral("0.004");
+    e.roggastemp_min = QStringLiteral("90");
+    a = en13384_anlaeg(sag(), regnetabeller());
+    EXPECT_EQ(a->laveste->m, 0.004);
+    EXPECT_EQ(a->laveste->t_W, 90);
+    EXPECT_EQ(a->laveste->sigma_CO2, 9.6);
+    EXPECT_TRUE(beskeder.beskeder.empty());
+
+    program = std::make_unique<Program>();
+    indlaes_referencetabeller(*program);
+    test::pilleovn(*program);
+    sag().en13384.qn_min = QStringLiteral("3");
+    beregn();
+    EXPECT_FALSE(en13384_kontrol(*program));
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].tekst,
+              QStringLiteral("Røggassens massestrøm ved laveste varmeydelse er ikke angivet."));
+    sag().en13384.massestrom_min = QStringLiteral("0.0025");
+    const auto r = en13384_kontrol(*program);
+    ASSERT_TRUE(r && r->laveste);
+    EXPECT_LT(r->laveste->t_ob, r->nominel.t_ob);
+}
+
+// EN gives no rule for an open fireplace; and no EN input moves a DIN result.
+TEST_F(En13384Sag, AabenPejsOgDinUaendret) {
+    test::aaben_pejs(*program);
+    beregn();
+    EXPECT_FALSE(en13384_anlaeg(sag(), regnetabeller()));
+    EXPECT_FALSE(en13384_kontrol(*program));
+    EXPECT_TRUE(beskeder.beskeder.empty());
+
+    test::gaskedel_20kw(*program);
+    beregn();
+    const QByteArray foer = mappe.laes(QStringLiteral("result.dat"));
+    En13384data& e = sag().en13384;
+    e = {1, 2, "6", "0.004", "90", "8", "9", "3", "30"};
+    for (Sektion& s : sag().skorstenen.sektion) {
+        s.zone = zone_kedelrum;
+    }
+    beregn();
+    EXPECT_EQ(mappe.laes(QStringLiteral("result.dat")), foer);
+    EXPECT_TRUE(en13384_kontrol(*program));
+}
