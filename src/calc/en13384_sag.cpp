@@ -1,9 +1,8 @@
 #include "calc/en13384_sag.h"
 
-#include "app/besked.h"
-#include "app/tekster.h"
-#include "case/tal.h"
-#include "dialogs/program.h"
+#include "faelles/besked.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 
 #include <QString>
 
@@ -104,8 +103,8 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
     return a;
 }
 
-std::optional<en13384::Resultat> en13384_kontrol(const Program& program) {
-    const std::optional<en13384::Anlaeg> a = en13384_anlaeg(program.sag, regnetabeller());
+std::optional<en13384::Resultat> en13384_kontrol(const Sag& sag, const Regnetabeller& tabeller) {
+    const std::optional<en13384::Anlaeg> a = en13384_anlaeg(sag, tabeller);
     if (!a) {
         return std::nullopt;
     }

@@ -14,8 +14,6 @@
 
 namespace korvadis {
 
-class Program;
-
 // Text numbers of the check's messages (caption: 99130 "Fejl").
 namespace en13384tekst {
 constexpr int titel = 42000;
@@ -33,9 +31,8 @@ constexpr int aaben_pejs = 42003;
 // load's mass flow can be found neither way (after showing why).
 std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabeller& tabeller);
 
-// The check on the program's case after its DIN calculation (the tables of
-// regnetabeller()). nullopt for an open fireplace, and, after its message,
-// when the plant cannot be checked.
-std::optional<en13384::Resultat> en13384_kontrol(const Program& program);
+// The check of a case after its DIN calculation filled the tables. nullopt for
+// an open fireplace, and, after its message, when the plant cannot be checked.
+std::optional<en13384::Resultat> en13384_kontrol(const Sag& sag, const Regnetabeller& tabeller);
 
 } // namespace korvadis

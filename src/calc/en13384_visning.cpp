@@ -1,12 +1,11 @@
 #include "calc/en13384_visning.h"
 
-#include "app/datalinje.h"
-#include "app/tekster.h"
 #include "calc/anlaegsbillede.h"
 #include "calc/en13384_sag.h"
 #include "case/sag.h"
-#include "case/tal.h"
-#include "dialogs/program.h"
+#include "faelles/datalinje.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 
 namespace korvadis {
 
@@ -93,11 +92,11 @@ En13384visning en13384_visning(const std::optional<en13384::Resultat>& r) {
     return v;
 }
 
-std::optional<En13384visning> en13384_visning(const Program& program) {
-    if (program.sag.varmegiverart == pejs) {
+std::optional<En13384visning> en13384_visning(const Sag& sag, const Regnetabeller& tabeller) {
+    if (sag.varmegiverart == pejs) {
         return en13384_visning(std::optional<en13384::Resultat>{});
     }
-    const auto r = en13384_kontrol(program);
+    const auto r = en13384_kontrol(sag, tabeller);
     if (!r) {
         return std::nullopt;
     }

@@ -5,6 +5,8 @@
 // runs with the values they rest on.
 
 #include "calc/en13384.h"
+#include "calc/tabeller.h"
+#include "case/sag.h"
 
 #include <QColor>
 #include <QString>
@@ -14,8 +16,6 @@
 #include <vector>
 
 namespace korvadis {
-
-class Program;
 
 struct En13384linje {
     QString tekst;
@@ -34,9 +34,9 @@ struct En13384visning {
 // The view of a check: nullopt result = an open fireplace.
 En13384visning en13384_visning(const std::optional<en13384::Resultat>& resultat);
 
-// The check of the program's case after a successful DIN calculation, as the
+// The check of a case after a successful DIN calculation, as the
 // window shows it; nullopt when the check could not be made (its message was
 // shown). An open fireplace gives the view with its text.
-std::optional<En13384visning> en13384_visning(const Program& program);
+std::optional<En13384visning> en13384_visning(const Sag& sag, const Regnetabeller& tabeller);
 
 } // namespace korvadis

@@ -1,8 +1,8 @@
 #include "dialogs/en13384inddata.h"
 
-#include "app/tekster.h"
-#include "case/tal.h"
-#include "dialogs/felthjaelp.h"
+#include "faelles/felthjaelp.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 
 namespace korvadis {
 

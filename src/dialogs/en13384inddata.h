@@ -8,7 +8,7 @@
 
 #include "calc/en13384.h"
 #include "case/sag.h"
-#include "dialogs/feltstatus.h"
+#include "faelles/feltstatus.h"
 
 #include <QString>
 

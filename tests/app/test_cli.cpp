@@ -342,7 +342,7 @@ TEST_F(Cli, En13384MedJson) {
     Program program;
     indlaes_referencetabeller(program);
     ASSERT_TRUE(indlaes_sag(program, sag));
-    const auto r = en13384_kontrol(program);
+    const auto r = en13384_kontrol(program.sag, program.tabeller);
     ASSERT_TRUE(r && r->laveste);
     const std::pair<const char*, const en13384::Lastresultat*> laster[] = {
         {"nominal", &r->nominel}, {"lowest", &*r->laveste}};

@@ -1,13 +1,13 @@
 // The EN 13384-1 check of a case: the plant as the DIN calculation read it,
 // with the case's EN inputs.
 
-#include "app/tekster.h"
+#include "app/program.h"
 #include "calc/beregning.h"
 #include "calc/en13384_sag.h"
 #include "calc/formler.h"
 #include "calc/tabeller.h"
-#include "dialogs/program.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/tekster.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
 
@@ -32,7 +32,8 @@ protected:
         indlaes_referencetabeller(*program);
     }
     Sag& sag() { return program->sag; }
-    void beregn() { ASSERT_TRUE(beregning(*program)); }
+    void beregn() { ASSERT_TRUE(beregning(program->sag, program->tabeller)); }
+    const Regnetabeller& tabeller() const { return program->tabeller; }
 
     MidlertidigMappe mappe;
     BeskedOptager beskeder;
@@ -46,10 +47,10 @@ TEST_F(En13384Sag, AnlaeggetSomDinBeregningenLaesteDet) {
     sag().skorstenen.sektion[0].zone = zone_uopvarmet;
     sag().skorstenen.sektion[1].zone = zone_ude;
     beregn();
-    const auto a = en13384_anlaeg(sag(), regnetabeller());
+    const auto a = en13384_anlaeg(sag(), tabeller());
     ASSERT_TRUE(a);
-    const Arbejdstabel& A = regnetabeller().arbejdstabel;
-    const Sektionstabel& B = regnetabeller().sektionstabel;
+    const Arbejdstabel& A = tabeller().arbejdstabel;
+    const Sektionstabel& B = tabeller().sektionstabel;
     ASSERT_EQ(a->rogror.size(), 1u);
     ASSERT_EQ(a->skorsten.size(), 2u);
     EXPECT_EQ(a->rogror[0].L, 1.5);
@@ -69,12 +70,12 @@ TEST_F(En13384Sag, AnlaeggetSomDinBeregningenLaesteDet) {
     EXPECT_EQ(a->nominel.P_W, 19.5);
     EXPECT_EQ(a->nominel.P_B, 4.0);
     EXPECT_EQ(a->z, A(35, 1));
-    EXPECT_EQ(a->braendsel.f_R, regnetabeller().braendselsdata.fR());
+    EXPECT_EQ(a->braendsel.f_R, tabeller().braendselsdata.fR());
     EXPECT_FALSE(a->laveste);
     EXPECT_EQ(a->P_Wmax, 0);
     // cp from the fuel's terms is the DIN calculation's cp.
     const auto& b = a->braendsel;
-    const Braendselsdata& F = regnetabeller().braendselsdata;
+    const Braendselsdata& F = tabeller().braendselsdata;
     EXPECT_DOUBLE_EQ(en13384::c_p(100, b.f_c0, b.f_c1, b.f_c2, b.f_c3, 9.6),
                      varmekapacitet(100, F.fc1(), F.fc2(), F.fc3(), F.fc0(), 9.6));
 }
@@ -86,17 +87,17 @@ TEST_F(En13384Sag, LavesteLast) {
     e.qn_min = QStringLiteral("6");
     e.co2_min = QStringLiteral("8");
     beregn();
-    auto a = en13384_anlaeg(sag(), regnetabeller());
+    auto a = en13384_anlaeg(sag(), tabeller());
     ASSERT_TRUE(a && a->laveste);
     // The boiler's mass flow from its heat input at the nominal efficiency.
-    const Braendselsdata& F = regnetabeller().braendselsdata;
+    const Braendselsdata& F = tabeller().braendselsdata;
     EXPECT_DOUBLE_EQ(a->laveste->m, (F(6) / 8 + F(7)) * (100 * 6 / 86.3) / 1000);
     EXPECT_DOUBLE_EQ(a->laveste->t_W, 140.0 * 2 / 3);
     EXPECT_EQ(a->laveste->sigma_CO2, 8);
     e.co2_min = QStringLiteral("0");
     e.massestrom_min = QStringLiteral("0.004");
     e.roggastemp_min = QStringLiteral("90");
-    a = en13384_anlaeg(sag(), regnetabeller());
+    a = en13384_anlaeg(sag(), tabeller());
     EXPECT_EQ(a->laveste->m, 0.004);
     EXPECT_EQ(a->laveste->t_W, 90);
     EXPECT_EQ(a->laveste->sigma_CO2, 9.6);
@@ -107,12 +108,12 @@ TEST_F(En13384Sag, LavesteLast) {
     test::pilleovn(*program);
     sag().en13384.qn_min = QStringLiteral("3");
     beregn();
-    EXPECT_FALSE(en13384_kontrol(*program));
+    EXPECT_FALSE(en13384_kontrol(sag(), tabeller()));
     ASSERT_EQ(beskeder.beskeder.size(), 1u);
     EXPECT_EQ(beskeder.beskeder[0].tekst,
               QStringLiteral("Røggassens massestrøm ved laveste varmeydelse er ikke angivet."));
     sag().en13384.massestrom_min = QStringLiteral("0.0025");
-    const auto r = en13384_kontrol(*program);
+    const auto r = en13384_kontrol(sag(), tabeller());
     ASSERT_TRUE(r && r->laveste);
     EXPECT_LT(r->laveste->t_ob, r->nominel.t_ob);
 }
@@ -121,8 +122,8 @@ TEST_F(En13384Sag, LavesteLast) {
 TEST_F(En13384Sag, AabenPejsOgDinUaendret) {
     test::aaben_pejs(*program);
     beregn();
-    EXPECT_FALSE(en13384_anlaeg(sag(), regnetabeller()));
-    EXPECT_FALSE(en13384_kontrol(*program));
+    EXPECT_FALSE(en13384_anlaeg(sag(), tabeller()));
+    EXPECT_FALSE(en13384_kontrol(sag(), tabeller()));
     EXPECT_TRUE(beskeder.beskeder.empty());
 
     test::gaskedel_20kw(*program);
@@ -135,5 +136,5 @@ TEST_F(En13384Sag, AabenPejsOgDinUaendret) {
     }
     beregn();
     EXPECT_EQ(mappe.laes(QStringLiteral("result.dat")), foer);
-    EXPECT_TRUE(en13384_kontrol(*program));
+    EXPECT_TRUE(en13384_kontrol(sag(), tabeller()));
 }

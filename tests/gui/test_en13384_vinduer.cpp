@@ -1,13 +1,13 @@
 // The EN 13384-1 input windows, reached as a user reaches them: from the
 // boiler, stove and design-conditions dialogs by their "EN 13384-1..." button.
 
-#include "app/tekster.h"
-#include "app/vinduer/felter.h"
+#include "app/program.h"
 #include "calc/testanlaeg.h"
-#include "dialogs/program.h"
 #include "dialogs/vinduer/rogforud_vindue.h"
 #include "dialogs/vinduer/rogkedel_vindue.h"
 #include "dialogs/vinduer/rogpejs_vindue.h"
+#include "faelles/tekster.h"
+#include "faelles/vinduer/felter.h"
 #include "gui_hjaelp.h"
 #include "testhjaelp.h"
 

@@ -9,9 +9,9 @@
 #include "calc/en13384_sag.h"
 #include "calc/tabeller.h"
 #include "calc/testanlaeg.h"
-#include "faelles/tal.h"
 #include "dialogs/referencetabeller.h"
 #include "faelles/besked.h"
+#include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "faelles/vinduer/felter.h"
 #include "gui_hjaelp.h"
@@ -351,7 +351,7 @@ TEST_F(RogbeskVinduet, En13384VisesMedKravOgKoersler) {
     });
     klik(knap("en13384"));
     EXPECT_TRUE(program->sag.beregning_gyldig);
-    const auto r = en13384_kontrol(*program);
+    const auto r = en13384_kontrol(program->sag, program->tabeller);
     ASSERT_TRUE(r && r->laveste);
     ASSERT_EQ(tekster.size(), 10);
     EXPECT_EQ(tekster[0], QStringLiteral("Nominel varmeydelse"));

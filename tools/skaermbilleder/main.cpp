@@ -17,13 +17,13 @@
 #include "app/program.h"
 #include "app/sagskommandoer.h"
 #include "app/vinduer/applikation.h"
+#include "app/vinduer/en13384_vindue.h"
 #include "app/vinduer/hjaelpevindue.h"
 #include "app/vinduer/inddatavinduer.h"
 #include "app/vinduer/rapportvisning.h"
 #include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
 #include "app/vinduer/sektionsvinduer.h"
-#include "app/vinduer/en13384_vindue.h"
 #include "calc/en13384_visning.h"
 #include "case/sagsfil.h"
 #include "dialogs/referencetabeller.h"
@@ -190,7 +190,7 @@ void beskrivelse_beregnet(Optager& o, Program& program, const QString& variant) 
 
 // The EN 13384-1 check of the example, as its button shows it.
 void en13384_vist(Optager& o, Program& program, const QString& variant) {
-    const std::optional<En13384visning> v = en13384_visning(program);
+    const std::optional<En13384visning> v = en13384_visning(program.sag, program.tabeller);
     if (!v) {
         o.fejl(QStringLiteral("EN 13384-1 failed: ") + variant);
         return;

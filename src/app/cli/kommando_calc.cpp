@@ -1,12 +1,14 @@
 // "calc": the case loaded as "Hent sag" does (which ends with the
 // calculation); the five checks and the operating point handed to the fan
-// selection on standard output, as text or as a JSON document.
+// selection on standard output, as text or as a JSON document; with --en the
+// EN 13384-1 check of the same plant after them.
 
 #include "app/cli/kommando.h"
 #include "app/program.h"
 #include "app/sagskommandoer.h"
 #include "calc/beregning.h"
 #include "calc/celler.h"
+#include "calc/en13384_sag.h"
 #include "faelles/tal.h"
 
 namespace korvadis::cli {
@@ -63,21 +65,105 @@ void skriv_resume(const Program& program) {
     skriv_ud(stdout, ud);
 }
 
+// The four requirements of a load, by the names the command line shows.
+struct Enkrav {
+    const char* navn;
+    en13384::Krav en13384::Lastresultat::*krav;
+};
+constexpr Enkrav enkrav[] = {
+    {"PZ-PZe", &en13384::Lastresultat::PZ_PZe},
+    {"PZ-PB", &en13384::Lastresultat::PZ_PB},
+    {"PZemax-PZmax", &en13384::Lastresultat::PZemax_PZmax},
+    {"Tiob-Tig", &en13384::Lastresultat::Tiob_Tig},
+};
+
+QJsonObject en_last_json(const en13384::Lastresultat& l) {
+    QJsonObject o{{QStringLiteral("pz"), l.P_Z},         {QStringLiteral("pze"), l.P_Ze},
+                  {QStringLiteral("pb"), l.P_B},         {QStringLiteral("pzmax"), l.P_Zmax},
+                  {QStringLiteral("pzemax"), l.P_Zemax}, {QStringLiteral("tob"), l.t_ob},
+                  {QStringLiteral("tiob"), l.t_iob},     {QStringLiteral("tig"), l.t_ig}};
+    QJsonObject checks;
+    for (const Enkrav& k : enkrav) {
+        const en13384::Krav& krav = l.*k.krav;
+        if (krav.gaelder) {
+            checks[QString::fromLatin1(k.navn)] = QJsonObject{
+                {QStringLiteral("value"), krav.vaerdi}, {QStringLiteral("met"), krav.opfyldt}};
+        }
+    }
+    o[QStringLiteral("checks")] = checks;
+    return o;
+}
+
+QJsonValue en_json(const std::optional<en13384::Resultat>& r) {
+    if (!r) {
+        return QJsonValue::Null;
+    }
+    QJsonObject o{{QStringLiteral("nominal"), en_last_json(r->nominel)}};
+    if (r->laveste) {
+        o[QStringLiteral("lowest")] = en_last_json(*r->laveste);
+    }
+    return o;
+}
+
+void skriv_en_resume(const std::optional<en13384::Resultat>& r) {
+    QString ud = QStringLiteral("EN 13384-1\n");
+    if (!r) {
+        skriv_ud(stdout, ud + QStringLiteral("-\n"));
+        return;
+    }
+    auto last = [&ud](const char* navn, const en13384::Lastresultat& l) {
+        ud += QString::fromLatin1(navn) + u'\n';
+        for (const Enkrav& k : enkrav) {
+            const en13384::Krav& krav = l.*k.krav;
+            if (krav.gaelder) {
+                ud += QStringLiteral("  %1 %2  %3\n")
+                          .arg(QString::fromLatin1(k.navn), -15)
+                          .arg(tal_til_tekst(krav.vaerdi, 2), 9)
+                          .arg(krav.opfyldt ? QStringLiteral("opfyldt")
+                                            : QStringLiteral("ikke opfyldt"));
+            }
+        }
+        ud += QStringLiteral("  %1 %2  °C\n")
+                  .arg(QStringLiteral("Tob"), -15)
+                  .arg(tal_til_tekst(l.t_ob, 1), 9);
+    };
+    last("nominal", r->nominel);
+    if (r->laveste) {
+        last("lowest", *r->laveste);
+    }
+    skriv_ud(stdout, ud);
+}
+
 } // namespace
 
 int koer_calc(const Valg& v, Program& program) {
     const bool ok = indlaes_sag(program, v.fil);
+    const bool en = v.har("--en");
+    // The EN check rests on the tables of a DIN calculation that ran through.
+    const std::optional<en13384::Resultat> resultat =
+        en && ok ? en13384_kontrol(program.sag, program.tabeller) : std::nullopt;
     if (v.har("--json")) {
-        skriv_json(som_json(ok, program));
+        QJsonObject o = som_json(ok, program);
+        if (en) {
+            o[QStringLiteral("en")] = en_json(resultat);
+        }
+        skriv_json(o);
     } else if (ok) {
         skriv_resume(program);
+        if (en) {
+            skriv_en_resume(resultat);
+        }
     }
     return ok ? koert : afvist;
 }
 
 void calc_ved_fejl(const Valg& v, const Program& program) {
     if (v.har("--json")) {
-        skriv_json(som_json(false, program));
+        QJsonObject o = som_json(false, program);
+        if (v.har("--en")) {
+            o[QStringLiteral("en")] = QJsonValue::Null;
+        }
+        skriv_json(o);
     }
 }
 

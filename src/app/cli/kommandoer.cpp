@@ -8,11 +8,12 @@ using Art = Tilvalg::Art;
 const std::vector<Kommando>& kommandoer() {
     static const std::vector<Kommando> tabel = {
         {"calc",
-         "calc CASE [--workdir DIR] [--lang CODE] [--json]",
+         "calc CASE [--workdir DIR] [--lang CODE] [--en] [--json]",
          "loads CASE in the working folder DIR (default: the current one) as\n"
          "\"Hent sag\" does, calculates it and writes result.dat there; prints\n"
-         "the DIN 4705 checks and the operating point handed to fan selection",
-         {{"--lang", Art::tekst}, {"--json", Art::flag}},
+         "the DIN 4705 checks and the operating point handed to fan selection;\n"
+         "--en adds the EN 13384-1 check (nominal and lowest heat output)",
+         {{"--lang", Art::tekst}, {"--en", Art::flag}, {"--json", Art::flag}},
          koer_calc,
          calc_ved_fejl},
         {"picture",

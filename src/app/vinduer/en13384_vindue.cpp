@@ -1,7 +1,7 @@
-#include "calc/vinduer/en13384_vindue.h"
+#include "app/vinduer/en13384_vindue.h"
 
-#include "app/tekster.h"
 #include "calc/anlaegsbillede.h"
+#include "faelles/tekster.h"
 
 #include <QFont>
 #include <QHBoxLayout>

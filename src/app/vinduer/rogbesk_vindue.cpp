@@ -1,12 +1,12 @@
 #include "app/vinduer/rogbesk_vindue.h"
 
 #include "app/program.h"
+#include "app/vinduer/en13384_vindue.h"
 #include "calc/anlaegsbillede.h"
+#include "calc/en13384_visning.h"
 #include "calc/tabeller.h"
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
-#include "app/vinduer/en13384_vindue.h"
-#include "calc/en13384_visning.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "dialogs/vinduer/en13384_vinduer.h"
 
-#include "app/vinduer/felter.h"
-#include "dialogs/vinduer/feltvisning.h"
+#include "faelles/vinduer/felter.h"
+#include "faelles/vinduer/feltvisning.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "dialogs/vinduer/rogforud_vindue.h"
 
 #include "dialogs/indtastning.h"
+#include "dialogs/vinduer/en13384_vinduer.h"
 #include "faelles/hjaelp.h"
+#include "faelles/tekster.h"
 #include "faelles/vinduer/felter.h"
 #include "faelles/vinduer/feltvisning.h"
-#include "dialogs/vinduer/en13384_vinduer.h"
-#include "faelles/tekster.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -2,10 +2,10 @@
 
 #include "dialogs/indtastning.h"
 #include "dialogs/vinduer/en13384_vinduer.h"
-#include "faelles/tekster.h"
 #include "dialogs/vinduer/pejsbillede_vindue.h"
 #include "faelles/fejl.h"
 #include "faelles/hjaelp.h"
+#include "faelles/tekster.h"
 #include "faelles/vinduer/felter.h"
 #include "faelles/vinduer/feltvisning.h"
 #include "faelles/vinduer/vinduer.h"
