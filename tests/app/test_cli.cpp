@@ -313,6 +313,7 @@ TEST_F(Cli, SoegningSomDialogenKoererDen) {
     for (const QStringList& a : forkerte) {
         EXPECT_EQ(koer(a).status, 2) << a.join(u' ').toStdString();
     }
+}
 
 // --en: the DIN output as before plus the EN check, in the process's own
 // numbers; the lowest load only when given, PZemax-PZmax only with PWmax, and
