@@ -85,8 +85,9 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
         en13384::Last l;
         l.sigma_CO2 = tal(e.co2_min) > 0.0 ? tal(e.co2_min) : a.nominel.sigma_CO2;
         l.t_W = tal(e.roggastemp_min) != 0.0 ? tal(e.roggastemp_min) : 2.0 / 3.0 * a.nominel.t_W;
-        l.P_W = tal(e.pw_min);
-        l.P_B = tal(e.pb_min);
+        // "0" is "not given" in these fields as in the others of the lowest load.
+        l.P_W = tal(e.pw_min) != 0.0 ? tal(e.pw_min) : a.nominel.P_W;
+        l.P_B = tal(e.pb_min) != 0.0 ? tal(e.pb_min) : a.nominel.P_B;
         l.m = tal(e.massestrom_min);
         const double vgrad = tal(sag.rogvarmegiver.vgrad);
         if (!(l.m > 0.0) && sag.varmegiverart == kedel && vgrad > 0.0) {

@@ -26,8 +26,8 @@ constexpr int aaben_pejs = 42003;
 // calculation. The lowest load is there when its heat output reads above 0;
 // its mass flow is the given one or, for a boiler, the one of its heat input
 // (at the nominal efficiency and the lowest load's CO2); its flue-gas
-// temperature, when 0, two thirds of the nominal one, its CO2, when 0, the
-// nominal one. Returns nullopt for an open fireplace, and when the lowest
+// temperature, when 0, two thirds of the nominal one; its CO2, PW and PB,
+// when 0, the nominal ones. Returns nullopt for an open fireplace, and when the lowest
 // load's mass flow can be found neither way (after showing why).
 std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabeller& tabeller);
 

@@ -94,10 +94,16 @@ TEST_F(En13384Sag, LavesteLast) {
     EXPECT_DOUBLE_EQ(a->laveste->m, (F(6) / 8 + F(7)) * (100 * 6 / 86.3) / 1000);
     EXPECT_DOUBLE_EQ(a->laveste->t_W, 140.0 * 2 / 3);
     EXPECT_EQ(a->laveste->sigma_CO2, 8);
+    EXPECT_EQ(a->laveste->P_W, 19.5);
+    EXPECT_EQ(a->laveste->P_B, 4.0);
     e.co2_min = QStringLiteral("0");
     e.massestrom_min = QStringLiteral("0.004");
     e.roggastemp_min = QStringLiteral("90");
+    e.pw_min = QStringLiteral("8");
+    e.pb_min = QStringLiteral("3");
     a = en13384_anlaeg(sag(), tabeller());
+    EXPECT_EQ(a->laveste->P_W, 8);
+    EXPECT_EQ(a->laveste->P_B, 3);
     EXPECT_EQ(a->laveste->m, 0.004);
     EXPECT_EQ(a->laveste->t_W, 90);
     EXPECT_EQ(a->laveste->sigma_CO2, 9.6);
