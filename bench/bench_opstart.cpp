@@ -1,5 +1,6 @@
 // Time from nothing to an idle main window: the program state with its dialog
-// logic, every window, the progress bar run and the reference tables loaded.
+// logic, every window, the progress bar run and the reference tables loaded;
+// beside it the smallest main window, the baseline of the ratio.
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset).
 
 #include "app/program.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMainWindow>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -41,6 +43,19 @@ void BM_opstart(benchmark::State& state) {
     QDir::setCurrent(gammel);
 }
 BENCHMARK(BM_opstart)->Unit(benchmark::kMillisecond);
+
+// The baseline: the smallest main window shown until it is idle.
+void BM_minimalt_hovedvindue(benchmark::State& state) {
+    for (auto _ : state) {
+        QMainWindow vindue;
+        vindue.setWindowTitle(QStringLiteral("KORVADIS"));
+        vindue.resize(440, 320);
+        vindue.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(vindue.isVisible());
+    }
+}
+BENCHMARK(BM_minimalt_hovedvindue)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
