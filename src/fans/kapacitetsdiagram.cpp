@@ -28,7 +28,8 @@ double kurvepunkt_x(const FundenRogsuger& r, int i) {
 
 } // namespace
 
-Diagramgrundlag diagramgrundlag(const Produktvalg& valg, int aktuel) {
+Diagramgrundlag diagramgrundlag(const Produktvalg& valg, int aktuel,
+                                const Regnetabeller& tabeller) {
     Diagramgrundlag g;
     const Driftspunkt d = valg.driftspunkt();
     g.mstrom = valg.produktfelter().mstrom;
@@ -39,7 +40,8 @@ Diagramgrundlag diagramgrundlag(const Produktvalg& valg, int aktuel) {
     g.fundne = valg.fundne_rogsugere();
     g.navne = valg.produktfelter().rogsugertype.poster;
     g.aktuel = aktuel;
-    g.massefylde = regnetabeller().arbejdstabel(77, 1);
+    // Row 77: the flue-gas density of the last chimney section [kg/m3].
+    g.massefylde = tabeller.arbejdstabel(77, 1);
     return g;
 }
 

@@ -4,6 +4,7 @@
 // characteristic, the chosen fan's density-corrected curve and those of every
 // other fan the last search found, with legend and operating values.
 
+#include "calc/tabeller.h"
 #include "fans/plot.h"
 #include "fans/rogsugersoegning.h"
 
@@ -32,7 +33,7 @@ struct Diagramgrundlag {
 
 // What the selection shows now, with fan entry aktuel as the current one.
 // The density is the top chimney section's of the last calculation.
-Diagramgrundlag diagramgrundlag(const Produktvalg& valg, int aktuel);
+Diagramgrundlag diagramgrundlag(const Produktvalg& valg, int aktuel, const Regnetabeller& tabeller);
 
 // The axis ranges for the found fans' curve points (0..1000 m3/h and 0..100 Pa
 // when none was found).

@@ -5,7 +5,8 @@
 
 namespace korvadis {
 
-Kurvevisning::Kurvevisning(Produktvalg& valg) : valg_(valg) {}
+Kurvevisning::Kurvevisning(Produktvalg& valg, const Regnetabeller& tabeller)
+    : valg_(valg), tabeller_(tabeller) {}
 
 void Kurvevisning::FormActivate() {
     auto t = [](int nr, const char* standard) {
@@ -24,7 +25,8 @@ void Kurvevisning::FormActivate() {
 }
 
 void Kurvevisning::tegn() {
-    kurve_ = tegn_kapacitetsdiagram(diagramgrundlag(valg_, kurvenavne.valgt), stoerrelse_);
+    kurve_ =
+        tegn_kapacitetsdiagram(diagramgrundlag(valg_, kurvenavne.valgt, tabeller_), stoerrelse_);
 }
 
 void Kurvevisning::kurvenavneChange() {

@@ -3,6 +3,7 @@
 // The curve window's logic: the found fans' list, the drawn capacity diagram,
 // and choosing another fan from it.
 
+#include "calc/tabeller.h"
 #include "case/sag.h"
 #include "dialogs/feltstatus.h"
 #include "fans/kapacitetsdiagram.h"
@@ -17,7 +18,8 @@ class Produktvalg;
 
 class Kurvevisning {
 public:
-    explicit Kurvevisning(Produktvalg& valg);
+    // The tables of the last calculation give the flue-gas density shown.
+    Kurvevisning(Produktvalg& valg, const Regnetabeller& tabeller);
 
     // Each time the window is shown: texts, the selection's fan list with its
     // chosen entry, the diagram.
@@ -48,6 +50,7 @@ public:
 
 private:
     Produktvalg& valg_;
+    const Regnetabeller& tabeller_;
     QSize stoerrelse_ = diagramstoerrelse;
     QImage kurve_;
     Tekster tekster_;
