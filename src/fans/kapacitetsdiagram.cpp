@@ -15,10 +15,6 @@ namespace korvadis {
 
 namespace {
 
-QString tekst(int nr, const char* standard) {
-    return hent_tekst(QString::fromUtf8(standard), nr);
-}
-
 const QColor roed(255, 0, 0);
 const QColor groen(0, 128, 0);
 
@@ -83,8 +79,8 @@ QImage tegn_kapacitetsdiagram(const Diagramgrundlag& g, QSize stoerrelse) {
     plot.markoer(1.1 * xmax, 0.5 * ymax, r);
     plot.saet_skrift(8);
     plot.tekst(1.12 * xmax, 0.5 * ymax,
-               g.spjaeld ? tekst(6036, "Arbejdspunkt incl. TVR-spjæld")
-                         : tekst(6032, "Arbejdspunkt"));
+               g.spjaeld ? hent_tekst("Arbejdspunkt incl. TVR-spjæld", 6036)
+                         : hent_tekst("Arbejdspunkt", 6032));
 
     // Plant characteristic p = k Q², up to where it leaves the plot area.
     plot.saet_pen(roed, 2);
@@ -106,20 +102,20 @@ QImage tegn_kapacitetsdiagram(const Diagramgrundlag& g, QSize stoerrelse) {
     // Legend.
     plot.saet_skrift(8);
     plot.linje(1.05 * xmax, 0.8 * ymax, 1.1 * xmax, 0.8 * ymax);
-    plot.tekst(1.12 * xmax, 0.8 * ymax, tekst(6003, "Anlægskarakteristik"));
+    plot.tekst(1.12 * xmax, 0.8 * ymax, hent_tekst("Anlægskarakteristik", 6003));
     plot.saet_pen(groen, 2);
     plot.linje(1.05 * xmax, 0.7 * ymax, 1.1 * xmax, 0.7 * ymax);
-    plot.tekst(1.12 * xmax, 0.7 * ymax, tekst(6004, "Aktuel røgsuger"));
+    plot.tekst(1.12 * xmax, 0.7 * ymax, hent_tekst("Aktuel røgsuger", 6004));
     plot.saet_pen(Qt::black, 1, Qt::DotLine);
     plot.linje(1.05 * xmax, 0.6 * ymax, 1.1 * xmax, 0.6 * ymax);
-    plot.tekst(1.12 * xmax, 0.6 * ymax, tekst(6005, "Øvrige mulige røgsugere"));
+    plot.tekst(1.12 * xmax, 0.6 * ymax, hent_tekst("Øvrige mulige røgsugere", 6005));
     plot.saet_pen(Qt::black, 1);
 
     // Title.
     plot.saet_skrift(20);
-    plot.tekst(0.1 * xmax, 1.5 * ymax, tekst(6000, "Kapacitetsdiagram"));
+    plot.tekst(0.1 * xmax, 1.5 * ymax, hent_tekst("Kapacitetsdiagram", 6000));
     plot.saet_skrift(10);
-    plot.tekst(0.1 * xmax, 1.3 * ymax, tekst(6031, "For røgsuger : "));
+    plot.tekst(0.1 * xmax, 1.3 * ymax, hent_tekst("For røgsuger : ", 6031));
 
     // Operating values.
     plot.saet_skrift(8);
@@ -127,16 +123,16 @@ QImage tegn_kapacitetsdiagram(const Diagramgrundlag& g, QSize stoerrelse) {
         plot.tekst(1.12 * xmax, y * ymax, etiket);
         plot.tekst(1.5 * xmax, y * ymax, v);
     };
-    vaerdi(0.4, tekst(6010, "Luftmængde    [m3/h]"), g.mstrom);
-    vaerdi(0.3, tekst(6020, "Tryk          [Pa]  "), tal_til_tekst(g.tryk, 0));
-    vaerdi(0.2, tekst(6033, "Røgtemperatur [°C]"), g.temperatur);
+    vaerdi(0.4, hent_tekst("Luftmængde    [m3/h]", 6010), g.mstrom);
+    vaerdi(0.3, hent_tekst("Tryk          [Pa]  ", 6020), tal_til_tekst(g.tryk, 0));
+    vaerdi(0.2, hent_tekst("Røgtemperatur [°C]", 6033), g.temperatur);
     if (g.massefylde > 0) {
-        vaerdi(0.1, tekst(6034, "Massefylde    [kg/m3]"), tal_til_tekst(g.massefylde, 3));
+        vaerdi(0.1, hent_tekst("Massefylde    [kg/m3]", 6034), tal_til_tekst(g.massefylde, 3));
     }
 
     plot.saet_pen(Qt::black, 1);
-    plot.floeakse(xmax, akser.flow.trin, ymax, tekst(6010, "Luftmængde [m3/h]"), 8);
-    plot.trykakse(ymax, akser.tryk.trin, xmax, tekst(6020, "Tryk [Pa]"), 8);
+    plot.floeakse(xmax, akser.flow.trin, ymax, hent_tekst("Luftmængde [m3/h]", 6010), 8);
+    plot.trykakse(ymax, akser.tryk.trin, xmax, hent_tekst("Tryk [Pa]", 6020), 8);
 
     // Fan curves: the current one green and named, the others dotted.
     for (int i = 0; i < int(g.fundne.size()); ++i) {

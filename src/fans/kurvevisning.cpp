@@ -9,15 +9,12 @@ Kurvevisning::Kurvevisning(Produktvalg& valg, const Regnetabeller& tabeller)
     : valg_(valg), tabeller_(tabeller) {}
 
 void Kurvevisning::FormActivate() {
-    auto t = [](int nr, const char* standard) {
-        return hent_tekst(QString::fromUtf8(standard), nr);
-    };
-    tekster_.titel = t(6000, "Kapacitetskurve");
-    tekster_.afslut = t(99020, "OK");
-    tekster_.hjaelp = t(99060, "Hjælp");
-    tekster_.udskriv = t(130, "Udskriv");
-    tekster_.printeropsaetning = t(7060, "Printeropsætning");
-    tekster_.kopier = t(7070, "Kopier");
+    tekster_.titel = hent_tekst("Kapacitetskurve", 6000);
+    tekster_.afslut = hent_tekst("OK", 99020);
+    tekster_.hjaelp = hent_tekst("Hjælp", 99060);
+    tekster_.udskriv = hent_tekst("Udskriv", 130);
+    tekster_.printeropsaetning = hent_tekst("Printeropsætning", 7060);
+    tekster_.kopier = hent_tekst("Kopier", 7070);
     const Valgliste& fans = valg_.produktfelter().rogsugertype;
     kurvenavne.poster = fans.poster;
     kurvenavne.vaelg(fans.valgt);

@@ -6,24 +6,28 @@
 
 namespace korvadis {
 
-Akseomraade floeakse_omraade(double maks_flow) {
-    Akseomraade a{1000, 100};
-    for (double graense : {1000.0, 2000.0, 3000.0, 4000.0}) {
-        if (maks_flow > graense) {
-            a = {graense + 1000, 500};
+namespace {
+
+// The first range is `enhed` in steps of foerste_trin; a largest value beyond
+// n enheder (n up to 4) takes n + 1 of them in steps of trin.
+Akseomraade akse(double maks, double enhed, double foerste_trin, double trin) {
+    Akseomraade a{enhed, foerste_trin};
+    for (int n = 1; n <= 4; ++n) {
+        if (maks > n * enhed) {
+            a = {(n + 1) * enhed, trin};
         }
     }
     return a;
 }
 
+} // namespace
+
+Akseomraade floeakse_omraade(double maks_flow) {
+    return akse(maks_flow, 1000, 100, 500);
+}
+
 Akseomraade trykakse_omraade(double maks_tryk) {
-    Akseomraade a{100, 25};
-    for (double graense : {100.0, 200.0, 300.0, 400.0}) {
-        if (maks_tryk > graense) {
-            a = {graense + 100, 50};
-        }
-    }
-    return a;
+    return akse(maks_tryk, 100, 25, 50);
 }
 
 double titel_ved(double slut, double trin, double grense) {

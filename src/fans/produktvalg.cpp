@@ -39,14 +39,10 @@ constexpr std::array<Etiket, antal_kriterier> etiketter{{
     {5145, "Automatiktype"},
 }};
 
-QString tekst(int nr, const char* standard) {
-    return hent_tekst(QString::fromUtf8(standard), nr);
-}
-
 QStringList poster(std::initializer_list<std::pair<int, const char*>> tekstnumre) {
     QStringList l;
     for (const auto& [nr, standard] : tekstnumre) {
-        l << tekst(nr, standard);
+        l << hent_tekst(standard, nr);
     }
     return l;
 }
@@ -94,30 +90,8 @@ Produktvalg::Produktvalg(Sag& sag) : sag_(sag), pv_(sag.produktvalgsprogram) {
 }
 
 Valgliste* Produktvalg::liste(int pos) {
-    switch (pos) {
-    case varmegiver_k:
-        return &pv_.varmegiver;
-    case braendsel_k:
-        return &pv_.braendsel;
-    case aftraek_k:
-        return &pv_.aftraek;
-    case flowkontrol_k:
-        return &pv_.flowkontrol;
-    case flowkontroltilbehor_k:
-        return &pv_.flowkontroltilbehor;
-    case rogsugertype_k:
-        return &pv_.rogsugertype;
-    case rogsugertilbehor_k:
-        return &pv_.rogsugertilbehor;
-    case flangediameter_k:
-        return &pv_.flangediameter;
-    case braendertype_k:
-        return &pv_.braendertype;
-    case automatiktype_k:
-        return &pv_.automatiktype;
-    default:
-        return nullptr;
-    }
+    const auto l = kriterieliste(pos);
+    return l ? &(pv_.*l) : nullptr;
 }
 
 void Produktvalg::aktiver_kriterium(int pos) {
@@ -161,27 +135,28 @@ void Produktvalg::nulstil_efter(int n) {
 }
 
 void Produktvalg::saet_tekster() {
-    tekster_.titel = tekst(5000, "Produktvalgsprogram");
-    tekster_.muligheder = tekst(5010, "Kriterier");
-    tekster_.billedbox = tekst(5020, "Produktinformation");
-    tekster_.overskrift = tekst(5030, "KORVADIS Røgsugere");
-    tekster_.overfort = sag_.beregning_gyldig ? tekst(5040, "Overførte værdier")
-                                              : tekst(5041, "Værdier ved skorstenstop");
-    tekster_.ok = tekst(99020, "OK");
-    tekster_.hjaelp = tekst(99060, "Hjælp");
+    tekster_.titel = hent_tekst("Produktvalgsprogram", 5000);
+    tekster_.muligheder = hent_tekst("Kriterier", 5010);
+    tekster_.billedbox = hent_tekst("Produktinformation", 5020);
+    tekster_.overskrift = hent_tekst("KORVADIS Røgsugere", 5030);
+    tekster_.overfort = sag_.beregning_gyldig ? hent_tekst("Overførte værdier", 5040)
+                                              : hent_tekst("Værdier ved skorstenstop", 5041);
+    tekster_.ok = hent_tekst("OK", 99020);
+    tekster_.hjaelp = hent_tekst("Hjælp", 99060);
     for (int pos = 0; pos < antal_kriterier; ++pos) {
         const Etiket& e = etiketter[std::size_t(pos)];
-        kriterium_[std::size_t(pos)].etiket = tekst(e.nr, e.standard);
-        kriterium_[std::size_t(pos)].enhed = e.enhed_nr ? tekst(e.enhed_nr, e.enhed) : QString();
+        kriterium_[std::size_t(pos)].etiket = hent_tekst(e.standard, e.nr);
+        kriterium_[std::size_t(pos)].enhed =
+            e.enhed_nr ? hent_tekst(e.enhed, e.enhed_nr) : QString();
     }
-    temperatur_.etiket = tekst(5120, "Røgtemperatur");
-    temperatur_.enhed = tekst(89030, "[°C]");
-    mstrom_.etiket = tekst(5130, "Røgmængde");
-    mstrom_.enhed = tekst(89100, "[m3/h]");
-    trykbehov_.etiket = tekst(5140, "Trykbehov");
-    trykbehov_.enhed = tekst(89080, "[Pa]");
-    kapkurver_.tekst = tekst(5400, "Kapa&citetskurve");
-    resultater_.tekst = tekst(5410, "Re&sultater");
+    temperatur_.etiket = hent_tekst("Røgtemperatur", 5120);
+    temperatur_.enhed = hent_tekst("[°C]", 89030);
+    mstrom_.etiket = hent_tekst("Røgmængde", 5130);
+    mstrom_.enhed = hent_tekst("[m3/h]", 89100);
+    trykbehov_.etiket = hent_tekst("Trykbehov", 5140);
+    trykbehov_.enhed = hent_tekst("[Pa]", 89080);
+    kapkurver_.tekst = hent_tekst("Kapa&citetskurve", 5400);
+    resultater_.tekst = hent_tekst("Re&sultater", 5410);
 }
 
 bool Produktvalg::kedel() const {
@@ -453,7 +428,7 @@ void Produktvalg::aendring(int pos) {
 bool Produktvalg::temperaturExit() {
     bool besked = tjek_interval(pv_.temperatur, QStringLiteral("0"), QStringLiteral("500"));
     if (tekst_til_tal(pv_.temperatur) > 250) {
-        vis_besked(tekst(5360, "Temperatur overstiger 250° C."), tekst(99120, "Advarsel"),
+        vis_besked(hent_tekst("Temperatur overstiger 250° C.", 5360), hent_tekst("Advarsel", 99120),
                    BeskedStil::OkStop);
         besked = true;
     }
@@ -555,7 +530,8 @@ void Produktvalg::fyld_rogsugertilbehor() {
     if (tilbehor_.empty()) {
         return;
     }
-    pv_.rogsugertilbehor.poster << tekst(5248, "JOU-montage") << tekst(5250, "Ønskes ikke.");
+    pv_.rogsugertilbehor.poster << hent_tekst("JOU-montage", 5248)
+                                << hent_tekst("Ønskes ikke.", 5250);
     tilbehor_.push_back({0, logobillede});
     tilbehor_.push_back({0, logobillede});
 }

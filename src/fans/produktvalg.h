@@ -40,6 +40,22 @@ inline constexpr std::array<const char*, antal_kriterier> kriterieorden{
     "flangediameter",      "braendertype",   "automatiktype"};
 // The position of a control name; -1 for a name that is no criterion.
 int kriterie_nr(const QString& navn);
+// The list a criterion shows; none for the damper loss (a number field).
+inline constexpr std::array<Valgliste Produktfelter::*, antal_kriterier> kriterielister{
+    &Produktfelter::varmegiver,
+    &Produktfelter::braendsel,
+    &Produktfelter::aftraek,
+    &Produktfelter::flowkontrol,
+    &Produktfelter::flowkontroltilbehor,
+    nullptr,
+    &Produktfelter::rogsugertype,
+    &Produktfelter::rogsugertilbehor,
+    &Produktfelter::flangediameter,
+    &Produktfelter::braendertype,
+    &Produktfelter::automatiktype};
+inline Valgliste Produktfelter::*kriterieliste(int pos) {
+    return pos >= 0 && pos < antal_kriterier ? kriterielister[std::size_t(pos)] : nullptr;
+}
 
 // What stands behind one list entry: its line in a product table (0: none) and
 // its picture file.
