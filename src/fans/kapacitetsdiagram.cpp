@@ -1,8 +1,8 @@
 #include "fans/kapacitetsdiagram.h"
 
-#include "app/tekster.h"
 #include "calc/tabeller.h"
-#include "case/tal.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 #include "fans/produktvalg.h"
 
 #include <QImage>
@@ -131,8 +131,12 @@ QImage tegn_kapacitetsdiagram(const Diagramgrundlag& g, QSize stoerrelse) {
     }
 
     plot.saet_pen(Qt::black, 1);
-    plot.floeakse(xmax, akser.flow.trin, ymax, hent_tekst("Luftmængde [m3/h]", 6010), 8);
-    plot.trykakse(ymax, akser.tryk.trin, xmax, hent_tekst("Tryk [Pa]", 6020), 8);
+    // The axis titles share their texts with the value labels, which are padded
+    // to line up; beside an axis the padding would push the title off the
+    // picture.
+    plot.floeakse(xmax, akser.flow.trin, ymax, hent_tekst("Luftmængde [m3/h]", 6010).simplified(),
+                  8);
+    plot.trykakse(ymax, akser.tryk.trin, xmax, hent_tekst("Tryk [Pa]", 6020).simplified(), 8);
 
     // Fan curves: the current one green and named, the others dotted.
     for (int i = 0; i < int(g.fundne.size()); ++i) {

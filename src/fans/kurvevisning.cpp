@@ -1,6 +1,6 @@
 #include "fans/kurvevisning.h"
 
-#include "app/tekster.h"
+#include "faelles/tekster.h"
 #include "fans/produktvalg.h"
 
 namespace korvadis {

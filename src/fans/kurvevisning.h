@@ -5,7 +5,7 @@
 
 #include "calc/tabeller.h"
 #include "case/sag.h"
-#include "dialogs/feltstatus.h"
+#include "faelles/feltstatus.h"
 #include "fans/kapacitetsdiagram.h"
 
 #include <QImage>

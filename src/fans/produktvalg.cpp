@@ -1,12 +1,12 @@
 #include "fans/produktvalg.h"
 
-#include "app/besked.h"
-#include "app/datalinje.h"
-#include "app/fejl.h"
-#include "app/felttjek.h"
-#include "app/tekster.h"
-#include "case/tal.h"
-#include "dialogs/felthjaelp.h"
+#include "faelles/besked.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/felthjaelp.h"
+#include "faelles/felttjek.h"
+#include "faelles/tal.h"
+#include "faelles/tekster.h"
 #include "fans/produkttabeller.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 // lists (record numbers, pictures) and the found fans live here.
 
 #include "case/sag.h"
-#include "dialogs/feltstatus.h"
+#include "faelles/feltstatus.h"
 #include "fans/rogsugersoegning.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "fans/valgkommando.h"
 
-#include "app/felttjek.h"
-#include "case/tal.h"
+#include "faelles/felttjek.h"
+#include "faelles/tal.h"
 #include "fans/produktvalg.h"
 
 #include <QRegularExpression>

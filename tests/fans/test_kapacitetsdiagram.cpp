@@ -1,5 +1,5 @@
-#include "app/tekster.h"
 #include "calc/tabeller.h"
+#include "faelles/tekster.h"
 #include "fans/kapacitetsdiagram.h"
 #include "fans/kurvevisning.h"
 #include "fans/plot.h"
@@ -114,7 +114,7 @@ TEST(Kapacitetsdiagram, Tegning) {
     ASSERT_FALSE(anvend_valg(valg, QStringLiteral("varmegiver=1 braendsel=1")));
     ASSERT_EQ(valg.fundne_rogsugere().size(), 2u);
 
-    Diagramgrundlag g = diagramgrundlag(valg, 1, regnetabeller());
+    Diagramgrundlag g = diagramgrundlag(valg, 1, Regnetabeller{});
     g.massefylde = 0.85;
     const QImage b = tegn_kapacitetsdiagram(g, diagramstoerrelse);
     b.save(QStringLiteral("/tmp/fans-valg-diagram.png"));
@@ -152,7 +152,8 @@ TEST(Kapacitetsdiagram, Kurvevisning) {
     ASSERT_FALSE(anvend_valg(valg, QStringLiteral("varmegiver=1 braendsel=1")));
     ASSERT_TRUE(valg.kapkurverClick());
     EXPECT_EQ(sag.produktvalgsprogram.rogsugertype.valgt, 0);
-    Kurvevisning k(valg, regnetabeller());
+    const Regnetabeller tabeller;
+    Kurvevisning k(valg, tabeller);
     k.FormActivate();
     EXPECT_EQ(k.kurvenavne.poster, sag.produktvalgsprogram.rogsugertype.poster);
     EXPECT_EQ(k.kurvenavne.valgt, 0);

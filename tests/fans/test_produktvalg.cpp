@@ -1,5 +1,5 @@
-#include "app/tekster.h"
 #include "case/sagsfil.h"
+#include "faelles/tekster.h"
 #include "fans/produktvalg.h"
 #include "fans/valgkommando.h"
 #include "testhjaelp.h"
