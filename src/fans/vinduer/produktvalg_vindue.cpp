@@ -92,7 +92,7 @@ QPixmap billede_til(const QString& fil, QSize plads) {
     return QPixmap::fromImage(s);
 }
 
-constexpr int listebredde = 300;
+constexpr int listebredde = 360;
 
 } // namespace
 
