@@ -1,5 +1,6 @@
 #include "fans/kapacitetsdiagram.h"
 
+#include "calc/celler.h"
 #include "calc/tabeller.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
@@ -36,8 +37,7 @@ Diagramgrundlag diagramgrundlag(const Produktvalg& valg, int aktuel,
     g.fundne = valg.fundne_rogsugere();
     g.navne = valg.produktfelter().rogsugertype.poster;
     g.aktuel = aktuel;
-    // Row 77: the flue-gas density of the last chimney section [kg/m3].
-    g.massefylde = tabeller.arbejdstabel(77, 1);
+    g.massefylde = tabeller.arbejdstabel(celle::densitet);
     return g;
 }
 
