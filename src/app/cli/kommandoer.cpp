@@ -55,7 +55,10 @@ const std::vector<Kommando>& kommandoer() {
          "the same choices, then writes the capacity diagram of the chosen fan\n"
          "(the first found when none is chosen)",
          {{"--choose", Art::tekst}, {"--out", Art::fil, true}, {"--lang", Art::tekst}},
-         koer_diagram},
+         koer_diagram,
+         nullptr,
+         true,
+         true},
     };
     return tabel;
 }
