@@ -57,8 +57,11 @@ void MidlertidigMappe::kopier_data() const {
     while (it.hasNext()) {
         it.next();
         const QString navn = it.fileName();
-        if (navn == QStringLiteral("README.md") ||
-            (!data.exists(navn) && !navn.endsWith(QStringLiteral(".bmp")))) {
+        // Pictures are generated into the working folder: the program's own in
+        // lower case, the product pictures and wiring metafiles in capitals.
+        const bool billede = navn.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ||
+                             navn.endsWith(QStringLiteral(".wmf"), Qt::CaseInsensitive);
+        if (navn == QStringLiteral("README.md") || (!data.exists(navn) && !billede)) {
             continue;
         }
         QFile::copy(it.filePath(), sti(navn));

@@ -7,6 +7,7 @@
 #include "app/vinduer/applikation.h"
 #include "app/vinduer/dialogtjenester.h"
 #include "app/vinduer/inddatavinduer.h"
+#include "app/vinduer/produktvalgsvinduer.h"
 #include "app/vinduer/rapportvisning.h"
 #include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     korvadis::saet_inddatavinduer();
     korvadis::saet_sektionsvinduer();
     korvadis::saet_beskrivelsesvindue();
+    korvadis::saet_produktvalgsvinduer();
     korvadis::saet_rapportvinduer();
     korvadis::saet_rapportvisning();
 

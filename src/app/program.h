@@ -7,15 +7,22 @@
 
 #include "calc/tabeller.h"
 #include "dialogs/indtastning.h"
+#include "fans/rogsugervalg.h"
 
 #include <QString>
 
 namespace korvadis {
 
-class Program : public Indtastning {
-public:
-    // The tables of the last calculation: all cells 0 until the first one.
+// The tables of the last calculation: all cells 0 until the first one. A base
+// of its own, so they exist before the fan selection that reads them.
+struct Beregningstabeller {
     Regnetabeller tabeller;
+};
+
+// The fan selection (Rogsugervalg) is made afresh with the dialogs at "Ny sag".
+class Program : public Indtastning, public Beregningstabeller, public Rogsugervalg {
+public:
+    Program() : Rogsugervalg(sag, tabeller) {}
 
     // File names proposed by the case open and save dialogs.
     QString aaben_filnavn;

@@ -125,6 +125,7 @@ void ny_sag(Program& program, const std::function<void()>& efter_opret) {
     sag.projektdata = ny.projektdata;
     sag.plantbillede = ny.plantbillede;
     program.opret_dialoger();
+    program.opret_produktvalg();
     if (efter_opret) {
         efter_opret();
     }

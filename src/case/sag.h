@@ -191,7 +191,7 @@ struct HusketProduktvalg {
 // The controls of the product selection dialog that the calculation fills and
 // the case file saves.
 struct Produktfelter {
-    QString temperatur = QStringLiteral("0");
+    QString temperatur = QStringLiteral("175");
     QString mstrom = QStringLiteral("0");
     QString trykbehov = QStringLiteral("0");
     Valgliste varmegiver;
@@ -199,10 +199,11 @@ struct Produktfelter {
     Valgliste aftraek;
     Valgliste flowkontrol;
     Valgliste flowkontroltilbehor;
-    QString tryktabspjaeld = QStringLiteral("0");
+    QString tryktabspjaeld = QStringLiteral("20");
     Valgliste rogsugertype;
     Valgliste rogsugertilbehor;
     Valgliste flangediameter;
+    QString flangediameter_tekst; // a chosen entry's or a typed diameter
     Valgliste braendertype;
     Valgliste automatiktype;
 };

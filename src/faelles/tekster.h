@@ -25,5 +25,9 @@ bool vis_numre();
 // The text of `nummer` in the current language's table "rogtxt.<kode>", or the
 // default. Throws IoFejl on a malformed table line.
 QString hent_tekst(const QString& standard, int nummer);
+// The same with the default written in UTF-8 at the place of use.
+inline QString hent_tekst(const char* standard, int nummer) {
+    return hent_tekst(QString::fromUtf8(standard), nummer);
+}
 
 } // namespace korvadis

@@ -8,6 +8,8 @@
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
+#include "fans/produktvalg.h"
+#include "fans/valgkommando.h"
 #include "testhjaelp.h"
 
 #include <QDir>
@@ -1067,7 +1069,16 @@ TEST(NySag, AltStarterForfra) {
     s.braendsel.liste1.valgt = 2;
     s.husket_produktvalg.varmegiver = 1;
     s.projektdata.dato = "i går";
+    // A fan found for a 25 kW log boiler: the selection starts over too.
+    s.produktvalgsprogram.temperatur = "160";
+    s.produktvalgsprogram.mstrom = "90";
+    s.produktvalgsprogram.trykbehov = "20";
+    brugt.program.produktvalg->FormActivate();
+    ASSERT_FALSE(anvend_valg(*brugt.program.produktvalg, "varmegiver=0 braendsel=2"));
+    ASSERT_FALSE(brugt.program.produktvalg->fundne_rogsugere().empty());
     ny_sag(brugt.program);
+    EXPECT_TRUE(brugt.program.produktvalg->fundne_rogsugere().empty());
+    EXPECT_EQ(s.produktvalgsprogram.varmegiver.antal(), 0);
     EXPECT_FALSE(s.beregning_gyldig);
     EXPECT_EQ(s.varmegiverart, kedel);
     EXPECT_EQ(filmedlemmer(s), filmedlemmer(frisk.program.sag));

@@ -40,6 +40,9 @@
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
 #include "faelles/vinduer/vinduer.h"
+#include "fans/produktvalg.h"
+#include "fans/valgkommando.h"
+#include "fans/vinduer/produktvalg_vindue.h"
 #include "reports/resultatkilde.h"
 #include "reports/vinduer/layout_vindue.h"
 #include "reports/vinduer/projektdata_vindue.h"
@@ -250,6 +253,25 @@ void rapportvinduer(Optager& o, Program& p) {
     o.vis_og_gem(layout);
 }
 
+// The fan selection over the calculated example, whose draught suffices: with
+// 10 Pa typed as the need, a gas boiler with a fan through to its control, and
+// the capacity diagram of the second fan found.
+void produktvalgsvinduer(Optager& o, Program& p) {
+    ProduktvalgVindue valg(p.sag, p, {});
+    o.vis_og_gem(valg, {}, [&] {
+        if (const auto fejl =
+                anvend_valg(*p.produktvalg,
+                            QStringLiteral("trykbehov=10 varmegiver=0 braendsel=0 flowkontrol=0 "
+                                           "rogsugertype=1 rogsugertilbehor=0 braendertype=1 "
+                                           "automatiktype=0"))) {
+            o.fejl(QStringLiteral("produktvalg: ") + *fejl);
+        }
+        valg.vis();
+    });
+    KurveVindue kurve(p);
+    o.vis_og_gem(kurve);
+}
+
 void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode) {
     skift_sprog(p, kode);
     RogbrandVindue braendsel(p);
@@ -271,6 +293,7 @@ void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode
     o.vis_og_gem(materialer);
     beskrivelse_beregnet(o, p, {});
     en13384_vist(o, p, {});
+    produktvalgsvinduer(o, p);
     rapportvinduer(o, p);
 }
 

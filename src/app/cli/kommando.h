@@ -18,6 +18,7 @@
 namespace korvadis {
 
 class Program;
+struct FundenRogsuger;
 
 namespace cli {
 
@@ -84,6 +85,17 @@ int koer_picture(const Valg& valg, Program& program);
 int koer_new(const Valg& valg, Program& program);
 int koer_search(const Valg& valg, Program& program);
 void search_ved_fejl(const Valg& valg, const Program& program);
+int koer_select(const Valg& valg, Program& program);
+int koer_diagram(const Valg& valg, Program& program);
+
+// The case loaded and calculated as "calc" does it, the selection dialog
+// shown, then the choices of --choose made as a user would (korvadis-cli
+// select, diagram, report). Nothing when every choice was made (beregnet says
+// whether the calculation ran); exit status 2 after the refusal's message.
+std::optional<int> vaelg_produkter(const Valg& valg, Program& program, bool& beregnet);
+// The found fans as JSON objects (record, navn, model, massefyldeforhold,
+// qmin, qmax, a0, a1, a2, tryk, flow).
+QJsonArray rogsugere_json(const std::vector<FundenRogsuger>& fundne);
 
 // Shared by the commands (kommando.cpp).
 

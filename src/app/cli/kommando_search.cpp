@@ -19,25 +19,11 @@ Soegning g_soegning;
 
 QJsonObject som_json(const Soegning& s) {
     QJsonArray poster;
-    QJsonArray fans;
     for (const FundenRogsuger& f : s.fundne) {
         poster.append(f.tekst);
-        fans.append(QJsonObject{
-            {QStringLiteral("record"), f.nummer},
-            {QStringLiteral("navn"), f.navn},
-            {QStringLiteral("model"), f.model},
-            {QStringLiteral("massefyldeforhold"), f.massefyldeforhold},
-            {QStringLiteral("qmin"), f.qmin},
-            {QStringLiteral("qmax"), f.qmax},
-            {QStringLiteral("a0"), f.a0},
-            {QStringLiteral("a1"), f.a1},
-            {QStringLiteral("a2"), f.a2},
-            {QStringLiteral("tryk"), f.tryk},
-            {QStringLiteral("flow"), f.flow},
-        });
     }
     return {{QStringLiteral("entries"), poster},
-            {QStringLiteral("fans"), fans},
+            {QStringLiteral("fans"), rogsugere_json(s.fundne)},
             {QStringLiteral("messages"), beskeder_json()}};
 }
 

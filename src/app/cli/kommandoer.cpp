@@ -42,6 +42,23 @@ const std::vector<Kommando>& kommandoer() {
          koer_search,
          search_ved_fejl,
          false},
+        {"select",
+         "select CASE --choose \"NAME=VALUE ...\" [--workdir DIR] [--lang CODE] [--json]",
+         "calculates CASE as \"calc\" does, shows the product selection and makes\n"
+         "each choice in order as a user would: a list NAME takes entry VALUE\n"
+         "(from 0), a number field the text VALUE; prints the criteria, the found\n"
+         "fans and the pictures written; exit status 2 for a choice no user could make",
+         {{"--choose", Art::tekst}, {"--lang", Art::tekst}, {"--json", Art::flag}},
+         koer_select},
+        {"diagram",
+         "diagram CASE --choose \"NAME=VALUE ...\" --out FILE.png [--workdir DIR] [--lang CODE]",
+         "the same choices, then writes the capacity diagram of the chosen fan\n"
+         "(the first found when none is chosen)",
+         {{"--choose", Art::tekst}, {"--out", Art::fil, true}, {"--lang", Art::tekst}},
+         koer_diagram,
+         nullptr,
+         true,
+         true},
     };
     return tabel;
 }

@@ -134,6 +134,11 @@ template <class Logik> struct Forbinder {
     void operator()(QComboBox* liste, Sted&& valg, void (Logik::*change)()) const {
         valg_forbind(liste, &QComboBox::currentIndexChanged, std::forward<Sted>(valg), change);
     }
+    // A drop-down list whose rule runs at every choice the user makes, also
+    // of the entry already chosen (QComboBox::activated).
+    template <class Sted> void valgt(QComboBox* liste, Sted&& valg, void (Logik::*change)()) const {
+        valg_forbind(liste, &QComboBox::activated, std::forward<Sted>(valg), change);
+    }
     template <class Sted>
     void operator()(QListWidget* liste, Sted&& valg, void (Logik::*change)()) const {
         valg_forbind(liste, &QListWidget::currentRowChanged, std::forward<Sted>(valg), change);

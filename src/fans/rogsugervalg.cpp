@@ -1,0 +1,16 @@
+#include "fans/rogsugervalg.h"
+
+namespace korvadis {
+
+Rogsugervalg::Rogsugervalg(Sag& sag, const Regnetabeller& tabeller)
+    : sag_(sag), tabeller_(tabeller) {
+    opret_produktvalg();
+}
+
+void Rogsugervalg::opret_produktvalg() {
+    kurvevisning.reset();
+    produktvalg = std::make_unique<Produktvalg>(sag_);
+    kurvevisning = std::make_unique<Kurvevisning>(*produktvalg, tabeller_);
+}
+
+} // namespace korvadis

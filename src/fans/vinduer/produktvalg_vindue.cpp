@@ -1,0 +1,403 @@
+#include "fans/vinduer/produktvalg_vindue.h"
+
+#include "faelles/felttjek.h"
+#include "faelles/hjaelp.h"
+#include "faelles/vinduer/felter.h"
+#include "faelles/vinduer/feltvisning.h"
+#include "fans/kurvevisning.h"
+#include "fans/produktvalg.h"
+#include "fans/rogsugervalg.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace korvadis {
+
+namespace {
+
+// One row of the criteria group, in the order of kriterieorden: label and
+// unit names and the change rule (none for the damper loss, a number field).
+struct Kriterierad {
+    const char* etiket;
+    const char* enhed;
+    void (Produktvalg::*aendring)();
+};
+const std::array<Kriterierad, antal_kriterier> kriterierader{{
+    {"Label1", nullptr, &Produktvalg::varmegiverChange},
+    {"Label2", nullptr, &Produktvalg::braendselChange},
+    {"Label16", nullptr, &Produktvalg::aftraekChange},
+    {"Label3", nullptr, &Produktvalg::flowkontrolChange},
+    {"Label4", nullptr, &Produktvalg::flowkontroltilbehorChange},
+    {"Label18", "Label19", nullptr},
+    {"Label5", nullptr, &Produktvalg::rogsugertypeChange},
+    {"Label6", nullptr, &Produktvalg::rogsugertilbehorChange},
+    {"Label12", "Label17", &Produktvalg::flangediameterChange},
+    {"Label7", nullptr, &Produktvalg::braendertypeChange},
+    {"Label15", nullptr, &Produktvalg::automatiktypeChange},
+}};
+
+// The transferred values: field, its text, label and unit names, handlers.
+struct Vaerdirad {
+    const char* navn;
+    QString Produktfelter::*tekst;
+    const char* etiket;
+    const char* enhed;
+    bool (Produktvalg::*exit)();
+    void (Produktvalg::*aendring)();
+    const Feltstatus& (Produktvalg::*status)() const;
+};
+const std::array<Vaerdirad, 3> vaerdirader{{
+    {"temperatur", &Produktfelter::temperatur, "Label8", "Label11", &Produktvalg::temperaturExit,
+     &Produktvalg::temperaturChange, &Produktvalg::temperatur},
+    {"mstrom", &Produktfelter::mstrom, "Label9", "Label13", &Produktvalg::mstromExit,
+     &Produktvalg::mstromChange, &Produktvalg::mstrom},
+    {"trykbehov", &Produktfelter::trykbehov, "Label10", "Label14", &Produktvalg::trykbehovExit,
+     &Produktvalg::trykbehovChange, &Produktvalg::trykbehov},
+}};
+
+// The lists that show their choice's picture on entering and leaving.
+struct Billedliste {
+    int pos;
+    void (Produktvalg::*ind)();
+    void (Produktvalg::*ud)();
+};
+const std::array<Billedliste, 3> billedlister{{
+    {rogsugertype_k, &Produktvalg::rogsugertypeEnter, &Produktvalg::rogsugertypeExit},
+    {rogsugertilbehor_k, &Produktvalg::rogsugertilbehorEnter, &Produktvalg::rogsugertilbehorExit},
+    {automatiktype_k, &Produktvalg::automatiktypeEnter, &Produktvalg::automatiktypeExit},
+}};
+
+// A picture of the working folder scaled down into the box, never up.
+QPixmap billede_til(const QString& fil, QSize plads) {
+    const QImage b(fil);
+    if (b.isNull()) {
+        return {};
+    }
+    const QImage s = b.width() > plads.width() || b.height() > plads.height()
+                         ? b.scaled(plads, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                         : b;
+    return QPixmap::fromImage(s);
+}
+
+constexpr int listebredde = 360;
+
+} // namespace
+
+ProduktvalgVindue::ProduktvalgVindue(Sag& sag, Rogsugervalg& valg,
+                                     Produktvalgshandlinger handlinger, QWidget* parent)
+    : QDialog(parent), sag_(sag), valg_(valg), handlinger_(std::move(handlinger)) {
+    setObjectName(QStringLiteral("produktvalgsprogram"));
+
+    overskrift_ = ny_etiket(this, "Overskrift");
+    QFont stor = overskrift_->font();
+    stor.setPointSize(stor.pointSize() + 6);
+    stor.setBold(true);
+    overskrift_->setFont(stor);
+    overskrift_->setAlignment(Qt::AlignCenter);
+    overskrift_->setFrameShape(QFrame::Panel);
+    overskrift_->setFrameShadow(QFrame::Raised);
+    overskrift_->setMinimumHeight(44);
+
+    muligheder_ = new QGroupBox(this);
+    muligheder_->setObjectName(QStringLiteral("muligheder"));
+    auto* gitter = new QGridLayout(muligheder_);
+    gitter->setHorizontalSpacing(10);
+    QList<QWidget*> tabulering;
+    for (int pos = 0; pos < antal_kriterier; ++pos) {
+        const Kriterierad& r = kriterierader[std::size_t(pos)];
+        Kriterie& k = kriterie_[std::size_t(pos)];
+        k.etiket = ny_etiket(muligheder_, r.etiket);
+        k.enhed = r.enhed ? ny_etiket(muligheder_, r.enhed) : nullptr;
+        if (pos == tryktabspjaeld_k) {
+            tryktabspjaeld_ = nyt_talfelt(muligheder_, kriterieorden[std::size_t(pos)]);
+            k.felt = tryktabspjaeld_;
+        } else {
+            auto* v = nyt_valgfelt(muligheder_, kriterieorden[std::size_t(pos)]);
+            v->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            v->setFixedWidth(pos == flangediameter_k ? tryktabspjaeld_->width() : listebredde);
+            k.felt = v;
+        }
+        saet_raekke(gitter, pos, k.etiket, k.felt, k.enhed);
+        tabulering << k.felt;
+    }
+    gitter->setColumnStretch(3, 1);
+    flangediameter_ = static_cast<Valgfelt*>(kriterie_[flangediameter_k].felt);
+    flangediameter_->setEditable(true);
+    flangediameter_->setInsertPolicy(QComboBox::NoInsert);
+
+    overfort_ = new QGroupBox(this);
+    overfort_->setObjectName(QStringLiteral("overfort"));
+    auto* vg = new QGridLayout(overfort_);
+    vg->setHorizontalSpacing(10);
+    std::array<Talfelt*, 3> vaerdifelt{};
+    for (std::size_t i = 0; i < vaerdirader.size(); ++i) {
+        vaerdifelt[i] = nyt_talfelt(overfort_, vaerdirader[i].navn);
+        vaerdietiket_[2 * i] = ny_etiket(overfort_, vaerdirader[i].etiket);
+        vaerdietiket_[2 * i + 1] = ny_etiket(overfort_, vaerdirader[i].enhed);
+        saet_raekke(vg, int(i), vaerdietiket_[2 * i], vaerdifelt[i], vaerdietiket_[2 * i + 1]);
+        tabulering << vaerdifelt[i];
+    }
+    vg->setColumnStretch(3, 1);
+    temperatur_ = vaerdifelt[0];
+    mstrom_ = vaerdifelt[1];
+    trykbehov_ = vaerdifelt[2];
+
+    billedbox_ = new QGroupBox(this);
+    billedbox_->setObjectName(QStringLiteral("billedbox"));
+    billede_ = ny_etiket(billedbox_, "billede");
+    billede_->setAlignment(Qt::AlignCenter);
+    billede_->setMinimumSize(240, 200);
+    billede1_ = ny_etiket(billedbox_, "billede1");
+    billede1_->hide();
+    auto* bl = new QVBoxLayout(billedbox_);
+    bl->addWidget(billede_, 1);
+
+    ok_ = ny_knap(this, "OK");
+    hjaelp_ = ny_knap(this, "Hjaelp");
+    kapkurver_ = ny_knap(this, "Kapkurver");
+    resultater_ = ny_knap(this, "Resultater");
+    tabulering << kapkurver_ << resultater_ << ok_ << hjaelp_;
+
+    auto* hoejre = new QVBoxLayout;
+    hoejre->addWidget(overfort_);
+    hoejre->addWidget(billedbox_, 1);
+    auto* midte = new QHBoxLayout;
+    midte->addWidget(muligheder_);
+    midte->addLayout(hoejre, 1);
+    auto* lag = new QVBoxLayout(this);
+    lag->addWidget(overskrift_);
+    lag->addLayout(midte, 1);
+    lag->addLayout(ny_knaprad({kapkurver_, resultater_}, {ok_, hjaelp_}));
+    for (int i = 1; i < tabulering.size(); ++i) {
+        QWidget::setTabOrder(tabulering[i - 1], tabulering[i]);
+    }
+
+    auto forbind = forbinder(this, &ProduktvalgVindue::logik);
+    forbind.viser = [this] { return viser_; };
+    Produktfelter& pv = sag_.produktvalgsprogram;
+    for (int pos = 0; pos < antal_kriterier; ++pos) {
+        // Choosing the entry already chosen runs its rule again, as the
+        // heat source must after a calculation has preselected it.
+        if (const auto liste = kriterieliste(pos)) {
+            forbind.valgt(static_cast<Valgfelt*>(kriterie_[std::size_t(pos)].felt), pv.*liste,
+                          kriterierader[std::size_t(pos)].aendring);
+        }
+    }
+    forbind(tryktabspjaeld_, pv.tryktabspjaeld, &Produktvalg::tryktabspjaeldExit);
+    for (std::size_t i = 0; i < vaerdirader.size(); ++i) {
+        forbind(vaerdifelt[i], pv.*vaerdirader[i].tekst, vaerdirader[i].exit,
+                vaerdirader[i].aendring);
+    }
+    for (const Billedliste& b : billedlister) {
+        auto* v = static_cast<Valgfelt*>(kriterie_[std::size_t(b.pos)].felt);
+        forbind.handling(v, &Valgfelt::fokus_ind, b.ind);
+        forbind.handling(v, &Valgfelt::fokus_ud, b.ud);
+    }
+    // The flange diameter also takes a typed number: "," gives "." and what
+    // spoils the number is dropped as it is typed; leaving checks the bounds.
+    connect(flangediameter_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        QString ny;
+        for (QChar c : t) {
+            ny += komma_til_punkt(c);
+        }
+        ny = fjern_ugyldigt_tegn(ny);
+        sag_.produktvalgsprogram.flangediameter_tekst = ny;
+        if (ny != t) {
+            QSignalBlocker blok(flangediameter_);
+            flangediameter_->lineEdit()->setText(ny);
+        }
+    });
+    connect(flangediameter_, &Valgfelt::fokus_ud, this, [this] {
+        if (logik().flangediameterExit()) {
+            tag_fokus_igen(flangediameter_);
+        }
+        vis();
+    });
+
+    connect(kapkurver_, &QPushButton::clicked, this, &ProduktvalgVindue::kapkurverClick);
+    connect(resultater_, &QPushButton::clicked, this, &ProduktvalgVindue::resultaterClick);
+    forbind.luk(ok_, &Produktvalg::OKClick, &QDialog::accept);
+    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(Produktvalg::hjaelp_emne); });
+}
+
+Produktvalg& ProduktvalgVindue::logik() const {
+    return *valg_.produktvalg;
+}
+
+void ProduktvalgVindue::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    udenfor_ = false;
+    FormActivate();
+}
+
+bool ProduktvalgVindue::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate) {
+        // A window this dialog opened is modal over it; any other window that
+        // comes to the front is another part of the program.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (isVisible() && (!modal || modal == this)) {
+            udenfor_ = true;
+        }
+    } else if (e->type() == QEvent::WindowActivate && udenfor_) {
+        udenfor_ = false;
+        FormActivate();
+    }
+    return QDialog::event(e);
+}
+
+void ProduktvalgVindue::FormActivate() {
+    logik().FormActivate();
+    vis();
+}
+
+void ProduktvalgVindue::aabn_eget(const std::function<void(QWidget*)>& aabn) {
+    if (aabn) {
+        aabn(this);
+    }
+    udenfor_ = false;
+    vis();
+}
+
+void ProduktvalgVindue::kapkurverClick() {
+    if (logik().kapkurverClick()) {
+        vis();
+        aabn_eget(handlinger_.kapkurver);
+    }
+}
+
+void ProduktvalgVindue::resultaterClick() {
+    aabn_eget(handlinger_.resultater);
+}
+
+void ProduktvalgVindue::vis() {
+    viser_ = true;
+    const Produktvalg& lg = logik();
+    const Produktvalg::Tekster& t = lg.tekster();
+    const Produktfelter& pv = sag_.produktvalgsprogram;
+    setWindowTitle(t.titel);
+    overskrift_->setText(t.overskrift);
+    muligheder_->setTitle(t.muligheder);
+    overfort_->setTitle(t.overfort);
+    billedbox_->setTitle(t.billedbox);
+    ok_->setText(t.ok);
+    hjaelp_->setText(t.hjaelp);
+    vis_knap(kapkurver_, lg.kapkurver());
+    vis_knap(resultater_, lg.resultater());
+
+    for (int pos = 0; pos < antal_kriterier; ++pos) {
+        const Kriterie& k = kriterie_[std::size_t(pos)];
+        vis_status(lg.kriterium(pos), k.etiket, k.felt, k.enhed);
+        if (const auto liste = kriterieliste(pos)) {
+            const Valgliste& l = pv.*liste;
+            static_cast<Valgfelt*>(k.felt)->saet_poster(l.poster, l.valgt);
+        }
+    }
+    vis_tekst(tryktabspjaeld_, pv.tryktabspjaeld);
+    {
+        QSignalBlocker blok(flangediameter_);
+        flangediameter_->lineEdit()->setText(pv.flangediameter_tekst);
+    }
+    for (std::size_t i = 0; i < vaerdirader.size(); ++i) {
+        const Vaerdirad& r = vaerdirader[i];
+        Talfelt* felt = i == 0 ? temperatur_ : i == 1 ? mstrom_ : trykbehov_;
+        vis_status((lg.*r.status)(), vaerdietiket_[2 * i], felt, vaerdietiket_[2 * i + 1]);
+        vis_tekst(felt, pv.*r.tekst);
+    }
+    if (lg.billede() != vist_billede_) {
+        vist_billede_ = lg.billede();
+        billede_->setPixmap(billede_til(vist_billede_, billede_->size()));
+    }
+    billede1_->setText(lg.billede1());
+    viser_ = false;
+}
+
+// --- the curve window --------------------------------------------------------
+
+KurveVindue::KurveVindue(Rogsugervalg& valg, QWidget* parent) : QDialog(parent), valg_(valg) {
+    setObjectName(QStringLiteral("kurvevisning"));
+    setModal(true);
+    kurvenavne_ = new QListWidget(this);
+    kurvenavne_->setObjectName(QStringLiteral("kurvenavne"));
+    kurvenavne_->setMaximumHeight(110);
+    kurve_ = ny_etiket(this, "kurve");
+    kurve_->setFixedSize(diagramstoerrelse);
+    kurve_->setFrameShape(QFrame::Box);
+    afslut_ = ny_knap(this, "Afslut");
+    hjaelp_ = ny_knap(this, "Hjaelp");
+    udskriv_ = ny_knap(this, "udskriv");
+    printeropsaetning_ = ny_knap(this, "Printeropsaetning");
+    kopier_ = ny_knap(this, "Kopier");
+    // Printing comes with the print kit; until then the buttons show what
+    // will be there.
+    udskriv_->setEnabled(false);
+    printeropsaetning_->setEnabled(false);
+
+    auto* lag = new QVBoxLayout(this);
+    lag->addWidget(kurvenavne_);
+    lag->addWidget(kurve_, 0, Qt::AlignCenter);
+    lag->addLayout(ny_knaprad({udskriv_, printeropsaetning_, kopier_}, {afslut_, hjaelp_}));
+    lag->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto forbind = forbinder(this, &KurveVindue::logik);
+    forbind.viser = [this] { return viser_; };
+    forbind(kurvenavne_, &Kurvevisning::kurvenavne, &Kurvevisning::kurvenavneChange);
+    forbind.luk(afslut_, &Kurvevisning::AfslutClick, &QDialog::accept);
+    connect(kopier_, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setImage(diagram()); });
+    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(Kurvevisning::hjaelp_emne); });
+}
+
+Kurvevisning& KurveVindue::logik() const {
+    return *valg_.kurvevisning;
+}
+
+QImage KurveVindue::diagram() const {
+    return logik().kurve();
+}
+
+void KurveVindue::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    logik().saet_stoerrelse(kurve_->size());
+    logik().FormActivate();
+    vis();
+}
+
+void KurveVindue::vis() {
+    viser_ = true;
+    const Kurvevisning& lg = logik();
+    const Kurvevisning::Tekster& t = lg.tekster();
+    setWindowTitle(t.titel);
+    afslut_->setText(t.afslut);
+    hjaelp_->setText(t.hjaelp);
+    udskriv_->setText(t.udskriv);
+    printeropsaetning_->setText(t.printeropsaetning);
+    kopier_->setText(t.kopier);
+    if (QStringList(lg.kurvenavne.poster) != [this] {
+            QStringList l;
+            for (int i = 0; i < kurvenavne_->count(); ++i) {
+                l << kurvenavne_->item(i)->text();
+            }
+            return l;
+        }()) {
+        kurvenavne_->clear();
+        kurvenavne_->addItems(lg.kurvenavne.poster);
+    }
+    kurvenavne_->setCurrentRow(lg.kurvenavne.valgt);
+    kurve_->setPixmap(QPixmap::fromImage(lg.kurve()));
+    viser_ = false;
+}
+
+} // namespace korvadis

@@ -1,0 +1,122 @@
+// korvadis-cli select and diagram: the selection made by name on a calculated
+// case, as the windows make it.
+
+#include "app/program.h"
+#include "app/sagskommandoer.h"
+#include "calc/testanlaeg.h"
+#include "case/sagsfil.h"
+#include "dialogs/referencetabeller.h"
+#include "faelles/tekster.h"
+#include "fans/produktvalg.h"
+#include "fans/valgkommando.h"
+#include "testhjaelp.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace korvadis;
+
+namespace {
+
+class CliValg : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mappe.kopier_data();
+        saet_sprog(QStringLiteral("DK"));
+        Program program;
+        indlaes_referencetabeller(program);
+        test::gaskedel_20kw(program);
+        sag = mappe.sti(QStringLiteral("gas.sag"));
+        skriv_sagsfil(sag, program.sag);
+    }
+
+    struct Koersel {
+        int status = -1;
+        QString ud;
+        QString fejl;
+    };
+    Koersel koer(const QStringList& argumenter) const {
+        QProcess p;
+        p.setWorkingDirectory(QDir(mappe.sti(QStringLiteral("."))).absolutePath());
+        p.start(QStringLiteral(KORVADIS_CLI), argumenter);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    test::MidlertidigMappe mappe;
+    test::BeskedOptager beskeder;
+    QString sag;
+};
+
+// The plant's draught suffices; 10 Pa typed make it need a fan.
+const QString valg = QStringLiteral("trykbehov=10 varmegiver=0 braendsel=0 flowkontrol=0 "
+                                    "rogsugertype=0 rogsugertilbehor=0 braendertype=0 "
+                                    "automatiktype=0");
+
+} // namespace
+
+TEST_F(CliValg, SelectSomVinduerne) {
+    const Koersel k = koer({QStringLiteral("select"), sag, QStringLiteral("--choose"), valg,
+                            QStringLiteral("--json")});
+    ASSERT_EQ(k.status, 0) << k.fejl.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(k.ud.toUtf8()).object();
+
+    // The same selection in this process.
+    Program program;
+    indlaes_referencetabeller(program);
+    ASSERT_TRUE(indlaes_sag(program, sag));
+    program.produktvalg->FormActivate();
+    ASSERT_FALSE(anvend_valg(*program.produktvalg, valg));
+    const Produktvalg& v = *program.produktvalg;
+
+    const QJsonArray kriterier = o[QStringLiteral("criteria")].toArray();
+    ASSERT_EQ(kriterier.size(), antal_kriterier);
+    for (int pos = 0; pos < antal_kriterier; ++pos) {
+        const QJsonObject c = kriterier[pos].toObject();
+        SCOPED_TRACE(kriterieorden[std::size_t(pos)]);
+        EXPECT_EQ(c[QStringLiteral("name")].toString(),
+                  QString::fromLatin1(kriterieorden[std::size_t(pos)]));
+        EXPECT_EQ(c[QStringLiteral("enabled")].toBool(), v.kriterium(pos).aktiv);
+        if (const auto liste = kriterieliste(pos)) {
+            const Valgliste& l = v.produktfelter().*liste;
+            EXPECT_EQ(c[QStringLiteral("selected")].toInt(), l.har_valg() ? l.valgt : -1);
+            EXPECT_EQ(c[QStringLiteral("entries")].toVariant().toStringList(), l.poster);
+        }
+        EXPECT_EQ(c.contains(QStringLiteral("text")),
+                  pos == tryktabspjaeld_k || pos == flangediameter_k);
+    }
+    EXPECT_EQ(o[QStringLiteral("mstrom")].toString(), v.produktfelter().mstrom);
+    const QJsonArray fans = o[QStringLiteral("fans")].toArray();
+    ASSERT_EQ(fans.size(), qsizetype(v.fundne_rogsugere().size()));
+    ASSERT_FALSE(fans.isEmpty());
+    EXPECT_EQ(fans[0].toObject()[QStringLiteral("record")].toInt(), v.valgt_rogsuger());
+    EXPECT_EQ(o[QStringLiteral("pictures")].toArray(),
+              (QJsonArray{QStringLiteral("test1.bmp"), QStringLiteral("test2.bmp"),
+                          QStringLiteral("test4.bmp"), QStringLiteral("test1.wmf")}));
+}
+
+TEST_F(CliValg, UmuligtValgStopperMedStatus2) {
+    for (const char* v : {"braendsel=0", "varmegiver=5", "skorsten=1", "varmegiver=x"}) {
+        const Koersel k = koer(
+            {QStringLiteral("select"), sag, QStringLiteral("--choose"), QString::fromLatin1(v)});
+        EXPECT_EQ(k.status, 2) << v;
+        EXPECT_TRUE(k.fejl.contains(QStringLiteral("korvadis-cli: "))) << v;
+    }
+}
+
+TEST_F(CliValg, DiagramSomPNG) {
+    const QString ud = mappe.sti(QStringLiteral("kurve.png"));
+    const Koersel k = koer({QStringLiteral("diagram"), sag, QStringLiteral("--choose"), valg,
+                            QStringLiteral("--out"), ud});
+    ASSERT_EQ(k.status, 0) << k.fejl.toStdString();
+    const QImage b(ud);
+    EXPECT_EQ(b.size(), QSize(640, 480));
+}

@@ -1,0 +1,166 @@
+// The product selection window and the capacity-curve window: the paths a
+// user takes through the criteria with the shipped product range.
+
+#include "app/program.h"
+#include "faelles/vinduer/felter.h"
+#include "fans/produktvalg.h"
+#include "fans/vinduer/produktvalg_vindue.h"
+#include "gui_hjaelp.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace korvadis {
+namespace {
+
+using test::klik;
+
+class Produktvalgsvinduet : public test::MedProgram {
+protected:
+    void SetUp() override {
+        test::MedProgram::SetUp();
+        Produktfelter& pv = program->sag.produktvalgsprogram;
+        // A 100 kW gas boiler's chimney top.
+        pv.temperatur = QStringLiteral("150");
+        pv.mstrom = QStringLiteral("250");
+        pv.trykbehov = QStringLiteral("30");
+        program->sag.braendselsgruppe = 2;
+        kurver = std::make_unique<KurveVindue>(*program);
+        Produktvalgshandlinger h{.kapkurver = [this](QWidget*) { kurver->exec(); },
+                                 .resultater = [this](QWidget*) { ++resultater; }};
+        vindue = std::make_unique<ProduktvalgVindue>(program->sag, *program, std::move(h));
+    }
+    void TearDown() override {
+        vindue.reset();
+        kurver.reset();
+    }
+
+    Valgfelt* liste(const char* navn) { return test::find<Valgfelt>(*vindue, navn); }
+    // Opens the list and clicks the entry, as a user chooses.
+    void vaelg(const char* navn, int post) {
+        Valgfelt* l = liste(navn);
+        ASSERT_TRUE(l->isEnabled()) << navn;
+        ASSERT_LT(post, l->count()) << navn;
+        l->setFocus(Qt::MouseFocusReason);
+        l->showPopup();
+        QAbstractItemView* v = l->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v->window()));
+        const QRect r = v->visualRect(v->model()->index(post, 0));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        EXPECT_EQ(l->currentIndex(), post) << navn;
+    }
+    bool graa(const char* etiket) {
+        return test::find<QLabel>(*vindue, etiket)->palette().color(QPalette::WindowText) ==
+               QColor(128, 128, 128);
+    }
+    QPushButton* knap(const char* navn) { return test::find<QPushButton>(*vindue, navn); }
+
+    std::unique_ptr<KurveVindue> kurver;
+    std::unique_ptr<ProduktvalgVindue> vindue;
+    int resultater = 0;
+};
+
+} // namespace
+
+// A gas boiler with a fan on the flue: heat source, fuel, flow control, fan,
+// accessory and flange, burner, control; each step opens the next criterion,
+// the pictures of the choices are written for the print.
+TEST_F(Produktvalgsvinduet, KedelMedRogsugerTilAutomatikken) {
+    test::vis(*vindue);
+    EXPECT_EQ(liste("varmegiver")->count(), 2);
+    EXPECT_FALSE(liste("braendsel")->isEnabled());
+    EXPECT_TRUE(graa("Label2"));
+    EXPECT_FALSE(knap("Kapkurver")->isEnabled());
+
+    vaelg("varmegiver", 0);
+    EXPECT_FALSE(graa("Label2"));
+    EXPECT_EQ(liste("braendsel")->currentIndex(), 0); // gas, by the fuel group
+    vaelg("braendsel", 0);
+    vaelg("flowkontrol", 0);
+    Valgfelt* fans = liste("rogsugertype");
+    ASSERT_TRUE(fans->isEnabled());
+    ASSERT_GT(fans->count(), 0);
+    EXPECT_TRUE(knap("Kapkurver")->isEnabled());
+    vaelg("rogsugertype", 0);
+    EXPECT_TRUE(QFile::exists(QStringLiteral("test1.bmp")));
+    EXPECT_FALSE(test::find<QLabel>(*vindue, "billede")->pixmap().isNull());
+    vaelg("rogsugertilbehor", 0);
+    auto* flange = liste("flangediameter");
+    EXPECT_TRUE(flange->isEnabled());
+    EXPECT_FALSE(flange->currentText().isEmpty());
+    vaelg("braendertype", 1);
+    vaelg("automatiktype", 0);
+    for (const char* fil : {"test1.bmp", "test2.bmp", "test4.bmp", "test1.wmf"}) {
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(fil))) << fil;
+    }
+    klik(knap("Resultater"));
+    EXPECT_EQ(resultater, 1);
+
+    // A typed flue-gas temperature starts again after the heat source.
+    auto* t = test::find<Talfelt>(*vindue, "temperatur");
+    test::skriv(t, QStringLiteral("251"));
+    test::forlad(t);
+    EXPECT_FALSE(liste("braendsel")->isEnabled());
+    ASSERT_FALSE(beskeder.beskeder.empty());
+    EXPECT_EQ(beskeder.beskeder.back().tekst, QStringLiteral("Temperatur overstiger 250° C."));
+}
+
+// The damper: its loss joins the pressure need and is typed like any field.
+TEST_F(Produktvalgsvinduet, SpjaeldetsTryktab) {
+    test::vis(*vindue);
+    vaelg("varmegiver", 0);
+    vaelg("braendsel", 0);
+    vaelg("flowkontrol", 1);
+    auto* tab = test::find<Talfelt>(*vindue, "tryktabspjaeld");
+    EXPECT_FALSE(tab->isEnabled());
+    vaelg("flowkontroltilbehor", 1);
+    ASSERT_TRUE(tab->isEnabled());
+    EXPECT_EQ(tab->text(), QStringLiteral("20"));
+    EXPECT_TRUE(QFile::exists(QStringLiteral("test3.bmp")));
+    const QStringList med_20 = program->sag.produktvalgsprogram.rogsugertype.poster;
+    test::skriv(tab, QStringLiteral("45"));
+    test::forlad(tab);
+    EXPECT_NE(program->sag.produktvalgsprogram.rogsugertype.poster, med_20);
+}
+
+// The curve window from "Kapacitetskurve": the found fans, the diagram, another
+// fan chosen there becomes the selection's; printing is not offered yet.
+TEST_F(Produktvalgsvinduet, Kapacitetskurven) {
+    test::vis(*vindue);
+    vaelg("varmegiver", 0);
+    vaelg("braendsel", 0);
+    vaelg("flowkontrol", 0);
+    const int antal = liste("rogsugertype")->count();
+    ASSERT_GT(antal, 1);
+    bool set = false;
+    test::naar_modal([&](QWidget* m) {
+        auto* l = test::find<QListWidget>(*m, "kurvenavne");
+        EXPECT_EQ(l->count(), antal);
+        EXPECT_EQ(l->currentRow(), 0);
+        EXPECT_FALSE(test::find<QLabel>(*m, "kurve")->pixmap().isNull());
+        EXPECT_FALSE(test::find<QPushButton>(*m, "udskriv")->isEnabled());
+        EXPECT_FALSE(test::find<QPushButton>(*m, "Printeropsaetning")->isEnabled());
+        klik(test::find<QPushButton>(*m, "Kopier"));
+        EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+        test::klik_post(l, 1);
+        klik(test::find<QPushButton>(*m, "Afslut"));
+        set = true;
+    });
+    klik(knap("Kapkurver"));
+    EXPECT_TRUE(set);
+    EXPECT_EQ(liste("rogsugertype")->currentIndex(), 1);
+    EXPECT_EQ(program->sag.produktvalgsprogram.rogsugertype.valgt, 1);
+}
+
+} // namespace korvadis
