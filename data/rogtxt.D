@@ -263,6 +263,15 @@
 46011 Umgebungstemperatur im Abschnitt %1 des Schornsteins ist nicht angegeben.
 46020 Voraussetzungen des offenen Kamins (DIN 18895)
 46030 Die Liste der gewählten Einzelwiderstände ist leer. Soll der Einzelwiderstand %1 des Abschnitts durch 0 ersetzt werden?
+46040 Klassen gespeichert in %2: %1.
+46050 Das Projekt wurde seit dem Öffnen oder Speichern geändert. Möchten Sie die Änderungen speichern?
+46051 Nicht speichern
+46052 Abbrechen
+46060 Ungültiger Gleitkommawert in %1
+46061 Ungültiger Gleitkommawert in Zeile %1,%2
+46062 das Bild kann nicht gelesen werden
+46063 %1: der Logarithmus von %2 existiert nicht
+46064 Unbekannter Fehler
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
 48010 Verbindungsstück, Abschnitt %1: in „%2“ ist nichts gewählt.

@@ -78,12 +78,16 @@ TEST(Sprogvalg, IndstillingFoerArgumentFoerDansk) {
     }
 }
 
-TEST_F(Opstart, UdenIndstillingerOgArgumenter_DanskEngelskSpaerret) {
+TEST_F(Opstart, UdenIndstillingerOgArgumenter_DanskOgStandardfilMedAlleTreSprog) {
     Hovedmenu m(program, {});
     m.FormActivate();
     EXPECT_EQ(sprog(), QStringLiteral("DK"));
     forvent_sprogmarkering(m, {true, false, false});
-    EXPECT_FALSE(m.punkt(Punkt::Engelsk1).aktiv);
+    // A new user gets all three languages: the default settings file is
+    // written and enables English.
+    EXPECT_EQ(laes_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("UK")),
+              QStringLiteral("OK"));
+    EXPECT_TRUE(m.punkt(Punkt::Engelsk1).aktiv);
     EXPECT_TRUE(m.punkt(Punkt::Tysk1).aktiv);
     EXPECT_EQ(program.aaben_filnavn, QStringLiteral("DEFAULT.SAG"));
     EXPECT_EQ(m.hjaelpefil(), QStringLiteral("help.DK"));
@@ -91,6 +95,16 @@ TEST_F(Opstart, UdenIndstillingerOgArgumenter_DanskEngelskSpaerret) {
     EXPECT_EQ(m.titel(), QStringLiteral("KORVADIS Røgsugerprogram"));
     // Nothing to print before a calculation.
     EXPECT_FALSE(m.punkt(Punkt::Udskriv1).aktiv);
+}
+
+TEST_F(Opstart, EnIndstillingsfilUdenUkSpaerrerEngelsk) {
+    // The user's own file is kept as it is.
+    ini({QStringLiteral("[SETUP]"), QStringLiteral("LANG=DK")});
+    Hovedmenu m(program, {});
+    m.FormActivate();
+    EXPECT_FALSE(m.punkt(Punkt::Engelsk1).aktiv);
+    EXPECT_TRUE(
+        laes_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("UK")).isEmpty());
 }
 
 TEST_F(Opstart, IndstillingerGiverSprogFilnavnOgEngelsk) {
@@ -287,7 +301,7 @@ TEST_F(Opstart, HentSagMarkererDenIndlaesteVarmegiver) {
     EXPECT_FALSE(m.punkt(Punkt::Pejs1).aktiv);
 }
 
-TEST_F(Opstart, AfslutSkriverIndstillingerOgSletterBilleder_OgsaaVedAfbrudtGem) {
+TEST_F(Opstart, AfslutSkriverIndstillingerOgSletterBilleder_UdenGemNaarSagenErUaendret) {
     ini({QStringLiteral("[SETUP]"), QStringLiteral("UK=OK"), QStringLiteral("PROJEKT=gammel.sag")});
     for (const QString& b : midlertidige_billeder) {
         mappe.skriv(b, "x");
@@ -301,10 +315,11 @@ TEST_F(Opstart, AfslutSkriverIndstillingerOgSletterBilleder_OgsaaVedAfbrudtGem) 
     Hovedmenu m(program, {});
     m.FormActivate();
     m.Engelsk1Click();
-    m.afslut();
-    EXPECT_EQ(gemt, 1);
+    m.husk_sag(); // as start-up does once the tables are read
+    EXPECT_TRUE(m.afslut());
+    // Nothing changed since start: no question and no save dialog.
+    EXPECT_EQ(gemt, 0);
     EXPECT_EQ(ini_vaerdi(QStringLiteral("LANG")), QStringLiteral("UK"));
-    EXPECT_EQ(ini_vaerdi(QStringLiteral("PROJEKT")), QStringLiteral("ny.sag"));
     EXPECT_EQ(ini_vaerdi(QStringLiteral("UK")), QStringLiteral("OK"));
     for (const QString& b : midlertidige_billeder) {
         EXPECT_FALSE(QFile::exists(mappe.sti(b))) << b.toStdString();
@@ -318,8 +333,10 @@ TEST_F(Opstart, AfslutEfterFejlIGemSag_FejlenLoggesOgIndstillingerSkrives) {
     };
     Hovedmenu m(program, {});
     m.FormActivate();
-    m.afslut();
+    program.sag.projektdata.projekt = QStringLiteral("ændret");
+    beskeder.svar = Knap::Ja; // Gem
+    EXPECT_TRUE(m.afslut());
     EXPECT_TRUE(mappe.laes(fejllog).startsWith("FEJL  sag1.sag: kan ikke skrives\r\n"));
-    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    ASSERT_EQ(beskeder.beskeder.size(), 2u); // the question, then the error
     EXPECT_EQ(ini_vaerdi(QStringLiteral("LANG")), QStringLiteral("DK"));
 }
