@@ -263,6 +263,7 @@
 46011 Umgebungstemperatur im Abschnitt %1 des Schornsteins ist nicht angegeben.
 46020 Voraussetzungen des offenen Kamins (DIN 18895)
 46030 Die Liste der gewählten Einzelwiderstände ist leer. Soll der Einzelwiderstand %1 des Abschnitts durch 0 ersetzt werden?
+46040 %1 Klassen in %2 gespeichert.
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
 48010 Verbindungsstück, Abschnitt %1: in „%2“ ist nichts gewählt.

@@ -3,6 +3,7 @@
 
 #include "case/sagsfil.h"
 
+#include "faelles/fejl.h"
 #include "app/fejlhaandtering.h"
 #include "app/program.h"
 #include "app/tilslutninger.h"
@@ -61,8 +62,29 @@ Hovedmenu::Hovedmenu(Program& program, QStringList argumenter)
     anvend_tekster();
 }
 
+namespace {
+
+// A working folder without a settings file gets the default one, which
+// enables all three languages; a folder that cannot be written to simply has
+// none (every key reads empty).
+void skriv_standardindstillinger() {
+    for (const QString& navn : QDir::current().entryList(QDir::Files)) {
+        if (navn.compare(indstillingsfil, Qt::CaseInsensitive) == 0) {
+            return;
+        }
+    }
+    try {
+        skriv_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("UK"),
+                          QStringLiteral("OK"));
+    } catch (const IoFejl&) {
+    }
+}
+
+} // namespace
+
 void Hovedmenu::FormActivate() {
     program_.startmappe = QDir::currentPath();
+    skriv_standardindstillinger();
     QString lang;
     if (sprog().isEmpty()) {
         lang = indstilling(QStringLiteral("LANG")).left(3);

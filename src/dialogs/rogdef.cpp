@@ -148,13 +148,18 @@ bool Rogdef::GemClick() {
     try {
         skriv_alle_linjer(klassefil, linjer);
     } catch (const IoFejl& e) {
+        status_.clear();
         vis_besked(e.besked(), hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
         return false;
     }
+    status_ = hent_tekst(QStringLiteral("%1 klasser gemt i %2."), 46040)
+                  .arg(klasse.antal())
+                  .arg(klassefil);
     return true;
 }
 
 void Rogdef::aktiver() {
+    status_.clear();
     tekster_.titel = hent_tekst(QStringLiteral("Klasser og materialer"), 80700);
     tekster_.definition = hent_tekst(QStringLiteral("Definition af klasse"), 80710);
     tekster_.klasse = hent_tekst(QStringLiteral("Betegnelse/klasse"), 80720);

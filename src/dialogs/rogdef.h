@@ -86,8 +86,11 @@ public:
     void NyClick();
     void SletClick();
     // Writes every class to "matr1.txt"; a failure is shown as a message. True
-    // when the file was written.
+    // when the file was written; status then says so (the window shows it, and
+    // then reloads the reference tables so the pipe dialogs list the classes).
     bool GemClick();
+    // What the last "Gem" did; empty until then and at each activation.
+    const QString& status() const { return status_; }
 
     struct Tekster {
         QString titel; // caption
@@ -110,6 +113,7 @@ private:
     void felt_aendret(QString Rogdef::*felt);
 
     Tekster tekster_;
+    QString status_;
 };
 
 } // namespace korvadis

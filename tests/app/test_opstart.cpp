@@ -78,12 +78,16 @@ TEST(Sprogvalg, IndstillingFoerArgumentFoerDansk) {
     }
 }
 
-TEST_F(Opstart, UdenIndstillingerOgArgumenter_DanskEngelskSpaerret) {
+TEST_F(Opstart, UdenIndstillingerOgArgumenter_DanskOgStandardfilMedAlleTreSprog) {
     Hovedmenu m(program, {});
     m.FormActivate();
     EXPECT_EQ(sprog(), QStringLiteral("DK"));
     forvent_sprogmarkering(m, {true, false, false});
-    EXPECT_FALSE(m.punkt(Punkt::Engelsk1).aktiv);
+    // A new user gets all three languages: the default settings file is
+    // written and enables English.
+    EXPECT_EQ(laes_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("UK")),
+              QStringLiteral("OK"));
+    EXPECT_TRUE(m.punkt(Punkt::Engelsk1).aktiv);
     EXPECT_TRUE(m.punkt(Punkt::Tysk1).aktiv);
     EXPECT_EQ(program.aaben_filnavn, QStringLiteral("DEFAULT.SAG"));
     EXPECT_EQ(m.hjaelpefil(), QStringLiteral("help.DK"));
@@ -91,6 +95,16 @@ TEST_F(Opstart, UdenIndstillingerOgArgumenter_DanskEngelskSpaerret) {
     EXPECT_EQ(m.titel(), QStringLiteral("KORVADIS Røgsugerprogram"));
     // Nothing to print before a calculation.
     EXPECT_FALSE(m.punkt(Punkt::Udskriv1).aktiv);
+}
+
+TEST_F(Opstart, EnIndstillingsfilUdenUkSpaerrerEngelsk) {
+    // The user's own file is kept as it is.
+    ini({QStringLiteral("[SETUP]"), QStringLiteral("LANG=DK")});
+    Hovedmenu m(program, {});
+    m.FormActivate();
+    EXPECT_FALSE(m.punkt(Punkt::Engelsk1).aktiv);
+    EXPECT_TRUE(
+        laes_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("UK")).isEmpty());
 }
 
 TEST_F(Opstart, IndstillingerGiverSprogFilnavnOgEngelsk) {

@@ -161,7 +161,8 @@ TEST_F(Hovedvindue, StartPaaDansk_FluebenOgSpaerredePunkter) {
     EXPECT_TRUE(a(Punkt::Dansk1)->isChecked());
     EXPECT_FALSE(a(Punkt::Tysk1)->isChecked());
     EXPECT_TRUE(a(Punkt::Tysk1)->isEnabled());
-    EXPECT_FALSE(a(Punkt::Engelsk1)->isEnabled()); // no UK=OK in the settings
+    // A new user's default settings file enables English.
+    EXPECT_TRUE(a(Punkt::Engelsk1)->isEnabled());
 
     struct {
         Punkt punkt;

@@ -100,6 +100,12 @@ TEST_F(RogdefVinduet, NyKlasseMedTraektMaterialeGemmesOgSlettes) {
     ASSERT_EQ(felter.size(), 10);
     EXPECT_EQ(felter.mid(0, 9),
               (QStringList{navn, "0.2", "0.25", "0.45", "0", "0", "0", "0", "0.05"}));
+    // "Gem" says it worked, and the pipe dialogs list the new class at once,
+    // their chosen classes kept.
+    EXPECT_EQ(find<QLabel>("status")->text(),
+              QStringLiteral("%1 klasser gemt i matr1.txt.").arg(foer + 1));
+    EXPECT_TRUE(program->sag.rogror.klasse.poster.contains(navn));
+    EXPECT_TRUE(program->sag.skorstenen.klasse.poster.contains(navn));
 
     klik(find<QPushButton>("Slet"));
     EXPECT_EQ(klasse->count(), foer);

@@ -1,6 +1,7 @@
 #include "dialogs/vinduer/rogdef_vindue.h"
 
 #include "dialogs/indtastning.h"
+#include "dialogs/referencetabeller.h"
 #include "dialogs/rogdef.h"
 #include "dialogs/vinduer/traekliste.h"
 #include "faelles/vinduer/felter.h"
@@ -96,7 +97,8 @@ RogdefVindue::RogdefVindue(Indtastning& program, QWidget* parent)
     gem_ = ny_knap(this, "Gem");
     slet_ = ny_knap(this, "Slet");
     hjaelp_ = ny_knap(this, "Hjaelp");
-    auto* knapper = ny_knaprad({ny_, slet_, gem_}, {ok_, hjaelp_});
+    status_ = ny_etiket(this, "status");
+    auto* knapper = ny_knaprad({ny_, slet_, gem_, status_}, {ok_, hjaelp_});
 
     auto* venstre = new QVBoxLayout;
     venstre->addWidget(box1_);
@@ -135,7 +137,14 @@ RogdefVindue::RogdefVindue(Indtastning& program, QWidget* parent)
     }
     forbind.handling(ny_, &QPushButton::clicked, &Rogdef::NyClick);
     forbind.handling(slet_, &QPushButton::clicked, &Rogdef::SletClick);
-    forbind.handling(gem_, &QPushButton::clicked, &Rogdef::GemClick);
+    // A saved class appears in the pipe dialogs' class lists at once, as after
+    // a change of language (positions kept).
+    connect(gem_, &QPushButton::clicked, this, [this] {
+        if (logik().GemClick()) {
+            indlaes_referencetabeller(program_);
+        }
+        vis();
+    });
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     // The editor has no help topic of its own.
 }
@@ -236,6 +245,7 @@ void RogdefVindue::vis() {
     isolans_->setText(r.isolans);
     risolans_->setText(r.risolans);
     slet_->setEnabled(har_klasse);
+    status_->setText(r.status());
     viser_ = false;
 }
 

@@ -44,6 +44,7 @@ private:
     QGroupBox* box1_;
     std::array<QLabel*, 20> label_{}; // Label1 .. Label20
     QLabel* billede_;
+    QLabel* status_;
     Valgfelt* klasse_;
     Traekliste* materialeliste_;
     Talfelt* d1n_;
