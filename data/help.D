@@ -47,7 +47,7 @@ Die Schaltflächen:
 
 Wenn Sie einen der Eingabedialoge geöffnet hatten, verschwinden die Ergebniszeilen aus dem Bild, bis Sie erneut berechnen. Nach "Brennstoff", dem Wärmeerzeuger oder "Schornstein" sind außerdem "Drucken" und "Produktauswahl" bis zur nächsten Berechnung gesperrt.
 
-Lesen Sie das Ergebnis: grüne Zeilen sind erfüllt, rote nicht. Die Bedeutung der einzelnen Zeilen steht in der Übersicht (Thema 0). Ist Pz-Pze rot, fehlt Zug. Dann können Sie die Anlage ändern (größere Höhe, größerer Querschnitt, bessere Dämmung, weniger Einzelwiderstände) oder mit "Produktauswahl" einen Rauchsauger wählen. Abgastemperatur an der Mündung, Abgasvolumenstrom und Zugbedarf sind bereits in die Produktauswahl übernommen.
+Lesen Sie das Ergebnis: grüne Zeilen sind erfüllt, rote nicht. Die Bedeutung der einzelnen Zeilen steht in der Übersicht (siehe "KORVADIS Rauchsaugerprogramm – Übersicht"). Ist Pz-Pze rot, fehlt Zug. Dann können Sie die Anlage ändern (größere Höhe, größerer Querschnitt, bessere Dämmung, weniger Einzelwiderstände) oder mit "Produktauswahl" einen Rauchsauger wählen. Abgastemperatur an der Mündung, Abgasvolumenstrom und Zugbedarf sind bereits in die Produktauswahl übernommen.
 
 Die Schaltfläche "EN 13384-1" weist dieselbe Anlage nach EN 13384-1 nach, die DIN 4705 ersetzt hat: die vier Anforderungen (PZ-PZe, PZ-PB, PZemax-PZmax, Tiob-Tig) bei Nennwärmeleistung und, wenn angegeben, bei kleinster Wärmeleistung, grün wenn erfüllt und rot wenn nicht, und eine Tabelle der vier Berechnungen (Satz P: Zug bei +15 °C mit Wind; Satz T: größter Zug und Wandtemperatur bei -15 °C). Kleinste Wärmeleistung und PWmax werden unter "EN 13384-1..." im Heizkessel- und Kaminofendialog angegeben, Betrieb und Wind unter "EN 13384-1..." in den Voraussetzungen, und die Zone jedes Abschnitts im Dialog des Verbindungsstücks und des Schornsteins. Für einen offenen Kamin enthält EN 13384-1 keine Regel. Diese Eingaben ändern das Ergebnis nach DIN 4705 nie.
 
@@ -93,21 +93,21 @@ Projekt:
 - Beenden: bietet das Speichern an und beendet das Programm.
 
 Schornsteinberechnung:
-- Randbedingungen: die Bedingungen des Standorts (Thema 30).
+- Randbedingungen: die Bedingungen des Standorts (siehe "Randbedingungen").
 - Materialien: Klassen und Materialien (siehe unten).
-- Heizkessel, Offener Kamin, Kaminofen: wählt den Wärmeerzeuger und öffnet die Anlagenbeschreibung (Thema 10). Ist einer davon benutzt worden, sind die beiden anderen bis "Neues Projekt" oder "Projekt öffnen" gesperrt.
+- Heizkessel, Offener Kamin, Kaminofen: wählt den Wärmeerzeuger und öffnet die Anlagenbeschreibung (siehe "Anlagenbeschreibung"). Ist einer davon benutzt worden, sind die beiden anderen bis "Neues Projekt" oder "Projekt öffnen" gesperrt.
 
-Produktauswahl, Rauchsauger: Auswahl eines Rauchsaugers (Thema 70), auch ohne vorherige Berechnung, wenn Sie Abgastemperatur, Abgasvolumenstrom und Zugbedarf selbst eingeben.
+Produktauswahl, Rauchsauger: Auswahl eines Rauchsaugers (siehe "Produktauswahl"), auch ohne vorherige Berechnung, wenn Sie Abgastemperatur, Abgasvolumenstrom und Zugbedarf selbst eingeben.
 
 Sprache: Dänisch, Deutsch oder Englisch. Texte und Listen wechseln die Sprache. Die gewählte Sprache gilt auch beim nächsten Start.
 
 Hilfe: diese Hilfe und "Info" mit der Programmversion.
 
-Klassen und Materialien ("Materialien"): Eine Klasse ist eine Wand mit bis zu drei Schichten zwischen vier Durchmessern, D1 (innen) bis D4 [m]. Jede Schicht hat ihre Wärmeleitfähigkeit [W/m/K]. Das Programm berechnet den Wärmedurchlasswiderstand [m2K/W] und seinen Kehrwert [W/m2K]. Sie können ein Material aus der Liste "Materialien" auf ein Feld der Wärmeleitfähigkeit ziehen, um seinen Wert zu übernehmen. "Neu" legt eine Klasse an, "Löschen" entfernt die gewählte, und "Speichern" schreibt die Klassen in die Datei matr1.txt. Gespeicherte Klassen stehen am Ende der Klassenlisten in den Dialogen für Verbindungsstück und Schornstein, sobald die Tabellen neu gelesen werden (beim Start oder beim Sprachwechsel). Ohne "Speichern" werden die Änderungen nicht in die Datei geschrieben.
+Klassen und Materialien ("Materialien"): Eine Klasse ist eine Wand mit bis zu drei Schichten zwischen vier Durchmessern, D1 (innen) bis D4 [m]. Jede Schicht hat ihre Wärmeleitfähigkeit [W/m/K]. Das Programm berechnet den Wärmedurchlasswiderstand [m2K/W] und seinen Kehrwert [W/m2K]. Sie können ein Material aus der Liste "Materialien" auf ein Feld der Wärmeleitfähigkeit ziehen, um seinen Wert zu übernehmen. "Neu" legt eine Klasse an, "Löschen" entfernt die gewählte, und "Speichern" schreibt die Klassen in die Datei matr1.txt. Nach "Speichern" stehen die Klassen sofort am Ende der Klassenlisten in den Dialogen für Verbindungsstück und Schornstein, und eine Zeile bei den Schaltflächen zeigt, wie viele Klassen gespeichert wurden. Ohne "Speichern" werden die Änderungen nicht in die Datei geschrieben.
 
 Fehler, die das Programm nicht selbst behandeln kann, werden in die Datei ERROR.LOG geschrieben und in einer Meldung angezeigt. Gleichzeitig wird das Projekt als Notkopie gespeichert (error001.sag, error002.sag usw.), die Sie mit "Projekt öffnen" wieder laden können.
 
-Hilfethemen: 0 Übersicht, Ergebnisse und Kennlinie; 10 Anlagenbeschreibung; 20 Brennstoffauswahl; 30 Randbedingungen; 70 Produktauswahl; 80 Verbindungsstück; 90 Heizkessel; 100 Schornstein; 105 Offener Kamin und Kaminofen; 110 Einzelwiderstände.
+Hilfethemen: die Liste links im Hilfefenster zeigt alle Themen mit ihren Titeln. Die Taste F1 in einem Fenster öffnet dessen eigenes Thema.
 
 #EMNE 70 Produktauswahl
 Die Produktauswahl führt Sie vom Wärmeerzeuger zu einer vollständigen Lösung mit Rauchsauger. Die Kriterien werden von oben nach unten ausgefüllt. Jede Wahl bestimmt, was die nächste Liste anbietet. Ändern Sie ein Kriterium, werden alle Kriterien darunter zurückgesetzt.
@@ -131,7 +131,7 @@ Die Kriterien:
 
 Wird kein Rauchsauger gefunden, zeigt eine Meldung, wo der beste Rauchsauger die Anlagenkennlinie schneidet. Ändern Sie dann Abgasvolumenstrom oder Zugbedarf, oder wählen Sie ein anderes Kriterium.
 
-Das Bild rechts zeigt die letzte Wahl. "Kennlinie" zeigt das Diagramm mit Anlagenkennlinie und Rauchsaugerkennlinien (Thema 0). "Ergebnisse" öffnet die Projektdaten und das Ergebnisfenster. OK schließt den Dialog, die Auswahl bleibt erhalten.
+Das Bild rechts zeigt die letzte Wahl. "Kennlinie" zeigt das Diagramm mit Anlagenkennlinie und Rauchsaugerkennlinien (siehe "KORVADIS Rauchsaugerprogramm – Übersicht"). "Ergebnisse" öffnet die Projektdaten und das Ergebnisfenster. OK schließt den Dialog, die Auswahl bleibt erhalten.
 
 #EMNE 80 Verbindungsstück
 Das Verbindungsstück führt das Abgas vom Abgasstutzen des Wärmeerzeugers zum Schornstein. Es wird in bis zu vier Abschnitten beschrieben, die das Abgas nacheinander durchströmt. Wählen Sie den Abschnitt im Feld "Abschnitt". Beim Wechsel des Abschnitts wird der angezeigte Abschnitt gespeichert.
@@ -145,7 +145,7 @@ Die Felder eines Abschnitts:
 - Klasse Verbindungsstück: der Wandaufbau. Die Klasse liefert die Wangendicke [m] und den Wärmedurchlasswiderstand [m2°C/W]. Eigene Klassen legen Sie unter "Materialien" an.
 - Material: liefert die Rauigkeit der Innenfläche [m] für die Reibung.
 - Umgebungstemperatur [°C], -50 bis 50: die Temperatur um den Abschnitt.
-- Einzelwiderstände: die Summe der Einzelwiderstände des Abschnitts (Bögen, T-Stücke, Übergänge und Ähnliches). Stellen Sie sie mit "Zeta-Wert berechnen" zusammen (Thema 110).
+- Einzelwiderstände: die Summe der Einzelwiderstände des Abschnitts (Bögen, T-Stücke, Übergänge und Ähnliches). Stellen Sie sie mit "Zeta-Wert berechnen" zusammen (siehe "Einzelwiderstände").
 
 OK speichert den angezeigten Abschnitt und schließt. Abbrechen schließt. Änderungen am angezeigten Abschnitt, die nicht durch einen Abschnittswechsel gespeichert wurden, gehen verloren. Wenn Sie im Kesseldialog OK klicken, werden die Maße des Abgasstutzens in Felder übernommen, die auf 0 stehen.
 
@@ -177,7 +177,7 @@ Die Felder eines Abschnitts:
 - Schornsteinklasse: liefert Wangendicke [m] und Wärmedurchlasswiderstand [m2°C/W]. Ein höherer Wärmedurchlasswiderstand hält das Abgas wärmer und die Wandtemperatur an der Mündung höher.
 - Material: liefert die Rauigkeit der Innenfläche [m]. Sie bestimmt die Reibung und die größte zulässige Schlankheit H/Dh.
 - Umgebungstemperatur [°C], -50 bis 50.
-- Einzelwiderstände: die Summe der Einzelwiderstände, zum Beispiel Aufsatz oder Mündungsstück, aus "Zeta-Wert berechnen" (Thema 110).
+- Einzelwiderstände: die Summe der Einzelwiderstände, zum Beispiel Aufsatz oder Mündungsstück, aus "Zeta-Wert berechnen" (siehe "Einzelwiderstände").
 
 Wählen Sie den Abschnitt im Feld "Abschnitt". OK speichert den angezeigten Abschnitt und schließt. Abbrechen schließt, ohne den angezeigten Abschnitt zu speichern.
 

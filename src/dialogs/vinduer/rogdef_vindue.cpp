@@ -1,6 +1,7 @@
 #include "dialogs/vinduer/rogdef_vindue.h"
 
 #include "dialogs/indtastning.h"
+#include "faelles/hjaelp.h"
 #include "dialogs/referencetabeller.h"
 #include "dialogs/rogdef.h"
 #include "dialogs/vinduer/traekliste.h"
@@ -146,7 +147,9 @@ RogdefVindue::RogdefVindue(Indtastning& program, QWidget* parent)
         vis();
     });
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    // The editor has no help topic of its own.
+    // The editor is described in the main window's topic, with the menu
+    // entry that opens it.
+    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(50); });
 }
 
 Rogdef& RogdefVindue::logik() const {

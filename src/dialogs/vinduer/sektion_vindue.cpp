@@ -92,17 +92,39 @@ SektionsVindue::SektionsVindue(Indtastning& program, bool er_rogror, QWidget* pa
         {15, tykkelse_, 16}, {17, isolans_, 18}, {19, ruhed_, 20},  {25, ks_, 26},
         {21, omg_temp_, 22}, {23, zeta_, 24},
     };
+    // The section list keeps one width whichever section it shows.
+    sektionnr_->setFixedWidth(sektionnr_->sizeHint().width());
     int r = 0;
     for (const Raekke& raekke : raekker) {
         gitter->addWidget(label_[raekke.etiket], r, 0);
-        const bool liste = qobject_cast<Valgfelt*>(raekke.felt) && raekke.felt != sektionnr_;
-        gitter->addWidget(raekke.felt, r, 1, liste ? Qt::Alignment() : Qt::AlignLeft);
-        if (raekke.enhed) {
+        // The unit stands right after its field, not after the widest list.
+        auto* celle = new QHBoxLayout;
+        celle->setSpacing(6);
+        // Lists of names take the room; the section number and the values
+        // that follow a choice are as narrow as a number field.
+        const bool liste = raekke.felt == andel_i_fri_ || raekke.felt == formen_ ||
+                           raekke.felt == klasse_ || raekke.felt == ruhed_;
+        if (!liste && raekke.felt != sektionnr_ && raekke.felt != zeta_) {
+            raekke.felt->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            raekke.felt->setMinimumWidth(laengde_->width());
+        }
+        celle->addWidget(raekke.felt, liste ? 1 : 0);
+        if (raekke.enhed && !liste) {
+            celle->addWidget(label_[raekke.enhed]);
+        }
+        if (!liste) {
+            celle->addStretch(1);
+        }
+        if (raekke.felt == zeta_) {
+            celle->addWidget(zetatryk_);
+        }
+        gitter->addLayout(celle, r, 1);
+        // The lists end together, their units in a column of their own.
+        if (raekke.enhed && liste) {
             gitter->addWidget(label_[raekke.enhed], r, 2);
         }
         ++r;
     }
-    gitter->addWidget(zetatryk_, r - 1, 3);
     gitter->addWidget(zone_etiket_, r, 0);
     gitter->addWidget(zone_, r, 1);
     gitter->setColumnStretch(1, 1);

@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace korvadis {
 
 Talfelt::Talfelt(QWidget* parent) : QLineEdit(parent) {
@@ -143,8 +145,14 @@ void Valgfelt::focusInEvent(QFocusEvent* e) {
             poster << itemText(i);
         }
         husk_listebredde(width());
+        bredde_foer_ = width();
         const int x = fontMetrics().horizontalAdvance(QLatin1Char('X'));
-        const int ny = udvidet_bredde(width(), poster, x);
+        int ny = udvidet_bredde(width(), poster, x);
+        // Never past the window's edge, where it could not be read.
+        if (!isWindow()) {
+            const int plads = window()->width() - mapTo(window(), QPoint(0, 0)).x() - 4;
+            ny = std::max(width(), std::min(ny, plads));
+        }
         if (ny != width()) {
             resize(ny, height());
             raise();
@@ -157,7 +165,9 @@ void Valgfelt::focusInEvent(QFocusEvent* e) {
 void Valgfelt::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
     if (udvidet_ && e->reason() != Qt::PopupFocusReason) {
-        resize(husket_listebredde(), height());
+        // Each list goes back to its own width: one width shared by all lists
+        // gave a list another list's width.
+        resize(bredde_foer_, height());
         udvidet_ = false;
     }
     if (!forlader_ikke_feltet(e)) {

@@ -65,6 +65,7 @@ protected:
 
 private:
     bool udvidet_ = false;
+    int bredde_foer_ = 0;
 };
 
 } // namespace korvadis
