@@ -217,7 +217,15 @@ bool Rogkedel::undertrykExit() {
     return udgang(sag_.rogvarmegiver.undertryk, felt_.undertryk, "0", "100");
 }
 bool Rogkedel::a_maalExit() {
-    return udgang(sag_.rogvarmegiver.a_maal, felt_.a_maal, "0", "1");
+    Rogvarmegiver& k = sag_.rogvarmegiver;
+    const bool besked = tjek_interval(k.a_maal, "0", "1", felt_.a_maal.etiket);
+    // A locked B-dimension (round or square outlet) shows the value the
+    // calculation uses: the A-dimension.
+    if (!felt_.b_maal.aktiv) {
+        k.b_maal = k.a_maal;
+    }
+    beregn_kedeldata();
+    return besked;
 }
 bool Rogkedel::b_maalExit() {
     return udgang(sag_.rogvarmegiver.b_maal, felt_.b_maal, "0", "1");

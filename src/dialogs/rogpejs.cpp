@@ -288,8 +288,14 @@ bool Rogpejs::volumenstromExit() {
 }
 
 bool Rogpejs::a_maal_stutsExit() {
-    return tjek_derefter(sag_.pejsen.a_maal_stuts, felt_.a_maal_stuts, "0", "1",
-                         &Rogpejs::opdater_pw);
+    Pejsen& p = sag_.pejsen;
+    const bool besked = tjek_interval(p.a_maal_stuts, "0", "1", felt_.a_maal_stuts.etiket);
+    // A locked B-dimension shows the value the calculation uses.
+    if (!felt_.b_maal_stuts.aktiv) {
+        p.b_maal_stuts = p.a_maal_stuts;
+    }
+    opdater_pw();
+    return besked;
 }
 
 bool Rogpejs::b_maal_stutsExit() {

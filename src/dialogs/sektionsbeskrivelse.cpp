@@ -191,7 +191,9 @@ bool Sektionsbeskrivelse::hojdeExit() {
 bool Sektionsbeskrivelse::a_maalExit() {
     const bool besked =
         interval(&Sektionsdialog::a_maal, felter_.a_maal, QStringLiteral("0"), QStringLiteral("2"));
-    if (d_.formen.valgt == 1) { // square
+    // Square, or any shape whose B-dimension is locked: B shows the value the
+    // calculation uses.
+    if (d_.formen.valgt == 1 || !felter_.b_maal.aktiv) {
         d_.b_maal = d_.a_maal;
     }
     return besked;

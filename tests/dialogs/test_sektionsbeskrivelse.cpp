@@ -212,10 +212,20 @@ TEST_F(SektionTest, KvadratiskFormKopiererAMaal) {
     rogror_->a_maalExit();
     EXPECT_EQ(d.b_maal, QStringLiteral("0.25"));
 
+    // Round: the greyed B-dimension shows the diameter the calculation uses.
     d.formen.vaelg(0);
+    rogror_->check_formen();
     d.a_maal = QStringLiteral("0.3");
     rogror_->a_maalExit();
-    EXPECT_EQ(d.b_maal, QStringLiteral("0.25")) << "leaving a_maal copies for the square only";
+    EXPECT_EQ(d.b_maal, QStringLiteral("0.3"));
+
+    // Rectangular: B is the user's own.
+    d.formen.vaelg(2);
+    rogror_->check_formen();
+    d.b_maal = QStringLiteral("0.2");
+    d.a_maal = QStringLiteral("0.4");
+    rogror_->a_maalExit();
+    EXPECT_EQ(d.b_maal, QStringLiteral("0.2"));
 }
 
 TEST_F(SektionTest, FormenStyrerBMaalOgEtiketter) {

@@ -252,6 +252,11 @@ TEST_F(Inddatavinduer, KedelensFormStyrerBMaalet) {
     EXPECT_EQ(find<QLabel>(*v, "Label19")->palette().color(QPalette::WindowText),
               QColor(128, 128, 128));
     EXPECT_FALSE(find(*v, "forelobig_diameter")->isVisible());
+    // A new diameter: the greyed B-dimension shows it too, as the calculation
+    // uses it.
+    skriv(a_maal, QStringLiteral("0.13"));
+    forlad(a_maal);
+    EXPECT_EQ(b_maal->text(), QStringLiteral("0.13"));
 }
 
 TEST_F(Inddatavinduer, BilledvaelgerenSkifterBilledeOgFelter) {
