@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace korvadis {
 
 namespace {
@@ -80,13 +82,24 @@ std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tab
     }
     const Arbejdstabel& A = tabeller.arbejdstabel;
     const Produktfelter& pv = sag.produktvalgsprogram;
-    tilfoej(
-        linjetekst(t("tob        =", 7140), tal_til_tekst(A(celle::tob), 1), 5, t("[°C]", 89030)),
-        125, 10, sort);
-    tilfoej(linjetekst(t("Røgmængde  =", 7150), pv.mstrom, 5, t("[m3/h]", 89100)), 125, 25, sort);
+    // The three labels end in "=" in every language; the signs stand one
+    // blank after the longest label, so no language's label touches its sign.
+    QStringList top = {t("tob        =", 7140), t("Røgmængde  =", 7150), t("Trykbehov  =", 7160)};
+    qsizetype bredest = 0;
+    for (QString& e : top) {
+        if (e.endsWith(u'=')) {
+            e.chop(1);
+        }
+        e = e.trimmed();
+        bredest = std::max(bredest, e.size());
+    }
+    for (QString& e : top) {
+        e = e.leftJustified(std::max<qsizetype>(bredest + 1, 11)) + u'=';
+    }
+    tilfoej(linjetekst(top[0], tal_til_tekst(A(celle::tob), 1), 5, t("[°C]", 89030)), 125, 10, sort);
+    tilfoej(linjetekst(top[1], pv.mstrom, 5, t("[m3/h]", 89100)), 125, 25, sort);
     if (tekst_til_tal(pv.trykbehov) > 0.0) {
-        tilfoej(linjetekst(t("Trykbehov  =", 7160), pv.trykbehov, 5, t("[Pa]", 89080)), 125, 40,
-                sort);
+        tilfoej(linjetekst(top[2], pv.trykbehov, 5, t("[Pa]", 89080)), 125, 40, sort);
     }
     struct Kontrol {
         const char* etiket;
@@ -129,7 +142,21 @@ QImage tegn_anlaeg(Sag& sag, const Regnetabeller& tabeller) {
     const int op = QFontMetrics(skrift).ascent();
     for (const Anlaegslinje& l : anlaegslinjer(sag, tabeller)) {
         maler.setPen(l.farve);
-        maler.drawText(l.pos + QPoint(0, op), l.tekst);
+        // Extreme values make a line longer: it stays inside the picture,
+        // moved left as far as its start allows, then in a smaller font.
+        QFont f = skrift;
+        QPoint pos = l.pos;
+        const int plads = billede.width() - 2;
+        int bredde = QFontMetrics(f).horizontalAdvance(l.tekst);
+        if (pos.x() + bredde > plads) {
+            pos.setX(std::max(2, plads - bredde));
+        }
+        while (pos.x() + bredde > plads && f.pixelSize() > 6) {
+            f.setPixelSize(f.pixelSize() - 1);
+            bredde = QFontMetrics(f).horizontalAdvance(l.tekst);
+        }
+        maler.setFont(f);
+        maler.drawText(pos + QPoint(0, op), l.tekst);
     }
     maler.end();
     return billede;

@@ -106,6 +106,8 @@ std::optional<QString> input(const QString& titel, const QString& prompt, const 
     dialog.setTextValue(forslag);
     dialog.setOkButtonText(ok_tekst());
     dialog.setCancelButtonText(annuller_tekst());
+    // Wide enough for its caption, which the window manager would cut short.
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(titel) + 160);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
