@@ -264,6 +264,9 @@
 46020 Voraussetzungen des offenen Kamins (DIN 18895)
 46030 Die Liste der gewählten Einzelwiderstände ist leer. Soll der Einzelwiderstand %1 des Abschnitts durch 0 ersetzt werden?
 46040 %1 Klassen in %2 gespeichert.
+46050 Das Projekt wurde seit dem Öffnen oder Speichern geändert. Möchten Sie die Änderungen speichern?
+46051 Nicht speichern
+46052 Abbrechen
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
 48010 Verbindungsstück, Abschnitt %1: in „%2“ ist nichts gewählt.

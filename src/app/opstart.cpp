@@ -57,7 +57,8 @@ int x_bredde() {
 }
 
 Hovedmenu::Hovedmenu(Program& program, QStringList argumenter)
-    : program_(program), argumenter_(std::move(argumenter)) {
+    : program_(program), argumenter_(std::move(argumenter)), vagt_(program) {
+    vagt_.husk();
     p(Punkt::Engelsk1).aktiv = false;
     anvend_tekster();
 }
@@ -163,19 +164,47 @@ void Hovedmenu::NySag1Click(const std::function<void()>& genskab_vinduer) {
     }
     Ventemarkoer timeglas;
     ny_sag(program_, genskab_vinduer);
+    vagt_.husk();
 }
 
 bool Hovedmenu::Hentsag1Click() {
     const auto& hent = sagskommandoer().hent_sag;
-    if (!hent) {
+    if (!hent || !vagt_.maa_fortsaette()) {
         return false;
     }
-    return hent(program_, [this] { marker_indlaest_varmegiver(); });
+    return hent_og_husk([this, &hent](const std::function<void()>& marker) {
+        return hent(program_, marker);
+    });
 }
 
 bool Hovedmenu::aaben_sag(const QString& filnavn) {
+    if (!vagt_.maa_fortsaette()) {
+        return false;
+    }
     program_.aaben_filnavn = filnavn;
-    return indlaes_sag(program_, filnavn, [this] { marker_indlaest_varmegiver(); });
+    return hent_og_husk([this, &filnavn](const std::function<void()>& marker) {
+        return indlaes_sag(program_, filnavn, marker);
+    });
+}
+
+bool Hovedmenu::hent_og_husk(
+    const std::function<bool(const std::function<void()>& marker)>& hent) {
+    // A case that fails while it is calculated after loading is still the
+    // loaded case: it counts as unchanged from its file.
+    bool hentet = false;
+    const struct Husk {
+        Hovedmenu& m;
+        const bool& hentet;
+        ~Husk() {
+            if (hentet) {
+                m.vagt_.husk(m.program_.gem_filnavn);
+            }
+        }
+    } husk{*this, hentet};
+    return hent([this, &hentet] {
+        hentet = true;
+        marker_indlaest_varmegiver();
+    });
 }
 
 void Hovedmenu::marker_indlaest_varmegiver() {
@@ -192,9 +221,17 @@ void Hovedmenu::marker_indlaest_varmegiver() {
     }
 }
 
+void Hovedmenu::husk_sag() {
+    vagt_.husk(program_.gem_filnavn);
+}
+
 bool Hovedmenu::Gemsag1Click() {
     const auto& gem = sagskommandoer().gem_sag;
-    return gem && gem(program_);
+    if (!gem || !gem(program_)) {
+        return false;
+    }
+    vagt_.husk(program_.gem_filnavn);
+    return true;
 }
 
 void Hovedmenu::marker_varmegiver(Punkt valgt) {
@@ -232,11 +269,17 @@ void Hovedmenu::Brndeovn1Click(const std::function<void()>& vis_beskrivelse) {
     }
 }
 
-void Hovedmenu::afslut() {
+bool Hovedmenu::afslut() {
     // Each step reports its own failure and the program still ends: a case
     // that cannot be saved is in the error handler's emergency copy, and a
     // folder that cannot be written must not keep the user from leaving.
-    koer_beskyttet([this] { Gemsag1Click(); });
+    bool videre = true;
+    if (!koer_beskyttet([this, &videre] { videre = vagt_.maa_fortsaette(); })) {
+        videre = true;
+    }
+    if (!videre) {
+        return false;
+    }
     koer_beskyttet([this] {
         skriv_indstilling(indstillingsfil, setup, QStringLiteral("LANG"), sprog());
         skriv_indstilling(indstillingsfil, setup, QStringLiteral("PROJEKT"), program_.gem_filnavn);
@@ -244,6 +287,7 @@ void Hovedmenu::afslut() {
     for (const QString& billede : midlertidige_billeder) {
         koer_beskyttet([&billede] { slet_fil(billede); });
     }
+    return true;
 }
 
 } // namespace korvadis

@@ -5,6 +5,8 @@
 // states, the language switch, "Ny sag", the heat-producer entries and the
 // exit sequence. The window copies the states to its menu and forwards events.
 
+#include "app/aendringsvagt.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -77,16 +79,27 @@ public:
     void Tysk1Click() { vaelg_sprog_punkt(QStringLiteral("D")); }
     void Engelsk1Click() { vaelg_sprog_punkt(QStringLiteral("UK")); }
 
-    // "Ny sag". genskab_vinduer recreates the windows over the new dialog logic
-    // (may be empty).
+    // Before "Ny sag" (and within "Hent sag" and the exit sequence): with
+    // changes since the case was begun, loaded or saved, asks Gem / Gem ikke /
+    // Annuller. False: the command stops and the case stays.
+    bool sag_kan_forlades() { return vagt_.maa_fortsaette(); }
+    // The case as it stands counts as saved (the window calls it once
+    // start-up has read the tables).
+    void husk_sag();
+    bool sag_aendret() const { return vagt_.aendret(); }
+
+    // "Ny sag", once sag_kan_forlades said yes. genskab_vinduer recreates the
+    // windows over the new dialog logic (may be empty).
     void NySag1Click(const std::function<void()>& genskab_vinduer);
-    // "Hent sag" through the connected command; afterwards the heat-producer
-    // entry of the loaded case is ticked and enabled, the others not.
-    // False when nothing was loaded or the command is not connected.
+    // "Hent sag" through the connected command, after sag_kan_forlades;
+    // afterwards the heat-producer entry of the loaded case is ticked and
+    // enabled, the others not. False when nothing was loaded, the user kept
+    // the case, or the command is not connected.
     bool Hentsag1Click();
     // A case file given on the command line, loaded as "Hent sag" loads the
-    // file chosen in its dialog (the menu ticks its heat producer). Returns
-    // whether the calculation succeeded.
+    // file chosen in its dialog (the menu ticks its heat producer), after the
+    // question about unsaved changes. Returns whether the calculation
+    // succeeded.
     bool aaben_sag(const QString& filnavn);
     // "Gem sag" through the connected command; false when not saved.
     bool Gemsag1Click();
@@ -97,10 +110,10 @@ public:
     void Pejs1Click(const std::function<void()>& vis_beskrivelse);
     void Brndeovn1Click(const std::function<void()>& vis_beskrivelse);
 
-    // The exit sequence up to ending the program: "Gem sag" (a cancel does not
-    // stop it), LANG and PROJEKT into the settings file, the temporary
-    // pictures deleted.
-    void afslut();
+    // The exit sequence up to ending the program: the question about unsaved
+    // changes (false: Annuller, the program goes on), LANG and PROJEKT into
+    // the settings file, the temporary pictures deleted.
+    bool afslut();
 
     const Menupunkt& punkt(Punkt p) const { return punkter_[std::size_t(p)]; }
     const QString& menutekst(Menu m) const { return menuer_[std::size_t(m)]; }
@@ -114,6 +127,9 @@ private:
     void vaelg_sprog_punkt(const QString& kode);
     void marker_sprog();
     void marker_varmegiver(Punkt valgt);
+    // Runs a load (given the function that ticks the heat producer once the
+    // file is read); the loaded case then counts as unchanged.
+    bool hent_og_husk(const std::function<bool(const std::function<void()>& marker)>& hent);
     void marker_indlaest_varmegiver();
 
     Program& program_;
@@ -123,6 +139,7 @@ private:
     QString titel_;
     QString version_;
     QString hjaelpefil_;
+    Aendringsvagt vagt_;
 };
 
 } // namespace korvadis

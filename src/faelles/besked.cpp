@@ -21,7 +21,14 @@ Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil) {
         return g_besked(tekst, titel, stil);
     }
     std::fprintf(stderr, "%s: %s\n", titel.toUtf8().constData(), tekst.toUtf8().constData());
-    return stil == BeskedStil::JaNejSpoergsmaal ? Knap::Ja : Knap::Ok;
+    switch (stil) {
+    case BeskedStil::JaNejSpoergsmaal:
+        return Knap::Ja;
+    case BeskedStil::GemGemIkkeAnnuller:
+        return Knap::Annuller; // nothing is dropped without an answer
+    default:
+        return Knap::Ok;
+    }
 }
 
 int antal_viste_beskeder() {

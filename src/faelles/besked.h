@@ -11,10 +11,11 @@
 namespace korvadis {
 
 enum class BeskedStil {
-    OkStop,          // error message: OK button, stop icon
-    OkAnnullerStop,  // question: OK and Cancel buttons, stop icon
-    OkInfo,          // information: OK button
-    JaNejSpoergsmaal // yes / no question
+    OkStop,            // error message: OK button, stop icon
+    OkAnnullerStop,    // question: OK and Cancel buttons, stop icon
+    OkInfo,            // information: OK button
+    JaNejSpoergsmaal,  // yes / no question
+    GemGemIkkeAnnuller // unsaved changes: Gem (Ja), Gem ikke (Nej), Annuller
 };
 
 enum class Knap { Ok, Annuller, Ja, Nej };
@@ -22,7 +23,8 @@ enum class Knap { Ok, Annuller, Ja, Nej };
 using BeskedTjeneste = std::function<Knap(const QString& tekst, const QString& titel, BeskedStil)>;
 
 // Installs a service; an empty function restores the default, which writes
-// "caption: text" to standard error and answers Ok (Ja for yes/no).
+// "caption: text" to standard error and answers Ok (Ja for yes/no, Annuller
+// for the question about unsaved changes).
 void saet_beskedtjeneste(BeskedTjeneste tjeneste);
 Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil);
 // How many messages vis_besked has shown so far: a caller sees whether a step

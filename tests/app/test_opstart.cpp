@@ -301,7 +301,7 @@ TEST_F(Opstart, HentSagMarkererDenIndlaesteVarmegiver) {
     EXPECT_FALSE(m.punkt(Punkt::Pejs1).aktiv);
 }
 
-TEST_F(Opstart, AfslutSkriverIndstillingerOgSletterBilleder_OgsaaVedAfbrudtGem) {
+TEST_F(Opstart, AfslutSkriverIndstillingerOgSletterBilleder_UdenGemNaarSagenErUaendret) {
     ini({QStringLiteral("[SETUP]"), QStringLiteral("UK=OK"), QStringLiteral("PROJEKT=gammel.sag")});
     for (const QString& b : midlertidige_billeder) {
         mappe.skriv(b, "x");
@@ -315,10 +315,11 @@ TEST_F(Opstart, AfslutSkriverIndstillingerOgSletterBilleder_OgsaaVedAfbrudtGem) 
     Hovedmenu m(program, {});
     m.FormActivate();
     m.Engelsk1Click();
-    m.afslut();
-    EXPECT_EQ(gemt, 1);
+    m.husk_sag(); // as start-up does once the tables are read
+    EXPECT_TRUE(m.afslut());
+    // Nothing changed since start: no question and no save dialog.
+    EXPECT_EQ(gemt, 0);
     EXPECT_EQ(ini_vaerdi(QStringLiteral("LANG")), QStringLiteral("UK"));
-    EXPECT_EQ(ini_vaerdi(QStringLiteral("PROJEKT")), QStringLiteral("ny.sag"));
     EXPECT_EQ(ini_vaerdi(QStringLiteral("UK")), QStringLiteral("OK"));
     for (const QString& b : midlertidige_billeder) {
         EXPECT_FALSE(QFile::exists(mappe.sti(b))) << b.toStdString();
@@ -332,8 +333,10 @@ TEST_F(Opstart, AfslutEfterFejlIGemSag_FejlenLoggesOgIndstillingerSkrives) {
     };
     Hovedmenu m(program, {});
     m.FormActivate();
-    m.afslut();
+    program.sag.projektdata.projekt = QStringLiteral("ændret");
+    beskeder.svar = Knap::Ja; // Gem
+    EXPECT_TRUE(m.afslut());
     EXPECT_TRUE(mappe.laes(fejllog).startsWith("FEJL  sag1.sag: kan ikke skrives\r\n"));
-    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    ASSERT_EQ(beskeder.beskeder.size(), 2u); // the question, then the error
     EXPECT_EQ(ini_vaerdi(QStringLiteral("LANG")), QStringLiteral("DK"));
 }

@@ -291,11 +291,103 @@ TEST_F(Hovedvindue, AfslutSkriverIndstillingerOgLukker) {
     Rogmain& w = start({QStringLiteral("D")});
     EXPECT_TRUE(a(Punkt::Gemsag1)->isEnabled());
     a(Punkt::afslut1)->trigger();
-    EXPECT_EQ(gem, 1);
+    EXPECT_EQ(gem, 0); // nothing changed: no save dialog
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(laes_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("LANG")),
               QStringLiteral("D"));
     EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("test3.bmp"))));
+}
+
+TEST_F(Hovedvindue, UgemteAendringerSpoergerVedNyHentOgAfslut) {
+    // Changed or not, times "Ny sag", "Hent sag" and "Afslut", times the three
+    // answers. Unchanged goes straight on without a question; changed asks,
+    // Gem saves (with the case's file name proposed) and goes on, Gem ikke
+    // goes on, Annuller returns to the program with the case as it was.
+    enum class Kommando { ny, hent, afslut };
+    const struct {
+        const char* navn;
+        Kommando kommando;
+    } kommandoer[] = {
+        {"Ny sag", Kommando::ny}, {"Hent sag", Kommando::hent}, {"Afslut", Kommando::afslut}};
+    const struct {
+        const char* navn;
+        Knap svar;
+    } svar[] = {{"Gem", Knap::Ja}, {"Gem ikke", Knap::Nej}, {"Annuller", Knap::Annuller}};
+    for (const bool aendret : {false, true}) {
+        for (const auto& k : kommandoer) {
+            for (const auto& s : svar) {
+                SCOPED_TRACE(std::string(aendret ? "ændret, " : "uændret, ") + k.navn + ", " +
+                             s.navn);
+                int gemt = 0;
+                int hentet = 0;
+                QString foreslaaet;
+                sagskommandoer().gem_sag = [&](Program& p) {
+                    ++gemt;
+                    foreslaaet = p.gem_filnavn;
+                    return true;
+                };
+                sagskommandoer().hent_sag = [&](Program& p, const std::function<void()>& f) {
+                    ++hentet;
+                    p.gem_filnavn = QStringLiteral("hentet.sag");
+                    f();
+                    return true;
+                };
+                Rogmain& w = start();
+                program.gem_filnavn = QStringLiteral("villa.sag");
+                w.hovedmenu().husk_sag(); // as after loading or saving villa.sag
+                if (aendret) {
+                    program.sag.forudsat.geohojde = QStringLiteral("333");
+                }
+                beskeder.beskeder.clear();
+                beskeder.svar = s.svar;
+                switch (k.kommando) {
+                case Kommando::ny:
+                    a(Punkt::NySag1)->trigger();
+                    break;
+                case Kommando::hent:
+                    a(Punkt::Hentsag1)->trigger();
+                    break;
+                case Kommando::afslut:
+                    a(Punkt::afslut1)->trigger();
+                    break;
+                }
+                const bool spurgt = aendret;
+                const bool videre = !aendret || s.svar != Knap::Annuller;
+                ASSERT_EQ(beskeder.beskeder.size(), spurgt ? 1u : 0u);
+                if (spurgt) {
+                    EXPECT_EQ(beskeder.beskeder[0].stil, BeskedStil::GemGemIkkeAnnuller);
+                    EXPECT_EQ(beskeder.beskeder[0].tekst,
+                              QStringLiteral("Sagen er ændret, siden den blev hentet eller "
+                                             "gemt. Vil du gemme ændringerne?"));
+                }
+                const bool gem = aendret && s.svar == Knap::Ja;
+                EXPECT_EQ(gemt, gem ? 1 : 0);
+                if (gem) {
+                    EXPECT_EQ(foreslaaet, QStringLiteral("villa.sag"));
+                }
+                switch (k.kommando) {
+                case Kommando::ny:
+                    // A new case starts from the defaults; a kept one keeps 333.
+                    EXPECT_EQ(program.sag.forudsat.geohojde == QStringLiteral("333"),
+                              aendret && !videre);
+                    break;
+                case Kommando::hent:
+                    EXPECT_EQ(hentet, videre ? 1 : 0);
+                    break;
+                case Kommando::afslut:
+                    EXPECT_EQ(w.isVisible(), !videre);
+                    break;
+                }
+                // After a command that went on, nothing is unsaved any more.
+                if (videre && k.kommando != Kommando::afslut) {
+                    EXPECT_FALSE(w.hovedmenu().sag_aendret());
+                }
+                vindue.reset();
+                program.sag = Sag();
+                program.opret_dialoger();
+            }
+        }
+    }
 }
 
 TEST_F(Hovedvindue, AktiveringKunVedSkiftFraIkkeModaltVindue) {

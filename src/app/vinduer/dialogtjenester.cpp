@@ -53,6 +53,14 @@ Knap besked(const QString& tekst, const QString& titel, BeskedStil stil) {
         boks.setIcon(QMessageBox::Question);
         boks.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
+    case BeskedStil::GemGemIkkeAnnuller:
+        boks.setIcon(QMessageBox::Question);
+        boks.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        boks.setDefaultButton(QMessageBox::Save);
+        boks.button(QMessageBox::Save)->setText(hent_tekst(QStringLiteral("Gem"), 99220));
+        boks.button(QMessageBox::Discard)->setText(hent_tekst(QStringLiteral("Gem ikke"), 46051));
+        boks.button(QMessageBox::Cancel)->setText(hent_tekst(QStringLiteral("Annuller"), 46052));
+        break;
     }
     if (QAbstractButton* ok = boks.button(QMessageBox::Ok)) {
         ok->setText(ok_tekst());
@@ -63,7 +71,10 @@ Knap besked(const QString& tekst, const QString& titel, BeskedStil stil) {
     case QMessageBox::Yes:
         return Knap::Ja;
     case QMessageBox::No:
+    case QMessageBox::Discard:
         return Knap::Nej;
+    case QMessageBox::Save:
+        return Knap::Ja;
     default:
         // Escape or the close button.
         return stil == BeskedStil::JaNejSpoergsmaal ? Knap::Nej : Knap::Annuller;

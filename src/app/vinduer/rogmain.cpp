@@ -333,6 +333,7 @@ void Rogmain::opstart() {
     }
     indlaes_referencetabeller(program_);
     program_.tabeller.nulstil();
+    menu_.husk_sag();
 }
 
 void Rogmain::opret_vinduer(bool med_fremdrift) {
@@ -374,6 +375,9 @@ void Rogmain::vis_beskrivelse() {
 }
 
 void Rogmain::NySag1Click() {
+    if (!menu_.sag_kan_forlades()) {
+        return;
+    }
     // The windows go before their dialog logic does, so none outlives it.
     slet_vinduer();
     opdater_menu();
@@ -431,7 +435,11 @@ void Rogmain::Om1Click() {
 
 void Rogmain::closeEvent(QCloseEvent* haendelse) {
     if (!afsluttet_) {
-        menu_.afslut();
+        // Annuller to the question about unsaved changes: back to the program.
+        if (!menu_.afslut()) {
+            haendelse->ignore();
+            return;
+        }
         afsluttet_ = true;
     }
     // The other windows are the main window's own, so the program ends here.

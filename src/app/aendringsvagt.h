@@ -1,0 +1,38 @@
+#pragma once
+
+// Whether the case changed since it was begun, loaded or saved, and the
+// question a command asks before it would drop such changes ("Ny sag", "Hent
+// sag", "Afslut"): Gem / Gem ikke / Annuller. The case counts as changed when
+// the case file it would write differs from the one it would have written
+// then, so every edit in every dialog counts without a hook of its own.
+
+#include <QString>
+#include <QStringList>
+
+namespace korvadis {
+
+class Program;
+
+class Aendringsvagt {
+public:
+    explicit Aendringsvagt(Program& program) : program_(program) {}
+
+    // The case as it stands now counts as saved (after start-up, "Ny sag", a
+    // load or a save); filnavn is the file it came from or went to, proposed
+    // when the question's "Gem" saves.
+    void husk(const QString& filnavn = {});
+    bool aendret() const;
+
+    // Before a command that drops the case: true when it may go on. Unchanged:
+    // at once. Changed: asks; "Gem" runs "Gem sag" with the case's file name
+    // proposed and goes on only when it saved, "Gem ikke" goes on, "Annuller"
+    // (or closing the box) does not.
+    bool maa_fortsaette();
+
+private:
+    Program& program_;
+    QStringList gemt_;
+    QString filnavn_;
+};
+
+} // namespace korvadis
