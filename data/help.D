@@ -90,7 +90,9 @@ Projekt:
 - Projekt öffnen: öffnet ein Projekt (.sag). Es wird sofort neu berechnet.
 - Projekt speichern: speichert das Projekt. Gibt es die Datei schon, werden Sie vor dem Überschreiben gefragt.
 - Drucken: erst die Projektdaten, dann das Ergebnisfenster. Verfügbar, wenn ein Ergebnis vorliegt.
-- Beenden: bietet das Speichern an und beendet das Programm.
+- Beenden: beendet das Programm.
+
+Wurde das Projekt seit dem Beginnen, Öffnen oder Speichern geändert, fragen "Neues Projekt", "Projekt öffnen" und "Beenden" zuerst: "Speichern" speichert das Projekt (sein Dateiname wird vorgeschlagen) und fährt fort, "Nicht speichern" fährt ohne Speichern fort, "Abbrechen" kehrt mit dem Projekt, wie es ist, ins Programm zurück. Ohne Änderungen geht es sofort weiter.
 
 Schornsteinberechnung:
 - Randbedingungen: die Bedingungen des Standorts (siehe "Randbedingungen").

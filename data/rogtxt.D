@@ -263,7 +263,7 @@
 46011 Umgebungstemperatur im Abschnitt %1 des Schornsteins ist nicht angegeben.
 46020 Voraussetzungen des offenen Kamins (DIN 18895)
 46030 Die Liste der gewählten Einzelwiderstände ist leer. Soll der Einzelwiderstand %1 des Abschnitts durch 0 ersetzt werden?
-46040 %1 Klassen in %2 gespeichert.
+46040 Klassen gespeichert in %2: %1.
 46050 Das Projekt wurde seit dem Öffnen oder Speichern geändert. Möchten Sie die Änderungen speichern?
 46051 Nicht speichern
 46052 Abbrechen

@@ -152,7 +152,7 @@ bool Rogdef::GemClick() {
         vis_besked(e.besked(), hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
         return false;
     }
-    status_ = hent_tekst(QStringLiteral("%1 klasser gemt i %2."), 46040)
+    status_ = hent_tekst(QStringLiteral("Klasser gemt i %2: %1."), 46040)
                   .arg(klasse.antal())
                   .arg(klassefil);
     return true;

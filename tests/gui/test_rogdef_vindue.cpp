@@ -103,7 +103,7 @@ TEST_F(RogdefVinduet, NyKlasseMedTraektMaterialeGemmesOgSlettes) {
     // "Gem" says it worked, and the pipe dialogs list the new class at once,
     // their chosen classes kept.
     EXPECT_EQ(find<QLabel>("status")->text(),
-              QStringLiteral("%1 klasser gemt i matr1.txt.").arg(foer + 1));
+              QStringLiteral("Klasser gemt i matr1.txt: %1.").arg(foer + 1));
     EXPECT_TRUE(program->sag.rogror.klasse.poster.contains(navn));
     EXPECT_TRUE(program->sag.skorstenen.klasse.poster.contains(navn));
 

@@ -11,7 +11,9 @@ Applikation::Applikation(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Applikation::notify(QObject* modtager, QEvent* haendelse) {
     try {
-        return QApplication::notify(modtager, haendelse);
+        const bool svar = QApplication::notify(modtager, haendelse);
+        vinduesregel_efter(modtager, haendelse);
+        return svar;
     } catch (...) {
         haandter_fejl(std::current_exception());
         return false;

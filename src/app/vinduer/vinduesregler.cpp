@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -52,11 +53,7 @@ public:
 
 protected:
     bool eventFilter(QObject* modtager, QEvent* haendelse) override {
-        if (haendelse->type() == QEvent::Show && !haendelse->spontaneous()) {
-            if (auto* w = qobject_cast<QWidget*>(modtager); er_almindeligt_vindue(w)) {
-                placer_vindue(w);
-            }
-        } else if (haendelse->type() == QEvent::KeyPress) {
+        if (haendelse->type() == QEvent::KeyPress) {
             const auto* tast = static_cast<QKeyEvent*>(haendelse);
             if (tast->key() == Qt::Key_F1 && tast->modifiers() == Qt::NoModifier) {
                 QWidget* foran = QApplication::activeModalWidget();
@@ -99,6 +96,11 @@ void placer_vindue(QWidget* vindue) {
     if (!er_almindeligt_vindue(vindue)) {
         return;
     }
+    // The texts a window sets as it is shown change its size only at the next
+    // layout pass: take that size now.
+    if (QLayout* lag = vindue->layout()) {
+        lag->activate();
+    }
     const QWidget* ejer = vindue->parentWidget() ? vindue->parentWidget()->window() : nullptr;
     const QScreen* skaerm = ejer && ejer->isVisible() ? ejer->screen() : vindue->screen();
     if (skaerm == nullptr) {
@@ -120,6 +122,38 @@ void placer_vindue(QWidget* vindue) {
     const QRect ejers =
         ejer && ejer->isVisible() && !ejer->isMinimized() ? ejer->frameGeometry() : QRect();
     vindue->move(placering(ramme, ejers, omraade).topLeft());
+}
+
+void hold_inden_for_skaermen(QWidget* vindue) {
+    if (!er_almindeligt_vindue(vindue) || !vindue->isVisible()) {
+        return;
+    }
+    const QScreen* skaerm = vindue->screen();
+    if (skaerm == nullptr) {
+        return;
+    }
+    const QRect omraade = skaerm->availableGeometry();
+    const QRect ramme(vindue->pos(), vindue->size().grownBy(ramme_om(vindue)));
+    if (!omraade.contains(ramme)) {
+        // Centred on itself, the rule moves it only as far as it must.
+        vindue->move(placering(ramme, ramme, omraade).topLeft());
+    }
+}
+
+void vinduesregel_efter(QObject* modtager, QEvent* haendelse) {
+    const QEvent::Type type = haendelse->type();
+    if (type != QEvent::Show && type != QEvent::Resize) {
+        return;
+    }
+    auto* w = qobject_cast<QWidget*>(modtager);
+    if (!er_almindeligt_vindue(w)) {
+        return;
+    }
+    if (type == QEvent::Show && !haendelse->spontaneous()) {
+        placer_vindue(w);
+    } else if (type == QEvent::Resize) {
+        hold_inden_for_skaermen(w);
+    }
 }
 
 bool vis_vinduets_hjaelp(QWidget* vindue) {

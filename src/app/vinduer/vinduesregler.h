@@ -8,11 +8,14 @@
 // - F1 opens the help of the window in front: its help button (object name
 //   beginning with "Hjaelp"), or the help system's menu entry in the main
 //   window.
-// installer_vinduesregler() puts them in force for the whole application.
+// installer_vinduesregler() and the application object (applikation.h) put
+// them in force for the whole program.
 
 #include <QMargins>
 #include <QRect>
 
+class QEvent;
+class QObject;
 class QWidget;
 
 namespace korvadis {
@@ -26,11 +29,20 @@ QRect placering(const QRect& ramme, const QRect& ejer, const QRect& omraade);
 // frame the window manager draws is counted where it is known.
 void placer_vindue(QWidget* vindue);
 
+// A window that grew past the area's edge (new texts, a widened list) is
+// moved back inside, no further than it must.
+void hold_inden_for_skaermen(QWidget* vindue);
+
+// The placement rules, run by the application object once a Show or Resize
+// event has been delivered: a window sets its texts, and so its size, while it
+// is shown.
+void vinduesregel_efter(QObject* modtager, QEvent* haendelse);
+
 // Opens the help topic of the window, as F1 does; false when it has none.
 bool vis_vinduets_hjaelp(QWidget* vindue);
 
-// Installs both rules as an event filter of the application. Safe to call more
-// than once.
+// Installs the F1 rule as an event filter of the application. Safe to call
+// more than once.
 void installer_vinduesregler();
 
 } // namespace korvadis
