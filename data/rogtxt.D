@@ -267,6 +267,11 @@
 46050 Das Projekt wurde seit dem Öffnen oder Speichern geändert. Möchten Sie die Änderungen speichern?
 46051 Nicht speichern
 46052 Abbrechen
+46060 Ungültiger Gleitkommawert in %1
+46061 Ungültiger Gleitkommawert in Zeile %1,%2
+46062 das Bild kann nicht gelesen werden
+46063 %1: der Logarithmus von %2 existiert nicht
+46064 Unbekannter Fehler
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
 48010 Verbindungsstück, Abschnitt %1: in „%2“ ist nichts gewählt.

@@ -1,10 +1,10 @@
 #include "app/aendringsvagt.h"
 
-#include "faelles/besked.h"
-#include "faelles/tekster.h"
+#include "app/program.h"
 #include "app/tilslutninger.h"
 #include "case/sagsfil.h"
-#include "app/program.h"
+#include "faelles/besked.h"
+#include "faelles/tekster.h"
 
 namespace korvadis {
 

@@ -97,7 +97,7 @@ QString fejlbesked(std::exception_ptr fejl) {
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("Ukendt fejl");
+        return fejltekst(QStringLiteral("Ukendt fejl"), 46064);
     }
 }
 

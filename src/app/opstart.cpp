@@ -3,13 +3,13 @@
 
 #include "case/sagsfil.h"
 
-#include "faelles/fejl.h"
 #include "app/fejlhaandtering.h"
 #include "app/program.h"
 #include "app/tilslutninger.h"
 #include "calc/tabeller.h"
 #include "dialogs/referencetabeller.h"
 #include "faelles/datalinje.h"
+#include "faelles/fejl.h"
 #include "faelles/tekster.h"
 #include "faelles/ventemarkoer.h"
 
@@ -172,9 +172,8 @@ bool Hovedmenu::Hentsag1Click() {
     if (!hent || !vagt_.maa_fortsaette()) {
         return false;
     }
-    return hent_og_husk([this, &hent](const std::function<void()>& marker) {
-        return hent(program_, marker);
-    });
+    return hent_og_husk(
+        [this, &hent](const std::function<void()>& marker) { return hent(program_, marker); });
 }
 
 bool Hovedmenu::aaben_sag(const QString& filnavn) {
@@ -187,8 +186,7 @@ bool Hovedmenu::aaben_sag(const QString& filnavn) {
     });
 }
 
-bool Hovedmenu::hent_og_husk(
-    const std::function<bool(const std::function<void()>& marker)>& hent) {
+bool Hovedmenu::hent_og_husk(const std::function<bool(const std::function<void()>& marker)>& hent) {
     // A case that fails while it is calculated after loading is still the
     // loaded case: it counts as unchanged from its file.
     bool hentet = false;

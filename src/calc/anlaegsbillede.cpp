@@ -96,7 +96,8 @@ std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tab
     for (QString& e : top) {
         e = e.leftJustified(std::max<qsizetype>(bredest + 1, 11)) + u'=';
     }
-    tilfoej(linjetekst(top[0], tal_til_tekst(A(celle::tob), 1), 5, t("[°C]", 89030)), 125, 10, sort);
+    tilfoej(linjetekst(top[0], tal_til_tekst(A(celle::tob), 1), 5, t("[°C]", 89030)), 125, 10,
+            sort);
     tilfoej(linjetekst(top[1], pv.mstrom, 5, t("[m3/h]", 89100)), 125, 25, sort);
     if (tekst_til_tal(pv.trykbehov) > 0.0) {
         tilfoej(linjetekst(top[2], pv.trykbehov, 5, t("[Pa]", 89080)), 125, 40, sort);
@@ -131,7 +132,7 @@ QImage tegn_anlaeg(Sag& sag, const Regnetabeller& tabeller) {
     const QString filnavn = vaelg_plantbillede(sag);
     QImage billede;
     if (!billede.load(filnavn)) {
-        throw IoFejl(filnavn, QStringLiteral("billedet kan ikke indlæses"));
+        throw IoFejl(filnavn, fejltekst(QStringLiteral("billedet kan ikke læses"), 46062));
     }
     // A bitmap of few colours cannot be drawn on in its own format.
     billede = billede.convertToFormat(QImage::Format_RGB32);

@@ -59,7 +59,9 @@ bool lufttryk_muligt(double z, double RL, double tL) {
 void saet(Regnetabeller& t, int raekke, int kolonne, double vaerdi) {
     if (!std::isfinite(vaerdi)) {
         throw RegneFejl(
-            QStringLiteral("Ugyldig flydende-komma-værdi i række %1,%2").arg(raekke).arg(kolonne));
+            fejltekst(QStringLiteral("Ugyldig flydende-komma-værdi i række %1,%2"), 46061)
+                .arg(raekke)
+                .arg(kolonne));
     }
     t.arbejdstabel(raekke, kolonne) = vaerdi;
 }

@@ -16,8 +16,9 @@ namespace {
 // meaningless value after a division.
 double tjek_log_argument(double x, const char* hvad) {
     if (!(x > 0.0) || !std::isfinite(x)) {
-        throw RegneFejl(
-            QStringLiteral("%1: logaritmen af %2 findes ikke").arg(QLatin1String(hvad)).arg(x));
+        throw RegneFejl(fejltekst(QStringLiteral("%1: logaritmen af %2 findes ikke"), 46063)
+                            .arg(QLatin1String(hvad))
+                            .arg(x));
     }
     return x;
 }

@@ -16,8 +16,9 @@ namespace {
 double colebrook_rest(double psi, double Re, double ruhedsled) {
     const double arg = endelig(2.51 / (std::sqrt(psi) * Re), "friktionstal_bisektion") + ruhedsled;
     if (!(arg > 0.0)) {
-        throw RegneFejl(
-            QStringLiteral("friktionstal_bisektion: logaritmen af %1 findes ikke").arg(arg));
+        throw RegneFejl(fejltekst(QStringLiteral("%1: logaritmen af %2 findes ikke"), 46063)
+                            .arg(QStringLiteral("friktionstal_bisektion"))
+                            .arg(arg));
     }
     return endelig(1.0 / std::sqrt(psi) + 2.0 * std::log10(arg), "friktionstal_bisektion");
 }

@@ -228,7 +228,9 @@ void slet_fil(const QString& filnavn) {
 
 double log10_(double vaerdi) {
     if (!(vaerdi > 0)) {
-        throw RegneFejl(QStringLiteral("log10 af %1").arg(vaerdi));
+        throw RegneFejl(fejltekst(QStringLiteral("%1: logaritmen af %2 findes ikke"), 46063)
+                            .arg(QStringLiteral("log10"))
+                            .arg(vaerdi));
     }
     return endelig(std::log(vaerdi) / std::log(10.0), "log10");
 }

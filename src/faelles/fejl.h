@@ -38,6 +38,10 @@ public:
     explicit RegneFejl(const QString& hvad) : Fejl(hvad) {}
 };
 
+// A message text of the language table, or its Danish default when the table
+// itself cannot be read: error messages must come out whatever failed.
+QString fejltekst(const QString& standard, int nummer);
+
 // Throws RegneFejl when v is NaN or infinite; returns v otherwise, so formulas
 // can end in `return endelig(x, "name");`.
 double endelig(double v, const char* hvad);

@@ -3,7 +3,9 @@
 
 #include "app/vinduer/vinduesregler.h"
 #include "dialogs/vinduer/rogkedel_vindue.h"
+#include "faelles/fejl.h"
 #include "faelles/hjaelp.h"
+#include "faelles/tekster.h"
 #include "faelles/vinduer/felter.h"
 #include "gui/gui_hjaelp.h"
 
@@ -16,6 +18,8 @@
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace korvadis {
 namespace {
@@ -121,6 +125,28 @@ TEST_F(Vinduesregler, KommaBliverPunktHvordanDetEndKommer) {
     // Typed.
     skriv(felt, QStringLiteral("2,25"));
     EXPECT_EQ(felt->text(), QStringLiteral("2.25"));
+}
+
+TEST_F(Vinduesregler, BeskederPaaDetValgteSprog) {
+    // The range message and an error's message in English: label, range text
+    // and the error's own words.
+    saet_sprog(QStringLiteral("UK"));
+    RogkedelVindue v(*program);
+    vis(v);
+    Talfelt* felt = find(v, "varmeeffekt");
+    skriv(felt, QStringLiteral("0"));
+    test::forlad(felt);
+    ASSERT_EQ(beskeder.beskeder.size(), 1U);
+    EXPECT_TRUE(beskeder.beskeder[0].tekst.startsWith(QStringLiteral("Rated heat output: ")))
+        << beskeder.beskeder[0].tekst.toStdString();
+    EXPECT_FALSE(beskeder.beskeder[0].tekst.contains(QStringLiteral("Tallet")));
+    try {
+        endelig(std::nan(""), "rho");
+        ADD_FAILURE() << "no error";
+    } catch (const RegneFejl& f) {
+        EXPECT_EQ(f.besked(), QStringLiteral("Invalid floating-point value in rho"));
+    }
+    saet_sprog(QStringLiteral("DK"));
 }
 
 } // namespace

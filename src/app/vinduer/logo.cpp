@@ -8,7 +8,7 @@ QPixmap indlaes_logo() {
     const QString navn = QStringLiteral("logo.bmp");
     QPixmap billede;
     if (!billede.load(navn)) {
-        throw IoFejl(navn, QStringLiteral("billedet kan ikke indlæses"));
+        throw IoFejl(navn, fejltekst(QStringLiteral("billedet kan ikke læses"), 46062));
     }
     return billede;
 }

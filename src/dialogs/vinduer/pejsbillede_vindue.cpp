@@ -45,7 +45,7 @@ void PejsbilledeVindue::FormActivate() {
     ok_->setText(p.ok);
     QPixmap billede;
     if (!billede.load(p.billede)) {
-        throw IoFejl(p.billede, QStringLiteral("billedet kan ikke læses"));
+        throw IoFejl(p.billede, fejltekst(QStringLiteral("billedet kan ikke læses"), 46062));
     }
     billede_->setPixmap(billede);
     adjustSize();

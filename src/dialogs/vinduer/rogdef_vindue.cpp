@@ -1,10 +1,10 @@
 #include "dialogs/vinduer/rogdef_vindue.h"
 
 #include "dialogs/indtastning.h"
-#include "faelles/hjaelp.h"
 #include "dialogs/referencetabeller.h"
 #include "dialogs/rogdef.h"
 #include "dialogs/vinduer/traekliste.h"
+#include "faelles/hjaelp.h"
 #include "faelles/vinduer/felter.h"
 #include "faelles/vinduer/feltvisning.h"
 

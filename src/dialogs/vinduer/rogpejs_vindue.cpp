@@ -224,7 +224,7 @@ void RogpejsVindue::vis() {
     if (lg.billede() != vist_billede_) {
         QPixmap billede;
         if (!billede.load(lg.billede())) {
-            throw IoFejl(lg.billede(), QStringLiteral("billedet kan ikke læses"));
+            throw IoFejl(lg.billede(), fejltekst(QStringLiteral("billedet kan ikke læses"), 46062));
         }
         pejsbillede_->setPixmap(billede);
         vist_billede_ = lg.billede();
