@@ -6,9 +6,9 @@
 
 namespace korvadis {
 
-std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabeller& tabeller) {
-    // The selection's chosen products; none until the fan selection is there.
-    const auto valg = [] { return Rapportvalg{}; };
+std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabeller& tabeller,
+                                                      std::function<Rapportvalg()> valgt) {
+    const auto valg = [valgt] { return valgt ? valgt() : Rapportvalg{}; };
     auto sider = std::make_shared<Rapportsider>(sag, tabeller, valg());
     auto r = std::make_unique<Produktvalgresultater>(
         sag, [valg] { return valg().rogsuger.has_value(); },

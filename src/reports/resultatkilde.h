@@ -6,14 +6,19 @@
 
 #include "reports/resultater.h"
 #include "reports/udskriftsdialog.h"
+#include "reports/skabelon.h"
 
+#include <functional>
 #include <memory>
 
 namespace korvadis {
 
 struct Regnetabeller;
 
-std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabeller& tabeller);
+// `valg` tells at each showing which products the selection has chosen; without
+// it none is.
+std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabeller& tabeller,
+                                                      std::function<Rapportvalg()> valg = {});
 
 // What printing takes from the program: the plant picture, the chosen
 // products' pictures, the capacity curve.

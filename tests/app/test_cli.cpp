@@ -384,3 +384,45 @@ TEST_F(Cli, En13384MedJson) {
     EXPECT_TRUE(tekst.ud.contains(QStringLiteral("EN 13384-1\nnominal\n  PZ-PZe")));
     EXPECT_TRUE(tekst.ud.contains(QStringLiteral("\nlowest\n")));
 }
+
+// The pages the results window shows, as the window holds them: the DIN report
+// of the four-section boiler is the golden page of the report tests. Without a
+// chosen fan the tabs "Røgsuger" and "Automatik" are gone, and so are files of
+// an earlier run for them.
+TEST_F(Cli, RapportSkriverDeSiderVinduetViser) {
+    const QString sag = gem_sag(QStringLiteral("kedel.sag"), test::gaskedel_fire_sektioner);
+    const QString ud = mappe.sti(QStringLiteral("rapport"));
+    QDir().mkpath(ud);
+    mappe.skriv(QStringLiteral("rapport/report01.txt"), "fra en tidligere koersel\r\n");
+    const Koersel k =
+        koer({QStringLiteral("report"), sag, QStringLiteral("--choose"), QString(),
+              QStringLiteral("--project"), QStringLiteral("Villa Åsen, Skovvej 3;KH;24.12.2026"),
+              QStringLiteral("--out"), ud, QStringLiteral("--lang"), QStringLiteral("UK")});
+    EXPECT_EQ(k.status, 0) << k.fejl.toStdString();
+    EXPECT_TRUE(k.fejl.isEmpty()) << k.fejl.toStdString();
+    const QDir mappen(ud);
+    EXPECT_EQ(mappen.entryList(QDir::Files),
+              QStringList({QStringLiteral("grafik.png"), QStringLiteral("report00.txt"),
+                           QStringLiteral("report04.txt")}));
+    QFile golden(QStringLiteral(KORVADIS_SOURCE_DIR "/tests/reports/data/kedel.UK.report04.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray forventet = golden.readAll();
+    const QByteArray skrevet = mappe.laes(QStringLiteral("rapport/report04.txt"));
+    EXPECT_EQ(skrevet.size(), forventet.size());
+    EXPECT_TRUE(skrevet == forventet);
+    EXPECT_TRUE(mappe.laes(QStringLiteral("rapport/report00.txt"))
+                    .contains("   Project                        Villa \xC5sen, Skovvej 3\r\n"));
+    EXPECT_EQ(QImage(mappen.filePath(QStringLiteral("grafik.png"))).size(), QSize(372, 377));
+
+    // Without a calculation only the project data remain.
+    const Koersel ny = koer({QStringLiteral("new"), mappe.sti(QStringLiteral("ny.sag"))});
+    ASSERT_EQ(ny.status, 0);
+    const Koersel afvist =
+        koer({QStringLiteral("report"), mappe.sti(QStringLiteral("ny.sag")),
+              QStringLiteral("--choose"), QString(), QStringLiteral("--out"), ud});
+    EXPECT_EQ(afvist.status, 1);
+    EXPECT_EQ(mappen.entryList(QDir::Files), QStringList({QStringLiteral("report00.txt")}));
+    // The project data not given are empty.
+    EXPECT_TRUE(mappe.laes(QStringLiteral("rapport/report00.txt"))
+                    .contains("   Projekt" + QByteArray(24, ' ') + "\r\n"));
+}

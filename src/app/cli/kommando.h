@@ -87,6 +87,7 @@ int koer_search(const Valg& valg, Program& program);
 void search_ved_fejl(const Valg& valg, const Program& program);
 int koer_select(const Valg& valg, Program& program);
 int koer_diagram(const Valg& valg, Program& program);
+int koer_report(const Valg& valg, Program& program);
 
 // The case loaded and calculated as "calc" does it, the selection dialog
 // shown, then the choices of --choose made as a user would (korvadis-cli

@@ -59,6 +59,21 @@ const std::vector<Kommando>& kommandoer() {
          nullptr,
          true,
          true},
+        {"report",
+         "report CASE --choose \"NAME=VALUE ...\" [--project \"TEXT;INITIALS;DATE\"] --out DIR\n"
+         "         [--workdir DIR] [--lang CODE] [--pdf FILE]",
+         "loads and calculates CASE, makes the choices as select does, enters the\n"
+         "project data and writes the pages the results window shows into DIR:\n"
+         "report00.txt ... report04.txt and grafik.png; --pdf also prints them",
+         {{"--choose", Art::tekst, true},
+          {"--project", Art::tekst},
+          {"--out", Art::fil, true},
+          {"--lang", Art::tekst},
+          {"--pdf", Art::fil}},
+         koer_report,
+         nullptr,
+         true,
+         true},
     };
     return tabel;
 }

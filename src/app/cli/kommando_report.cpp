@@ -1,0 +1,96 @@
+// "report": the case loaded and calculated as "calc" does, the choices made on
+// the selection as "select" makes them, the project data entered, and every
+// page the results window shows built as its print button builds them. Into
+// the folder given go report00.txt, report01.txt, report02.txt and
+// report04.txt for the text pages whose tab the window shows (the window's
+// lines, Windows-1252, CR LF after every line) and grafik.png for the plant
+// picture page; with --pdf, one PDF of what the print dialog prints with every
+// box ticked.
+
+#include "app/cli/kommando.h"
+#include "app/program.h"
+#include "faelles/datalinje.h"
+#include "faelles/fejl.h"
+#include "faelles/tekstfil.h"
+#include "reports/resultater.h"
+#include "reports/rapportvalg.h"
+#include "reports/resultatkilde.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace korvadis::cli {
+
+namespace {
+
+// "TEXT;INITIALS;DATE" as typed into the project-data dialog; what is not
+// given stays empty.
+Projektdata projektdata(const std::optional<QString>& tekst) {
+    Projektdata p;
+    if (tekst) {
+        const QStringList dele = tekst->split(u';');
+        p.projekt = dele.value(0);
+        p.initialer = dele.value(1);
+        p.dato = dele.value(2);
+    }
+    return p;
+}
+
+// --pdf: the PDF of everything the print dialog prints with every box
+// ticked. It is written where the results logic shows its print dialog, with
+// every page built. The print half of the report layer fills this in; until
+// then the option is refused with a message.
+void skriv_pdf(const QString& pdffil, const Produktvalgresultater& resultater) {
+    (void)resultater;
+    throw IoFejl(pdffil, QStringLiteral("PDF-udskriften er ikke bygget endnu"));
+}
+
+QString sidefil(const QDir& mappe, int side) {
+    return mappe.filePath(side == side_grafik
+                              ? QStringLiteral("grafik.png")
+                              : QStringLiteral("report%1.txt").arg(side, 2, 10, QChar(u'0')));
+}
+
+} // namespace
+
+int koer_report(const Valg& v, Program& program) {
+    bool beregnet = false;
+    if (const auto status = vaelg_produkter(v, program, beregnet)) {
+        return *status;
+    }
+    program.sag.projektdata = projektdata(v.vaerdi("--project"));
+
+    const QString mappe = *v.vaerdi("--out");
+    if (!QDir().mkpath(mappe)) {
+        throw IoFejl(mappe, QStringLiteral("mappen kan ikke oprettes"));
+    }
+    const std::unique_ptr<Produktvalgresultater> resultater =
+        lav_resultater(program.sag, program.tabeller,
+                       [&program] { return rapportvalg(*program.produktvalg); });
+    resultater->FormActivate();
+    resultater->UdskrivClick([&] {
+        if (const auto pdf = v.vaerdi("--pdf")) {
+            skriv_pdf(*pdf, *resultater);
+        }
+    });
+
+    const QDir ud(mappe);
+    for (int side = 0; side < antal_resultatsider; ++side) {
+        const QString fil = sidefil(ud, side);
+        // A page the window does not show leaves no file of an earlier run.
+        slet_fil(fil);
+        if (!resultater->faner().contains(sidenavn(side))) {
+            continue;
+        }
+        if (side == side_grafik) {
+            if (!resultater->grafik().save(fil, "PNG")) {
+                throw IoFejl(fil, QStringLiteral("billedet kan ikke gemmes"));
+            }
+        } else {
+            skriv_alle_linjer(fil, resultater->rapport(side));
+        }
+    }
+    return beregnet ? koert : afvist;
+}
+
+} // namespace korvadis::cli
