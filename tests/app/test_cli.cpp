@@ -385,8 +385,8 @@ TEST_F(Cli, En13384MedJson) {
     EXPECT_TRUE(tekst.ud.contains(QStringLiteral("\nlowest\n")));
 }
 
-// The pages the results window shows, as the window holds them: the DIN report
-// of the four-section boiler is the golden page of the report tests. Without a
+// The pages the results window shows, as the window holds them: the pages of
+// the four-section boiler are the golden pages of the report tests. Without a
 // chosen fan the tabs "Røgsuger" and "Automatik" are gone, and so are files of
 // an earlier run for them.
 TEST_F(Cli, RapportSkriverDeSiderVinduetViser) {
@@ -413,6 +413,29 @@ TEST_F(Cli, RapportSkriverDeSiderVinduetViser) {
     EXPECT_TRUE(mappe.laes(QStringLiteral("rapport/report00.txt"))
                     .contains("   Project                        Villa \xC5sen, Skovvej 3\r\n"));
     EXPECT_EQ(QImage(mappen.filePath(QStringLiteral("grafik.png"))).size(), QSize(372, 377));
+
+    // With the fan, damper, adapter and control of the report tests' boiler, every
+    // page is the window's page of those tests.
+    const Koersel valgt =
+        koer({QStringLiteral("report"), sag, QStringLiteral("--choose"),
+              QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=1 flowkontroltilbehor=1 "
+                             "rogsugertype=0 rogsugertilbehor=0 flangediameter=1 automatiktype=0"),
+              QStringLiteral("--project"), QStringLiteral("Villa Åsen, Skovvej 3;KH;24.12.2026"),
+              QStringLiteral("--out"), ud});
+    EXPECT_EQ(valgt.status, 0) << valgt.fejl.toStdString();
+    for (const char* side : {"00", "01", "02", "04"}) {
+        const QString navn = QStringLiteral("report%1.txt").arg(QString::fromLatin1(side));
+        QFile g(QStringLiteral(KORVADIS_SOURCE_DIR "/tests/reports/data/kedel.DK.") + navn);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(mappe.laes(QStringLiteral("rapport/") + navn) == g.readAll()) << side;
+    }
+    // A choice no user could make: status 2, and the files stay as they were.
+    const Koersel umulig =
+        koer({QStringLiteral("report"), sag, QStringLiteral("--choose"),
+              QStringLiteral("varmegiver=0 automatiktype=0"), QStringLiteral("--out"), ud});
+    EXPECT_EQ(umulig.status, 2);
+    EXPECT_TRUE(umulig.fejl.contains(QStringLiteral("automatiktype"))) << umulig.fejl.toStdString();
+    EXPECT_EQ(mappen.entryList(QDir::Files).size(), 5);
 
     // Without a calculation only the project data remain.
     const Koersel ny = koer({QStringLiteral("new"), mappe.sti(QStringLiteral("ny.sag"))});

@@ -83,7 +83,7 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
     const Anlaeg anlaeg[] = {
         // Four flue-pipe and four chimney sections; adapter with a flange, a
         // damper and a control.
-        {"kedel", test::gaskedel_fire_sektioner, {10, 3, 0, QStringLiteral("150"), 2, 1}},
+        {"kedel", test::gaskedel_fire_sektioner, {10, 3, 0, QStringLiteral("150"), 2, 4}},
         // The mounting shows in place of a flange; no damper.
         {"pejs", test::aaben_pejs, {3, 0, 5248, QStringLiteral("250"), 0, 2}},
         // No accessory wanted, no control.

@@ -12,8 +12,8 @@
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
 #include "faelles/tekstfil.h"
-#include "reports/resultater.h"
 #include "reports/rapportvalg.h"
+#include "reports/resultater.h"
 #include "reports/resultatkilde.h"
 
 #include <QDir>
@@ -64,9 +64,8 @@ int koer_report(const Valg& v, Program& program) {
     if (!QDir().mkpath(mappe)) {
         throw IoFejl(mappe, QStringLiteral("mappen kan ikke oprettes"));
     }
-    const std::unique_ptr<Produktvalgresultater> resultater =
-        lav_resultater(program.sag, program.tabeller,
-                       [&program] { return rapportvalg(*program.produktvalg); });
+    const std::unique_ptr<Produktvalgresultater> resultater = lav_resultater(
+        program.sag, program.tabeller, [&program] { return rapportvalg(*program.produktvalg); });
     resultater->FormActivate();
     resultater->UdskrivClick([&] {
         if (const auto pdf = v.vaerdi("--pdf")) {

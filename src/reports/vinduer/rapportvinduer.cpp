@@ -1,6 +1,7 @@
 #include "reports/vinduer/rapportvinduer.h"
 
 #include "faelles/vinduer/vinduer.h"
+#include "reports/resultatkilde.h"
 #include "reports/vinduer/layout_vindue.h"
 #include "reports/vinduer/projektdata_vindue.h"
 #include "reports/vinduer/resultater_vindue.h"
@@ -99,12 +100,14 @@ std::unique_ptr<Udskriftsmaal> vaelg_udskriftsmaal(QWidget* ejer, const QString&
     return std::make_unique<PrinterMaal>(printer);
 }
 
-void vis_resultater(Sag& sag, const Regnetabeller& tabeller, QWidget* ejer) {
+void vis_resultater(Sag& sag, const Regnetabeller& tabeller, QWidget* ejer,
+                    std::function<Rapportvalg()> valg) {
     ProjektdataVindue projektdata(sag, ejer);
     if (projektdata.exec() != QDialog::Accepted) {
         return;
     }
-    ResultaterVindue resultater(sag, tabeller, ejer);
+    ResultaterVindue resultater(sag, tabeller, lav_resultater(sag, tabeller, std::move(valg)),
+                                ejer);
     resultater.exec();
 }
 

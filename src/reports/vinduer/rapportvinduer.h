@@ -5,6 +5,7 @@
 // the program's printer and the printer set-ups.
 
 #include "case/sag.h"
+#include "reports/skabelon.h"
 #include "reports/udskrift.h"
 
 #include <QString>
@@ -49,8 +50,10 @@ std::unique_ptr<Udskriftsmaal> vaelg_udskriftsmaal(QWidget* ejer, const QString&
 
 // "Udskriv"/"Resultater": the project-data dialog, then the results window.
 // The application layer connects it to the description window over its
-// program (app/vinduer/rapportvisning.h).
-void vis_resultater(Sag& sag, const Regnetabeller& tabeller, QWidget* ejer);
+// program (app/vinduer/rapportvisning.h); `valg` tells the products the
+// selection has chosen when the window is shown.
+void vis_resultater(Sag& sag, const Regnetabeller& tabeller, QWidget* ejer,
+                    std::function<Rapportvalg()> valg = {});
 
 // Connects the report layer's services (layout choice and editor, printer
 // set-ups) to its windows.
