@@ -5,8 +5,8 @@
 // window and the command line use the same.
 
 #include "reports/resultater.h"
-#include "reports/udskriftsdialog.h"
 #include "reports/skabelon.h"
+#include "reports/udskriftsdialog.h"
 
 #include <functional>
 #include <memory>
