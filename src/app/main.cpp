@@ -14,6 +14,7 @@
 #include "app/vinduer/sektionsvinduer.h"
 #include "case/sagsfil.h"
 #include "faelles/tekster.h"
+#include "reports/resultatkilde.h"
 #include "reports/vinduer/rapportvinduer.h"
 
 #include <QFileInfo>
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     korvadis::saet_fejlprogram(program.get());
+    korvadis::saet_udskriftsvalg(program.get());
 
     korvadis::Rogmain vindue(*program, argumenter);
     vindue.show();
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
         korvadis::koer_beskyttet([&vindue, &filer] { vindue.aaben_sag(filer.first()); });
     }
     const int resultat = app.exec();
+    korvadis::saet_udskriftsvalg(nullptr);
     korvadis::saet_fejlprogram(nullptr);
     return resultat;
 }

@@ -20,8 +20,18 @@ struct Regnetabeller;
 std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabeller& tabeller,
                                                       std::function<Rapportvalg()> valg = {});
 
-// What printing takes from the program: the plant picture, the chosen
-// products' pictures, the capacity curve.
+// What printing takes from the program: the plant picture, and from the fan
+// selection connected below the chosen products' pictures and the capacity
+// curve.
 Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller);
+
+class Rogsugervalg;
+// The fan selection whose choice printing shows (the program's, which lives
+// as long as the program); nullptr: none.
+void saet_udskriftsvalg(Rogsugervalg* valg);
+
+// Picture files of the chosen fan type, control type, flow-control accessory
+// and fan accessory, in this order; empty where none is chosen.
+QStringList produktbilleder(const Rogsugervalg& valg);
 
 } // namespace korvadis

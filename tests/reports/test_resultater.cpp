@@ -5,8 +5,12 @@
 #include "faelles/fejl.h"
 #include "faelles/metafil.h"
 #include "faelles/tekster.h"
+#include "fans/rogsugervalg.h"
+#include "fans/valgdata.h"
+#include "fans/valgkommando.h"
 #include "reports/pdfhjaelp.h"
 #include "reports/resultater.h"
+#include "reports/resultatkilde.h"
 #include "reports/udskriftsdialog.h"
 #include "testhjaelp.h"
 
@@ -281,4 +285,49 @@ TEST_F(Resultater, UdskrivUdskriverDetAfkrydsedeIFastOrden) {
     }
     EXPECT_EQ(tegningsnavn(QStringLiteral("a.bMp")), QStringLiteral("a.WMF"));
     EXPECT_EQ(tegningsnavn(QStringLiteral("a.png")), QStringLiteral("a.png"));
+}
+
+TEST(Produktudskrift, DeValgteProdukterOgKapacitetskurven) {
+    MidlertidigMappe m;
+    BeskedOptager beskeder;
+    saet_sprog(QStringLiteral("DK"));
+    test::skriv_valgdata(m);
+    QFile kilde(QStringLiteral(KORVADIS_DATA_DIR "/demo.lbl"));
+    ASSERT_TRUE(kilde.open(QIODevice::ReadOnly));
+    m.skriv(QStringLiteral("demo.lbl"), kilde.readAll());
+    Sag sag;
+    Regnetabeller tabeller;
+    sag.braendselsgruppe = 2;
+    sag.produktvalgsprogram.temperatur = QStringLiteral("20");
+    sag.produktvalgsprogram.mstrom = QStringLiteral("400");
+    sag.produktvalgsprogram.trykbehov = QStringLiteral("80");
+    Rogsugervalg valg(sag, tabeller);
+    valg.produktvalg->FormActivate();
+    EXPECT_EQ(produktbilleder(valg), QStringList(4));
+    ASSERT_FALSE(
+        anvend_valg(*valg.produktvalg, QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=1 "
+                                                      "flowkontroltilbehor=1 rogsugertype=0 "
+                                                      "rogsugertilbehor=0 automatiktype=0")));
+    const QStringList billeder = produktbilleder(valg);
+    ASSERT_EQ(billeder.size(), 4);
+    EXPECT_EQ(billeder[0], QStringLiteral("F3.BMP"));
+    EXPECT_FALSE(billeder[1].isEmpty());
+    EXPECT_EQ(billeder[2], QStringLiteral("SP.BMP"));
+    EXPECT_EQ(billeder[3], QStringLiteral("FL1.BMP"));
+
+    // Printing takes them, and the curve as a graphic page, from the
+    // connected selection only.
+    EXPECT_FALSE(udskriftsgrundlag(sag, tabeller).kapacitetskurve);
+    saet_udskriftsvalg(&valg);
+    const Udskriftsgrundlag g = udskriftsgrundlag(sag, tabeller);
+    saet_udskriftsvalg(nullptr);
+    ASSERT_TRUE(g.produktbilleder && g.kapacitetskurve);
+    EXPECT_EQ(g.produktbilleder(), billeder);
+    PdfMaal maal(m.sti(QStringLiteral("kurve.pdf")));
+    Rapportlag lag(maal);
+    g.kapacitetskurve(lag);
+    maal.afslut();
+    EXPECT_EQ(pdf_sider(m.sti(QStringLiteral("kurve.pdf"))), 1);
+    EXPECT_EQ(laes_billedfil(QStringLiteral("test.wmf")).size(), valg.kurvevisning->kurve().size());
+    EXPECT_TRUE(beskeder.beskeder.empty());
 }
