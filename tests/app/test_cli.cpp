@@ -11,6 +11,7 @@
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
 #include "fans/rogsugersoegning.h"
+#include "reports/pdfhjaelp.h"
 #include "testhjaelp.h"
 
 #include <gtest/gtest.h>
@@ -429,6 +430,22 @@ TEST_F(Cli, RapportSkriverDeSiderVinduetViser) {
         ASSERT_TRUE(g.open(QIODevice::ReadOnly));
         EXPECT_TRUE(mappe.laes(QStringLiteral("rapport/") + navn) == g.readAll()) << side;
     }
+    // --pdf: what the print dialog prints with every box ticked, in its order:
+    // the project data first, the capacity curve last.
+    const QString pdf = mappe.sti(QStringLiteral("rapport.pdf"));
+    const Koersel med_pdf =
+        koer({QStringLiteral("report"), sag, QStringLiteral("--choose"),
+              QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=1 flowkontroltilbehor=1 "
+                             "rogsugertype=0 rogsugertilbehor=0 flangediameter=1 automatiktype=0"),
+              QStringLiteral("--project"), QStringLiteral("Villa Åsen, Skovvej 3;KH;24.12.2026"),
+              QStringLiteral("--out"), ud, QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(med_pdf.status, 0) << med_pdf.fejl.toStdString();
+    const int sider = test::pdf_sider(pdf);
+    EXPECT_GE(sider, 7); // three text pages, plant, overview, DIN report, curve
+    EXPECT_TRUE(test::pdf_tekst(pdf, 1).contains(QStringLiteral("Villa Åsen, Skovvej 3")));
+    EXPECT_TRUE(test::pdf_tekst(pdf, sider).contains(QStringLiteral("KORVADIS")));
+    mappe.skriv(QStringLiteral("rapport/report01.txt"), "fra en tidligere koersel\r\n");
+
     // A choice no user could make: status 2, and the files stay as they were.
     const Koersel umulig =
         koer({QStringLiteral("report"), sag, QStringLiteral("--choose"),

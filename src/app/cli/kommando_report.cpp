@@ -37,12 +37,15 @@ Projektdata projektdata(const std::optional<QString>& tekst) {
 }
 
 // --pdf: the PDF of everything the print dialog prints with every box
-// ticked. It is written where the results logic shows its print dialog, with
-// every page built. The print half of the report layer fills this in; until
-// then the option is refused with a message.
-void skriv_pdf(const QString& pdffil, const Produktvalgresultater& resultater) {
-    (void)resultater;
-    throw IoFejl(pdffil, QStringLiteral("PDF-udskriften er ikke bygget endnu"));
+// ticked, written where the results logic shows its print dialog, with every
+// page built: the text pages, the plant page, the chosen products' pages and
+// the capacity curve of the program's selection.
+void skriv_pdf(const QString& pdffil, const Produktvalgresultater& resultater, Program& program) {
+    saet_udskriftsvalg(&program);
+    struct Afbryd {
+        ~Afbryd() { saet_udskriftsvalg(nullptr); }
+    } afbryd;
+    skriv_rapport_pdf(pdffil, resultater, udskriftsgrundlag(program.sag, program.tabeller));
 }
 
 QString sidefil(const QDir& mappe, int side) {
@@ -69,7 +72,7 @@ int koer_report(const Valg& v, Program& program) {
     resultater->FormActivate();
     resultater->UdskrivClick([&] {
         if (const auto pdf = v.vaerdi("--pdf")) {
-            skriv_pdf(*pdf, *resultater);
+            skriv_pdf(*pdf, *resultater, program);
         }
     });
 
