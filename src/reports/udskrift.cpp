@@ -319,16 +319,29 @@ void Rapportlag::tekstside(const QStringList& linjer, const QString& titel) {
     const int pr_ark = linjer_pr_ark(enhed);
     const int pr_linje = tegn_pr_linje(enhed);
     int paa_arket = 0;
+    // A form feed, or a full sheet, breaks the sheet before the next line that
+    // holds text, so blank lines at a page's end leave no blank sheet behind.
+    bool skift_venter = false;
     auto skriv = [&](const QString& tekst) {
-        // A line wider than the sheet goes on in the next line rather than
-        // being cut at the paper's edge.
+        // A line wider than the sheet goes on in the next printed line rather
+        // than being cut at the paper's edge.
         for (qsizetype fra = 0; fra == 0 || fra < tekst.size(); fra += pr_linje) {
+            const QString del = tekst.mid(fra, pr_linje);
             if (paa_arket == pr_ark) {
-                maal_.ny_side();
-                paa_arket = 0;
+                skift_venter = true;
+            }
+            if (skift_venter) {
+                if (del.trimmed().isEmpty()) {
+                    continue;
+                }
+                skift_venter = false;
+                if (paa_arket > 0) {
+                    maal_.ny_side();
+                    paa_arket = 0;
+                }
             }
             const double y = tekstside_top_mm * s + paa_arket * m.lineSpacing() + m.ascent();
-            maler.drawText(QPointF(tekstside_venstre_mm * s, y), tekst.mid(fra, pr_linje));
+            maler.drawText(QPointF(tekstside_venstre_mm * s, y), del);
             ++paa_arket;
         }
     };
@@ -338,11 +351,7 @@ void Rapportlag::tekstside(const QStringList& linjer, const QString& titel) {
             skriv(dele[0]);
         }
         for (qsizetype i = 1; i < dele.size(); ++i) {
-            // A form feed starts a sheet unless the sheet is still empty.
-            if (paa_arket > 0) {
-                maal_.ny_side();
-                paa_arket = 0;
-            }
+            skift_venter = true;
             skriv(dele[i]);
         }
     }
