@@ -133,7 +133,7 @@ void Hovedmenu::anvend_tekster() {
 
     hjaelpefil_ = QStringLiteral("help.") + sprog();
     program_.gem_filnavn.clear();
-    p(Punkt::Udskriv1).aktiv = program_.sag.udskrift_mulig;
+    opdater_udskriv();
 }
 
 void Hovedmenu::marker_sprog() {
@@ -165,6 +165,11 @@ void Hovedmenu::NySag1Click(const std::function<void()>& genskab_vinduer) {
     Ventemarkoer timeglas;
     ny_sag(program_, genskab_vinduer);
     vagt_.husk();
+    opdater_udskriv();
+}
+
+void Hovedmenu::opdater_udskriv() {
+    p(Punkt::Udskriv1).aktiv = program_.sag.udskrift_mulig;
 }
 
 bool Hovedmenu::Hentsag1Click() {
@@ -197,6 +202,9 @@ bool Hovedmenu::hent_og_husk(const std::function<bool(const std::function<void()
             if (hentet) {
                 m.vagt_.husk(m.program_.gem_filnavn);
             }
+            // A loaded case may be printed at once; the entry must not wait for the
+            // window's next activation to show it.
+            m.opdater_udskriv();
         }
     } husk{*this, hentet};
     return hent([this, &hentet] {

@@ -88,6 +88,10 @@ public:
     void husk_sag();
     bool sag_aendret() const { return vagt_.aendret(); }
 
+    // "Udskriv" enabled exactly while udskrift_mulig holds; "Ny sag" and
+    // "Hent sag" call it themselves.
+    void opdater_udskriv();
+
     // "Ny sag", once sag_kan_forlades said yes. genskab_vinduer recreates the
     // windows over the new dialog logic (may be empty).
     void NySag1Click(const std::function<void()>& genskab_vinduer);

@@ -114,6 +114,8 @@ void laes_sagsfil(const QString& filnavn, Program& program) {
 void ny_sag(Program& program, const std::function<void()>& efter_opret) {
     Sag& sag = program.sag;
     sag.beregning_gyldig = false;
+    // The tables are emptied below: the old case's results are no longer there to print.
+    sag.udskrift_mulig = false;
     sag.varmegiverart = kedel;
     // The records outside the dialogs start anew as well: no section or product
     // choice of the old case comes back when a dialog opens.

@@ -240,8 +240,11 @@ TEST_F(Opstart, NySagStarterRent) {
     sag.projektdata.projekt = QStringLiteral("Villa");
     sag.varmegiverart = pejs;
     sag.beregning_gyldig = true;
+    sag.udskrift_mulig = true;
     program.tabeller.arbejdstabel(99, 1) = 12.5;
     m.Pejs1Click({});
+    m.anvend_tekster();
+    ASSERT_TRUE(m.punkt(Punkt::Udskriv1).aktiv);
 
     int genskabt = 0;
     m.NySag1Click([&] {
@@ -251,6 +254,8 @@ TEST_F(Opstart, NySagStarterRent) {
     });
     EXPECT_EQ(genskabt, 1);
     EXPECT_FALSE(sag.beregning_gyldig);
+    EXPECT_FALSE(sag.udskrift_mulig);
+    EXPECT_FALSE(m.punkt(Punkt::Udskriv1).aktiv) << "nothing of the old case is left to print";
     EXPECT_EQ(sag.varmegiverart, kedel);
     EXPECT_TRUE(sag.rogror.sektion[2].tom());
     EXPECT_TRUE(sag.skorstenen.sektion[0].tom());
@@ -282,7 +287,10 @@ TEST_F(Opstart, HentSagMarkererDenIndlaesteVarmegiver) {
     EXPECT_FALSE(m.punkt(Punkt::Pejs1).aktiv);
 
     indlaes = true;
+    EXPECT_FALSE(m.punkt(Punkt::Udskriv1).aktiv);
+    program.sag.udskrift_mulig = true; // the loaded case calculated
     EXPECT_TRUE(m.Hentsag1Click());
+    EXPECT_TRUE(m.punkt(Punkt::Udskriv1).aktiv) << "a loaded, calculated case may be printed";
     EXPECT_TRUE(m.punkt(Punkt::Pejs1).markeret);
     EXPECT_TRUE(m.punkt(Punkt::Pejs1).aktiv);
     for (Punkt p : std::array{Punkt::Kedel1, Punkt::Brndeovn1}) {

@@ -382,10 +382,12 @@ void Rogmain::NySag1Click() {
     slet_vinduer();
     opdater_menu();
     menu_.NySag1Click([this] { opret_vinduer(false); });
+    opdater_menu();
 }
 
 void Rogmain::Hentsag1Click() {
     menu_.Hentsag1Click();
+    opdater_menu();
 }
 
 void Rogmain::aaben_sag(const QString& filnavn) {
