@@ -2,10 +2,13 @@
 // user takes through the criteria with the shipped product range.
 
 #include "app/program.h"
+#include "app/vinduer/produktvalgsvinduer.h"
 #include "faelles/vinduer/felter.h"
 #include "fans/produktvalg.h"
 #include "fans/vinduer/produktvalg_vindue.h"
 #include "gui_hjaelp.h"
+#include "reports/pdfhjaelp.h"
+#include "reports/vinduer/rapportvinduer.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -35,7 +38,14 @@ protected:
         pv.mstrom = QStringLiteral("250");
         pv.trykbehov = QStringLiteral("30");
         program->sag.braendselsgruppe = 2;
-        kurver = std::make_unique<KurveVindue>(*program);
+        // The print commands the program gives the curve window, on a PDF
+        // file in place of the platform print dialog.
+        saet_maalvalg([this](QWidget*, const QString& titel) -> std::unique_ptr<Udskriftsmaal> {
+            maaltitler << titel;
+            return std::make_unique<PdfMaal>(pdf);
+        });
+        saet_printeropsaetning([this](bool platform) { opsaetninger.push_back(platform); });
+        kurver = std::make_unique<KurveVindue>(*program, kurvehandlinger());
         Produktvalgshandlinger h{.kapkurver = [this](QWidget*) { kurver->exec(); },
                                  .resultater = [this](QWidget*) { ++resultater; }};
         vindue = std::make_unique<ProduktvalgVindue>(program->sag, *program, std::move(h));
@@ -43,6 +53,8 @@ protected:
     void TearDown() override {
         vindue.reset();
         kurver.reset();
+        saet_maalvalg({});
+        saet_printeropsaetning({});
     }
 
     Valgfelt* liste(const char* navn) { return test::find<Valgfelt>(*vindue, navn); }
@@ -69,6 +81,9 @@ protected:
     std::unique_ptr<KurveVindue> kurver;
     std::unique_ptr<ProduktvalgVindue> vindue;
     int resultater = 0;
+    QStringList maaltitler;
+    std::vector<bool> opsaetninger;
+    QString pdf = mappe.sti(QStringLiteral("kurve.pdf"));
 };
 
 } // namespace
@@ -135,7 +150,7 @@ TEST_F(Produktvalgsvinduet, SpjaeldetsTryktab) {
 }
 
 // The curve window from "Kapacitetskurve": the found fans, the diagram, another
-// fan chosen there becomes the selection's; printing is not offered yet.
+// fan chosen there becomes the selection's.
 TEST_F(Produktvalgsvinduet, Kapacitetskurven) {
     test::vis(*vindue);
     vaelg("varmegiver", 0);
@@ -149,8 +164,6 @@ TEST_F(Produktvalgsvinduet, Kapacitetskurven) {
         EXPECT_EQ(l->count(), antal);
         EXPECT_EQ(l->currentRow(), 0);
         EXPECT_FALSE(test::find<QLabel>(*m, "kurve")->pixmap().isNull());
-        EXPECT_FALSE(test::find<QPushButton>(*m, "udskriv")->isEnabled());
-        EXPECT_FALSE(test::find<QPushButton>(*m, "Printeropsaetning")->isEnabled());
         klik(test::find<QPushButton>(*m, "Kopier"));
         EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
         test::klik_post(l, 1);
@@ -161,6 +174,51 @@ TEST_F(Produktvalgsvinduet, Kapacitetskurven) {
     EXPECT_TRUE(set);
     EXPECT_EQ(liste("rogsugertype")->currentIndex(), 1);
     EXPECT_EQ(program->sag.produktvalgsprogram.rogsugertype.valgt, 1);
+}
+
+// "udskriv" prints the diagram the window shows as one graphic page (saved as
+// "test.wmf" for the layout first); "Printeropsaetning" is the report layer's
+// own set-up, not the platform's.
+TEST_F(Produktvalgsvinduet, KapacitetskurvenUdskrives) {
+    test::vis(*vindue);
+    vaelg("varmegiver", 0);
+    vaelg("braendsel", 0);
+    vaelg("flowkontrol", 0);
+    QImage vist;
+    test::naar_modal([&](QWidget* m) {
+        auto* udskriv = test::find<QPushButton>(*m, "udskriv");
+        auto* opsaetning = test::find<QPushButton>(*m, "Printeropsaetning");
+        EXPECT_TRUE(udskriv->isEnabled());
+        EXPECT_TRUE(opsaetning->isEnabled());
+        // Another fan first: the print is of what is drawn now.
+        test::klik_post(test::find<QListWidget>(*m, "kurvenavne"), 1);
+        vist = test::find<QLabel>(*m, "kurve")->pixmap().toImage();
+        klik(opsaetning);
+        EXPECT_EQ(opsaetninger, std::vector<bool>{false});
+        EXPECT_TRUE(maaltitler.isEmpty());
+        klik(udskriv);
+        klik(test::find<QPushButton>(*m, "Afslut"));
+    });
+    klik(knap("Kapkurver"));
+    ASSERT_FALSE(vist.isNull());
+    EXPECT_EQ(maaltitler, QStringList{QStringLiteral("Udskriv til printer")});
+    EXPECT_EQ(laes_billedfil(QStringLiteral("test.wmf")).size(), vist.size());
+    ASSERT_EQ(test::pdf_sider(pdf), 1);
+    // The page carries the diagram: its red plant characteristic and green
+    // current fan, which no empty layout has.
+    const QImage side = test::pdf_side_som_billede(pdf, 1, 60);
+    int roede = 0;
+    int groenne = 0;
+    for (int y = 0; y < side.height(); ++y) {
+        for (int x = 0; x < side.width(); ++x) {
+            const QColor c = side.pixelColor(x, y);
+            roede += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            groenne += c.green() > 100 && c.red() < 90 && c.blue() < 90;
+        }
+    }
+    EXPECT_GT(roede, 20);
+    EXPECT_GT(groenne, 20);
+    EXPECT_TRUE(beskeder.beskeder.empty());
 }
 
 } // namespace korvadis

@@ -1,8 +1,10 @@
 #include "app/vinduer/produktvalgsvinduer.h"
 
 #include "app/program.h"
+#include "faelles/tekster.h"
 #include "faelles/vinduer/vinduer.h"
-#include "fans/vinduer/produktvalg_vindue.h"
+#include "reports/udskriftsdialog.h"
+#include "reports/vinduer/rapportvinduer.h"
 
 namespace korvadis {
 
@@ -23,8 +25,23 @@ void saet_produktvalgsvinduer() {
         return new ProduktvalgVindue(program.sag, program, std::move(h), ejer);
     });
     saet_vinduesfabrik(Vindue::kurve, [](Program& program, QWidget* ejer) -> QDialog* {
-        return new KurveVindue(program, ejer);
+        return new KurveVindue(program, kurvehandlinger(), ejer);
     });
+}
+
+Kurvehandlinger kurvehandlinger() {
+    return {.udskriv =
+                [](QWidget* ejer, const QImage& diagram) {
+                    const QString titel = hent_tekst("Udskriv til printer", 7050);
+                    const std::unique_ptr<Udskriftsmaal> maal = vaelg_udskriftsmaal(ejer, titel);
+                    if (!maal) {
+                        return; // the platform print dialog was cancelled
+                    }
+                    Rapportlag lag(*maal);
+                    udskriv_billedside(lag, diagram, titel);
+                    maal->afslut();
+                },
+            .printeropsaetning = [](QWidget*) { vis_printeropsaetning(false); }};
 }
 
 } // namespace korvadis

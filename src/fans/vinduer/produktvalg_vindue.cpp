@@ -326,7 +326,8 @@ void ProduktvalgVindue::vis() {
 
 // --- the curve window --------------------------------------------------------
 
-KurveVindue::KurveVindue(Rogsugervalg& valg, QWidget* parent) : QDialog(parent), valg_(valg) {
+KurveVindue::KurveVindue(Rogsugervalg& valg, Kurvehandlinger handlinger, QWidget* parent)
+    : QDialog(parent), valg_(valg), handlinger_(std::move(handlinger)) {
     setObjectName(QStringLiteral("kurvevisning"));
     setModal(true);
     kurvenavne_ = new QListWidget(this);
@@ -340,10 +341,8 @@ KurveVindue::KurveVindue(Rogsugervalg& valg, QWidget* parent) : QDialog(parent),
     udskriv_ = ny_knap(this, "udskriv");
     printeropsaetning_ = ny_knap(this, "Printeropsaetning");
     kopier_ = ny_knap(this, "Kopier");
-    // Printing comes with the print kit; until then the buttons show what
-    // will be there.
-    udskriv_->setEnabled(false);
-    printeropsaetning_->setEnabled(false);
+    udskriv_->setEnabled(bool(handlinger_.udskriv));
+    printeropsaetning_->setEnabled(bool(handlinger_.printeropsaetning));
 
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(kurvenavne_);
@@ -358,6 +357,16 @@ KurveVindue::KurveVindue(Rogsugervalg& valg, QWidget* parent) : QDialog(parent),
     connect(kopier_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setImage(diagram()); });
     connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(Kurvevisning::hjaelp_emne); });
+    connect(udskriv_, &QPushButton::clicked, this, [this] {
+        if (handlinger_.udskriv) {
+            handlinger_.udskriv(this, diagram());
+        }
+    });
+    connect(printeropsaetning_, &QPushButton::clicked, this, [this] {
+        if (handlinger_.printeropsaetning) {
+            handlinger_.printeropsaetning(this);
+        }
+    });
 }
 
 Kurvevisning& KurveVindue::logik() const {

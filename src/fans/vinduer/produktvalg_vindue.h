@@ -81,10 +81,19 @@ private:
     QPushButton* resultater_;
 };
 
+// Printing belongs to a layer above the fans; the program hands the curve
+// window its two print commands. A button without its command is disabled.
+struct Kurvehandlinger {
+    // Prints the diagram as it is drawn.
+    std::function<void(QWidget* ejer, const QImage& diagram)> udskriv;
+    std::function<void(QWidget* ejer)> printeropsaetning;
+};
+
 class KurveVindue : public QDialog {
     Q_OBJECT
 public:
-    explicit KurveVindue(Rogsugervalg& valg, QWidget* parent = nullptr);
+    explicit KurveVindue(Rogsugervalg& valg, Kurvehandlinger handlinger = {},
+                         QWidget* parent = nullptr);
 
     void vis();
     // The drawn diagram, as "Kopier" puts it on the clipboard.
@@ -97,6 +106,7 @@ private:
     Kurvevisning& logik() const;
 
     Rogsugervalg& valg_;
+    Kurvehandlinger handlinger_;
     bool viser_ = false;
     QListWidget* kurvenavne_;
     QLabel* kurve_;
