@@ -225,6 +225,9 @@
 42062 Beheizter Bereich
 42063 Unbeheizt, innen
 42064 Im Freien
+42500 erfüllt
+42501 nicht erfüllt
+42502 Die Prüfung nach EN 13384-1 war nicht möglich.
 44000 Bodenplatte LQK 190/225
 44001 Bodenplatte LQK 250
 44002 Schornsteinadapter LQK 190/225

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the report templates data/report00.*, report01.*, report02.*, report04.*.
+"""Writes the report templates data/report00.*, report01.*, report02.*, report04.*, report05.*.
 
 One description per page serves the three languages, so the pages of DK, D and UK
 hold the same tags in the same places and only their words differ. The columns
@@ -84,6 +84,8 @@ def lav_linje(post, i):
             celle = f"<DIN{r}.{c}.{k}>h>"
             tekst += celle.rjust(CELLE)
         return tekst
+    if art == "krav":
+        return lav_krav(post, i)
     raise SystemExit(f"unknown row {art}")
 
 
@@ -473,7 +475,99 @@ DIN = [
            "If the draught condition is not met, choose a chimney fan (page Chimney fan).")),
 ]
 
-SIDER = {"report00": PROJEKTDATA, "report01": ROGSUGER, "report02": AUTOMATIK, "report04": DIN}
+# ---------------------------------------------------------------------------
+# Page 5: the EN 13384-1 check beside the DIN report. Its values come from the
+# "<EN01".."<EN59" block of the value table; a boiler and a stove share the
+# body, an open fireplace gets the one line that the standard has no rule for it.
+# ---------------------------------------------------------------------------
+EN_NOMINEL = 2   # tag number of the nominal load's first entry
+EN_LAVESTE = 31  # the lowest load's
+KRAV = (
+    ("Træk PZ - PZe", "Förderdruck PZ - PZe", "Draught PZ - PZe", "Pa"),
+    ("Træk PZ - PB", "Förderdruck PZ - PB", "Draught PZ - PB", "Pa"),
+    ("Største træk PZemax - PZmax", "Größter Zug PZemax - PZmax", "Greatest draught PZemax - PZmax",
+     "Pa"),
+    ("Temperatur Tiob - Tig", "Temperatur Tiob - Tig", "Temperature Tiob - Tig", "K"),
+)
+KOERSELSVAERDIER = ("PH [Pa]", "PR [Pa]", "PZ [Pa]", "PZe [Pa]", "PB [Pa]", "PZmax [Pa]",
+                    "PZemax [Pa]", "Tob [°C]", "Tiob [°C]", "Tig [°C]")
+
+
+def en(n):
+    return f"<EN{n:02d}"
+
+
+def krav(label, tag, enhed, opfyldt, udraab):
+    """A requirement: label, its value right-aligned, the unit, whether it is met."""
+    return ("krav", t3(*label), tag, enhed, opfyldt, udraab)
+
+
+def lav_krav(post, i):
+    _, label, tag, enhed, opfyldt, udraab = post
+    start = ("<!>" if udraab else "   ") + label[i]
+    skrevet = tag + ">h>"
+    fyld = FELTKANT - len(skrevet) - len(start)
+    if fyld < 1:
+        raise SystemExit(f"label too long for its field: {label[i]!r}")
+    return (start + " " * fyld + skrevet + " " + enhed).ljust(FELTKANT + 5) + "<v" + opfyldt + ">"
+
+
+def en_last(foerste, udraab):
+    ud = [linje(("<!><v" + en(foerste) + ">") if udraab else ("   <v" + en(foerste) + ">")),
+          linje(TYND)]
+    for k, (dk, d, uk, enhed) in enumerate(KRAV):
+        ud.append(krav((dk, d, uk), en(foerste + 1 + k), enhed, en(foerste + 5 + k), udraab))
+    return ud
+
+
+def en_koersler():
+    ud = [*afsnit(("Kørsler (P: trækkrav, T: temperaturkrav)", "Berechnungen (P: Druck, T: Temperatur)",
+                   "Runs (P: draught, T: temperature)")),
+          ("linje", tuple(" " * TABELKOLONNE + "".join(o.rjust(CELLE) for o in ord_) for ord_ in (
+              ("Nominel P", "Nominel T", "Laveste P", "Laveste T"),
+              ("Nenn P", "Nenn T", "Kleinste P", "Kleinste T"),
+              ("Nominal P", "Nominal T", "Lowest P", "Lowest T"))))]
+    for j, navn in enumerate(KOERSELSVAERDIER):
+        celler = [en(EN_NOMINEL + 9 + j), en(EN_NOMINEL + 19 + j),
+                  en(EN_LAVESTE + 9 + j), en(EN_LAVESTE + 19 + j)]
+        ud.append(linje(("  " + navn).ljust(TABELKOLONNE) +
+                        "".join((c + ">h>").rjust(CELLE) for c in celler)))
+    return ud
+
+
+EN_KROP = [
+    linje("<!><v" + en(1) + ">"),
+    *afsnit(("Krav (opfyldt når værdien ikke er negativ)",
+             "Anforderungen (erfüllt, wenn der Wert nicht negativ ist)",
+             "Requirements (met when the value is not negative)")),
+    *en_last(EN_NOMINEL, False),
+    tom(),
+    *en_last(EN_LAVESTE, True),
+    tom(),
+    *en_koersler(),
+]
+
+EN13384 = [
+    *overskrift(("KORVADIS Røgsugerprogram - EN 13384-1 eftervisning",
+                 "KORVADIS Rauchsaugerprogramm - Nachweis nach EN 13384-1",
+                 "KORVADIS Chimney Fan Program - EN 13384-1 check")),
+    *projekthoved(),
+    linje("#KEDEL"),
+    *EN_KROP,
+    linje("#PEJS"),
+    linje(("EN 13384-1 giver ingen regel for åbne pejse.",
+           "EN 13384-1 enthält keine Regel für offene Kamine.",
+           "EN 13384-1 gives no rule for open fireplaces.")),
+    linje(("Anlægget eftervises kun efter DIN 4705.",
+           "Die Anlage wird nur nach DIN 4705 nachgewiesen.",
+           "The plant is checked to DIN 4705 only.")),
+    linje("#BOVN"),
+    *EN_KROP,
+    linje("#ROGROR"),
+]
+
+SIDER = {"report00": PROJEKTDATA, "report01": ROGSUGER, "report02": AUTOMATIK, "report04": DIN,
+         "report05": EN13384}
 
 
 def skabeloner():

@@ -11,7 +11,7 @@ namespace korvadis {
 namespace {
 
 constexpr const char* skabeloner[antal_resultatsider] = {"report00.", "report01.", "report02.",
-                                                         nullptr, "report04."};
+                                                         nullptr,     "report04.", "report05."};
 
 } // namespace
 
@@ -35,6 +35,10 @@ QStringList Rapportsider::byg_tekstside(int side, const std::function<void(int)>
     }
     if (side == side_din) {
         vaelg_sektioner(rapport, sag_.varmegiverart);
+    } else if (side == side_en) {
+        vaelg_sektioner(rapport, sag_.varmegiverart);
+        motor_.byg_vaerditabel();
+        motor_.fyld_en13384();
     } else {
         motor_.byg_vaerditabel();
     }

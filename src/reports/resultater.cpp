@@ -18,6 +18,7 @@ constexpr std::array<Navn, antal_resultatsider> navne{{
     {7100, "Automatik"},
     {7120, "Grafik"},
     {7130, "DIN 4705 Resultater"},
+    {42000, "EN 13384-1"},
 }};
 
 bool tekstside(int side) {
@@ -66,6 +67,7 @@ void Produktvalgresultater::FormActivate() {
     }
     if (!sag_.beregning_gyldig) {
         fjern_fane_og_naeste(side_grafik);
+        faner_.removeAll(sidenavn(side_en));
     }
     ramme_synlig_ = true;
     faneblad_synlig_ = true;

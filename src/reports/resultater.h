@@ -1,6 +1,6 @@
 #pragma once
 
-// What the results window decides, without the window: its five pages and
+// What the results window decides, without the window: its six pages and
 // which tabs show, building the text pages lazily as their tabs are visited
 // (once per showing, with a progress gauge), the current report that "Kopier"
 // copies, and "Udskriv", which builds every page before the print dialog.
@@ -22,10 +22,11 @@ enum Resultatside {
     side_automatik = 2,
     side_grafik = 3,
     side_din = 4,
-    antal_resultatsider = 5
+    side_en = 5, // EN 13384-1, shown with the DIN page
+    antal_resultatsider = 6
 };
 
-// Builds one text page (0, 1, 2 or 4) from its template, reporting progress
+// Builds one text page (0, 1, 2, 4 or 5) from its template, reporting progress
 // 0..100 while its lines are expanded.
 using Sidebygger =
     std::function<QStringList(int side, const std::function<void(int procent)>& fremskridt)>;
@@ -59,7 +60,7 @@ public:
     const QString& titel() const { return titel_; }
     const QStringList& faner() const { return faner_; }
     int aktuel_fane() const { return aktuel_fane_; }
-    // The notebook page shown (0 to 4).
+    // The notebook page shown (0 to 5).
     int vist_side() const { return vist_side_; }
     // The text page most recently shown or built; -1 before any.
     int aktuel_rapport() const { return aktuel_rapport_; }

@@ -33,13 +33,16 @@ constexpr Tagpost faste_tags[] = {
 constexpr int foerste_beskrivelse = 101; // "<BE01"
 constexpr int sidste_beskrivelse = 140;  // "<BE40"
 
-std::array<int, 66> lav_raekkefoelge() {
-    std::array<int, 66> r{};
+std::array<int, antal_tags> lav_raekkefoelge() {
+    std::array<int, antal_tags> r{};
     int i = 0;
     for (const Tagpost& t : faste_tags) {
         r[i++] = t.entry;
     }
     for (int e = foerste_beskrivelse; e <= sidste_beskrivelse; ++e) {
+        r[i++] = e;
+    }
+    for (int e = en13384vaerdi::foerste; e <= en13384vaerdi::sidste; ++e) {
         r[i++] = e;
     }
     return r;
@@ -52,6 +55,9 @@ std::array<QString, antal_vaerdier> lav_tags() {
     }
     for (int e = foerste_beskrivelse; e <= sidste_beskrivelse; ++e) {
         t[e] = QStringLiteral("<BE%1").arg(e - foerste_beskrivelse + 1, 2, 10, QChar(u'0'));
+    }
+    for (int e = en13384vaerdi::foerste; e <= en13384vaerdi::sidste; ++e) {
+        t[e] = QStringLiteral("<EN%1").arg(e - en13384vaerdi::foerste + 1, 2, 10, QChar(u'0'));
     }
     return t;
 }
@@ -154,8 +160,8 @@ QString vaerditag(int entry) {
     return entry >= 0 && entry < antal_vaerdier ? alle_tags()[std::size_t(entry)] : QString();
 }
 
-const std::array<int, 66>& tagraekkefoelge() {
-    static const std::array<int, 66> r = lav_raekkefoelge();
+const std::array<int, antal_tags>& tagraekkefoelge() {
+    static const std::array<int, antal_tags> r = lav_raekkefoelge();
     return r;
 }
 

@@ -40,11 +40,30 @@ struct Rapportvalg {
     QString flangediameter;                       // the flange field's text
 };
 
-// The tags of the value table, by entry number (1..26, 101..140); empty for an
-// entry without a tag.
+// The EN 13384-1 page's block of the value table, tags "<EN01" (entry 141) to
+// "<EN59" (entry 199), filled by fyld_en13384 when that page is built:
+//   141       why the check could not be made; empty when it was
+//   142..170  nominal load, 171..199 lowest load, each from its first entry:
+//     +0      the load's heading (lowest: "no lowest load given" when there is none)
+//     +1..+4  PZ-PZe, PZ-PB, PZemax-PZmax, Tiob-Tig ("-" when not judged)
+//     +5..+8  whether each is met (or why it is not judged)
+//     +9..+18 set P's run: PH, PR, PZ, PZe, PB, PZmax, PZemax, Tob, Tiob, Tig
+//     +19..+28 set T's run, the same values ("-" where one does not belong to the set)
+namespace en13384vaerdi {
+constexpr int foerste = 141;
+constexpr int status = 141;
+constexpr int nominel = 142;
+constexpr int laveste = 171;
+constexpr int pr_last = 29;
+constexpr int sidste = 199;
+} // namespace en13384vaerdi
+
+// The tags of the value table, by entry number (1..26, 101..140, 141..199);
+// empty for an entry without a tag.
 QString vaerditag(int entry);
+constexpr int antal_tags = 26 + 40 + (en13384vaerdi::sidste - en13384vaerdi::foerste + 1);
 // The entries that have a tag, in the order of the tag passes.
-const std::array<int, 66>& tagraekkefoelge();
+const std::array<int, antal_tags>& tagraekkefoelge();
 
 // A parsed "<DIN r.s>" or "<DIN r.s.k>" cell tag.
 struct Celletag {
@@ -82,6 +101,10 @@ public:
     // products' description files (the language's). Throws IoFejl when a
     // product table cannot be read.
     void byg_vaerditabel();
+    // Fills the EN 13384-1 block of the value table from the check of the
+    // case (its DIN calculation must have filled the tables); an open
+    // fireplace leaves it empty.
+    void fyld_en13384();
 
     // Empties the record table and fills fields 1..100 of line `post` of the
     // table file; record 0 and a number beyond the file leave it empty. Throws

@@ -107,6 +107,10 @@ void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
         }
     }
     tekst(CheckBox6, side_din);
+    // The EN 13384-1 check goes with the DIN report it stands beside.
+    if (kryds_[CheckBox6] && !resultater_.rapport(side_en).isEmpty()) {
+        tekst(CheckBox6, side_en);
+    }
     if (kryds_[kapacitetscheck] && grundlag_.kapacitetskurve && !lag.afbrudt()) {
         grundlag_.kapacitetskurve(lag);
     }

@@ -404,13 +404,17 @@ TEST_F(Cli, RapportSkriverDeSiderVinduetViser) {
     const QDir mappen(ud);
     EXPECT_EQ(mappen.entryList(QDir::Files),
               QStringList({QStringLiteral("grafik.png"), QStringLiteral("report00.txt"),
-                           QStringLiteral("report04.txt")}));
+                           QStringLiteral("report04.txt"), QStringLiteral("report05.txt")}));
     QFile golden(QStringLiteral(KORVADIS_SOURCE_DIR "/tests/reports/data/kedel.UK.report04.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const QByteArray forventet = golden.readAll();
     const QByteArray skrevet = mappe.laes(QStringLiteral("rapport/report04.txt"));
     EXPECT_EQ(skrevet.size(), forventet.size());
     EXPECT_TRUE(skrevet == forventet);
+    QFile en_golden(
+        QStringLiteral(KORVADIS_SOURCE_DIR "/tests/reports/data/kedel.UK.report05.txt"));
+    ASSERT_TRUE(en_golden.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mappe.laes(QStringLiteral("rapport/report05.txt")) == en_golden.readAll());
     EXPECT_TRUE(mappe.laes(QStringLiteral("rapport/report00.txt"))
                     .contains("   Project                        Villa \xC5sen, Skovvej 3\r\n"));
     EXPECT_EQ(QImage(mappen.filePath(QStringLiteral("grafik.png"))).size(), QSize(372, 377));
@@ -424,7 +428,7 @@ TEST_F(Cli, RapportSkriverDeSiderVinduetViser) {
               QStringLiteral("--project"), QStringLiteral("Villa Åsen, Skovvej 3;KH;24.12.2026"),
               QStringLiteral("--out"), ud});
     EXPECT_EQ(valgt.status, 0) << valgt.fejl.toStdString();
-    for (const char* side : {"00", "01", "02", "04"}) {
+    for (const char* side : {"00", "01", "02", "04", "05"}) {
         const QString navn = QStringLiteral("report%1.txt").arg(QString::fromLatin1(side));
         QFile g(QStringLiteral(KORVADIS_SOURCE_DIR "/tests/reports/data/kedel.DK.") + navn);
         ASSERT_TRUE(g.open(QIODevice::ReadOnly));
@@ -452,7 +456,7 @@ TEST_F(Cli, RapportSkriverDeSiderVinduetViser) {
               QStringLiteral("varmegiver=0 automatiktype=0"), QStringLiteral("--out"), ud});
     EXPECT_EQ(umulig.status, 2);
     EXPECT_TRUE(umulig.fejl.contains(QStringLiteral("automatiktype"))) << umulig.fejl.toStdString();
-    EXPECT_EQ(mappen.entryList(QDir::Files).size(), 5);
+    EXPECT_EQ(mappen.entryList(QDir::Files).size(), 6);
 
     // Without a calculation only the project data remain.
     const Koersel ny = koer({QStringLiteral("new"), mappe.sti(QStringLiteral("ny.sag"))});

@@ -86,8 +86,9 @@ TEST_F(Rapportvinduer, FanerneOgDovenOpbygning) {
     ASSERT_TRUE(indlaes_sag(*program, QStringLiteral("eksempel-gaskedel.sag")));
     auto v = aabn(false);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Produktvalgsresultater"));
-    EXPECT_EQ(faner(*v), QStringList({QStringLiteral("Projektdata"), QStringLiteral("Grafik"),
-                                      QStringLiteral("DIN 4705 Resultater")}));
+    EXPECT_EQ(faner(*v),
+              QStringList({QStringLiteral("Projektdata"), QStringLiteral("Grafik"),
+                           QStringLiteral("DIN 4705 Resultater"), QStringLiteral("EN 13384-1")}));
     EXPECT_EQ(bygget, std::vector<int>{0});
     auto* report00 = find<QPlainTextEdit>(*v, "report00");
     EXPECT_EQ(report00->toPlainText(), QStringLiteral("Side 0\nslut"));
@@ -110,11 +111,16 @@ TEST_F(Rapportvinduer, FanerneOgDovenOpbygning) {
     QTest::mouseClick(faneblad, Qt::LeftButton, {}, faneblad->tabRect(0).center());
     klik(find<QPushButton>(*v, "Kopier"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Side 0\nslut"));
+    // The EN 13384-1 tab after the DIN page shows its own text page.
+    QTest::mouseClick(faneblad, Qt::LeftButton, {}, faneblad->tabRect(3).center());
+    EXPECT_EQ(bygget, (std::vector<int>{0, 4, 5}));
+    EXPECT_EQ(find<QPlainTextEdit>(*v, "report05")->toPlainText(), QStringLiteral("Side 5\nslut"));
+    EXPECT_TRUE(find<QPlainTextEdit>(*v, "report05")->isVisible());
 
     // Showing the window again rebuilds what is visited.
     v->hide();
     test::vis(*v);
-    EXPECT_EQ(bygget, (std::vector<int>{0, 4, 0}));
+    EXPECT_EQ(bygget, (std::vector<int>{0, 4, 5, 0}));
     EXPECT_FALSE(find<QPlainTextEdit>(*v, "report04")->isVisible());
 }
 
@@ -149,14 +155,16 @@ TEST_F(Rapportvinduer, UdskriftsdialogensKasserOgUdskriftTilPdf) {
         },
         v.get());
     klik(find<QPushButton>(*v, "Udskriv"));
-    // Without a fan: project data, plant page and DIN report; every page built
-    // before the dialog, and back on the first tab afterwards.
+    // Without a fan: project data, plant page, DIN report and the EN 13384-1
+    // page with it; every page built before the dialog, and back on the first
+    // tab afterwards.
     EXPECT_EQ(aktive, (std::vector<bool>{true, false, false, true, true, false}));
     EXPECT_FALSE(opsaetning);
-    EXPECT_EQ(bygget, (std::vector<int>{0, 4}));
+    EXPECT_EQ(bygget, (std::vector<int>{0, 4, 5}));
     EXPECT_EQ(find<QTabBar>(*v, "faneblad")->currentIndex(), 0);
     EXPECT_EQ(maalvalg, 1);
-    ASSERT_EQ(test::pdf_sider(pdf), 3);
+    ASSERT_EQ(test::pdf_sider(pdf), 4);
+    EXPECT_TRUE(test::pdf_tekst(pdf, 4).contains(QStringLiteral("Side 5")));
     EXPECT_TRUE(test::pdf_tekst(pdf, 1).contains(QStringLiteral("Side 0")));
     EXPECT_TRUE(test::pdf_tekst(pdf, 2).contains(QStringLiteral("KORVADIS")));
     EXPECT_TRUE(test::pdf_tekst(pdf, 3).contains(QStringLiteral("Side 4")));

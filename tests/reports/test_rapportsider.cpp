@@ -107,7 +107,7 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
                                QStringLiteral("24.12.2026")};
 
             Rapportsider sider(sag, program.tabeller, som_valgt(a.produkter));
-            for (int side : {side_projektdata, side_rogsuger, side_automatik, side_din}) {
+            for (int side : {side_projektdata, side_rogsuger, side_automatik, side_din, side_en}) {
                 const QString navn = QStringLiteral("%1.%2.report%3.txt")
                                          .arg(QString::fromLatin1(a.navn), sprogkode)
                                          .arg(side, 2, 10, QChar(u'0'));
@@ -127,6 +127,17 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
                 EXPECT_FALSE(skrevet.contains(">h>")) << navn.toStdString();
                 EXPECT_FALSE(skrevet.contains("<DIN")) << navn.toStdString();
                 EXPECT_FALSE(skrevet.contains("DB#")) << navn.toStdString();
+                EXPECT_FALSE(skrevet.contains("<EN")) << navn.toStdString();
+                if (side == side_en) {
+                    // The fireplace's page is its one statement; the others judge.
+                    const bool pejs = QByteArray(a.navn) == "pejs";
+                    EXPECT_EQ(skrevet.contains("13384-1 gives no rule") ||
+                                  skrevet.contains("13384-1 giver ingen regel") ||
+                                  skrevet.contains("13384-1 enth"),
+                              pejs)
+                        << navn.toStdString();
+                    EXPECT_EQ(skrevet.contains("PZ - PZe"), !pejs) << navn.toStdString();
+                }
             }
         }
     }

@@ -69,6 +69,7 @@ const QString rogsuger = QStringLiteral("Røgsuger");
 const QString automatik = QStringLiteral("Automatik");
 const QString grafik = QStringLiteral("Grafik");
 const QString din = QStringLiteral("DIN 4705 Resultater");
+const QString en = QStringLiteral("EN 13384-1");
 
 } // namespace
 
@@ -79,8 +80,8 @@ TEST_F(Resultater, FanerneEfterValgtRogsugerOgGyldigBeregning) {
         QStringList faner;
     };
     const Tilfaelde tilfaelde[] = {
-        {true, true, {projektdata, rogsuger, automatik, grafik, din}},
-        {false, true, {projektdata, grafik, din}},
+        {true, true, {projektdata, rogsuger, automatik, grafik, din, en}},
+        {false, true, {projektdata, grafik, din, en}},
         {true, false, {projektdata, rogsuger, automatik}},
         {false, false, {projektdata}},
     };
@@ -142,12 +143,12 @@ TEST_F(Resultater, UdskrivByggerAltFoerDialogenOgVenderTilbageTilSide0) {
     r.fanebladChange(2);
     std::vector<bool> bygget_ved_dialog;
     r.UdskrivClick([&] {
-        for (int s : {0, 1, 2, 4}) {
+        for (int s : {0, 1, 2, 4, 5}) {
             bygget_ved_dialog.push_back(!r.rapport(s).isEmpty());
         }
     });
-    EXPECT_EQ(bygget_ved_dialog, std::vector<bool>(4, true));
-    EXPECT_EQ(bygger.bygget, (std::vector<int>{0, 2, 1, 4}));
+    EXPECT_EQ(bygget_ved_dialog, std::vector<bool>(5, true));
+    EXPECT_EQ(bygger.bygget, (std::vector<int>{0, 2, 1, 4, 5}));
     EXPECT_EQ(r.aktuel_fane(), 0);
     EXPECT_EQ(r.vist_side(), side_projektdata);
 }
@@ -245,7 +246,7 @@ TEST_F(Resultater, UdskrivUdskriverDetAfkrydsedeIFastOrden) {
     tegning.fill(Qt::blue);
     gem_metafil(QStringLiteral("RS-ET.WMF"), tegning);
     sag.beregning_gyldig = true;
-    for (int s : {0, 1, 2, 4}) {
+    for (int s : {0, 1, 2, 4, 5}) {
         bygger.sider[s] = {QStringLiteral("Tekstside %1").arg(s)};
     }
     auto r = lav();
@@ -267,18 +268,19 @@ TEST_F(Resultater, UdskrivUdskriverDetAfkrydsedeIFastOrden) {
             lag.tekstside({QStringLiteral("Kurven")}, QStringLiteral("Kapacitetskurve"));
         };
         // What the command line writes with --pdf: every box that can be ticked.
-        EXPECT_EQ(skriv_rapport_pdf(mappe.sti(QStringLiteral("alt.pdf")), r, g), 8);
+        EXPECT_EQ(skriv_rapport_pdf(mappe.sti(QStringLiteral("alt.pdf")), r, g), 9);
     });
     EXPECT_TRUE(beskeder.beskeder.empty());
     EXPECT_EQ(kurver, 1);
     EXPECT_TRUE(QFile::exists(mappe.sti(QStringLiteral("test.wmf"))));
     const QString pdf = mappe.sti(QStringLiteral("alt.pdf"));
     // Text 0, 1, 2; the plant page; the fan's drawing; the overview; text 4;
-    // the curve.
+    // the EN 13384-1 page with it; the curve.
     const QStringList forventet{QStringLiteral("Tekstside 0"), QStringLiteral("Tekstside 1"),
                                 QStringLiteral("Tekstside 2"), QStringLiteral("Anlæg"),
                                 QStringLiteral("Tegning"),     QStringLiteral("Produktoversigt"),
-                                QStringLiteral("Tekstside 4"), QStringLiteral("Kurven")};
+                                QStringLiteral("Tekstside 4"), QStringLiteral("Tekstside 5"),
+                                QStringLiteral("Kurven")};
     ASSERT_EQ(pdf_sider(pdf), forventet.size());
     for (int i = 0; i < forventet.size(); ++i) {
         EXPECT_TRUE(pdf_tekst(pdf, i + 1).contains(forventet[i])) << i;

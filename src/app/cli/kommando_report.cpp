@@ -2,7 +2,7 @@
 // the selection as "select" makes them, the project data entered, and every
 // page the results window shows built as its print button builds them. Into
 // the folder given go report00.txt, report01.txt, report02.txt and
-// report04.txt for the text pages whose tab the window shows (the window's
+// report04.txt and report05.txt for the text pages whose tab the window shows (the window's
 // lines, Windows-1252, CR LF after every line) and grafik.png for the plant
 // picture page; with --pdf, one PDF of what the print dialog prints with every
 // box ticked.

@@ -90,6 +90,7 @@ ResultaterVindue::ResultaterVindue(Sag& sag, const Regnetabeller& tabeller,
     rapporter_[side_rogsuger] = ny_tekstliste(notesbog_, "report01", false, false);
     rapporter_[side_automatik] = ny_tekstliste(notesbog_, "report02", false, true);
     rapporter_[side_din] = ny_tekstliste(notesbog_, "report04", true, true);
+    rapporter_[side_en] = ny_tekstliste(notesbog_, "report05", true, true);
     ramme_ = new QFrame(notesbog_);
     ramme_->setObjectName(QStringLiteral("Ramme"));
     ramme_->setFrameShape(QFrame::Box);
@@ -107,6 +108,7 @@ ResultaterVindue::ResultaterVindue(Sag& sag, const Regnetabeller& tabeller,
     notesbog_->addWidget(rapporter_[side_automatik]);
     notesbog_->addWidget(ramme_);
     notesbog_->addWidget(rapporter_[side_din]);
+    notesbog_->addWidget(rapporter_[side_en]);
 
     faneblad_ = new QTabBar(this);
     faneblad_->setObjectName(QStringLiteral("faneblad"));
