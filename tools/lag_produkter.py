@@ -21,6 +21,8 @@ import math
 import sys
 from pathlib import Path
 
+import datafiler
+
 ROD = Path(__file__).resolve().parent.parent
 DATAMAPPE = ROD / "data"
 TSV = ROD / "tools" / "tekster" / "produkter.tsv"
@@ -461,8 +463,7 @@ def tsvindhold(tekster) -> bytes:
         "# Written by tools/lag_produkter.py from the same rows as the tables: edit the rows",
         "# there, not here. number<TAB>Danish<TAB>German<TAB>English",
     ]
-    linjer = hoved + [f"{nr}\t{dk}\t{d}\t{uk}" for nr, dk, d, uk in sorted(tekster)]
-    return ("\n".join(linjer) + "\n").encode("utf-8")
+    return datafiler.tsvindhold(hoved, tekster)
 
 
 def main() -> int:
@@ -483,17 +484,7 @@ def main() -> int:
         for kode, linjer in zip(SPROG, sprog):
             ud[DATAMAPPE / f"{base}.{kode}"] = tekstindhold(linjer)
     ud[TSV] = tsvindhold(tekster)
-    forskellige = []
-    for sti, indhold in ud.items():
-        if sti.exists() and sti.read_bytes() == indhold:
-            continue
-        if args.check:
-            forskellige.append(str(sti.relative_to(ROD)))
-            continue
-        sti.write_bytes(indhold)
-        print(f"lag_produkter: wrote {sti.relative_to(ROD)}")
-    if forskellige:
-        print("lag_produkter: out of date: " + ", ".join(forskellige), file=sys.stderr)
+    if datafiler.skriv_eller_tjek("lag_produkter", ROD, ud, args.check):
         return 1
     print(f"lag_produkter: {len(filer)} tables, {len(beskrivelser)} descriptions checked")
     return 0

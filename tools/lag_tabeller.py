@@ -23,6 +23,8 @@ import math
 import sys
 from pathlib import Path
 
+import datafiler
+
 ROD = Path(__file__).resolve().parent.parent
 DATAMAPPE = ROD / "data"
 TSV = ROD / "tools" / "tekster" / "tabeller.tsv"
@@ -536,8 +538,7 @@ def tsvindhold(tekster) -> bytes:
         "# from the same rows as the tables: edit the rows there, not here.",
         "# number<TAB>Danish<TAB>German<TAB>English",
     ]
-    linjer = hoved + [f"{nr}\t{dk}\t{d}\t{uk}" for nr, dk, d, uk in sorted(tekster)]
-    return ("\n".join(linjer) + "\n").encode("utf-8")
+    return datafiler.tsvindhold(hoved, tekster)
 
 
 def main() -> int:
@@ -555,18 +556,7 @@ def main() -> int:
 
     filer = {DATAMAPPE / fil: filindhold(rk) for fil, rk in tabeller.items()}
     filer[TSV] = tsvindhold(tekster)
-    forskellige = []
-    for sti, indhold in filer.items():
-        if sti.exists() and sti.read_bytes() == indhold:
-            continue
-        if args.check:
-            forskellige.append(str(sti.relative_to(ROD)))
-            continue
-        sti.parent.mkdir(parents=True, exist_ok=True)
-        sti.write_bytes(indhold)
-        print(f"lag_tabeller: wrote {sti.relative_to(ROD)}")
-    if forskellige:
-        print("lag_tabeller: out of date: " + ", ".join(forskellige), file=sys.stderr)
+    if datafiler.skriv_eller_tjek("lag_tabeller", ROD, filer, args.check):
         return 1
     print(f"lag_tabeller: {len(tabeller)} tables, {len(tekster)} names checked")
     return 0

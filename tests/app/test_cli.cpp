@@ -1,5 +1,6 @@
 // The built korvadis-cli, run as a user would run it.
 
+#include "app/cli_hjaelp.h"
 #include "app/program.h"
 #include "app/sagskommandoer.h"
 #include "calc/beregning.h"
@@ -33,11 +34,7 @@ using korvadis::test::MidlertidigMappe;
 
 namespace {
 
-struct Koersel {
-    int status = -1;
-    QString ud;
-    QString fejl;
-};
+using korvadis::test::Koersel;
 
 class Cli : public ::testing::Test {
 protected:
@@ -48,13 +45,7 @@ protected:
 
     // Runs the tool from the parent of the working folder, so --workdir counts.
     Koersel koer(const QStringList& argumenter) const {
-        QProcess p;
-        p.setWorkingDirectory(QDir(mappe.sti(QStringLiteral("."))).absolutePath());
-        p.start(QStringLiteral(KORVADIS_CLI), argumenter);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return test::koer_cli(QDir(mappe.sti(QStringLiteral("."))).absolutePath(), argumenter);
     }
 
     // A case file written by the program, with the plant as `saet_op` leaves it.

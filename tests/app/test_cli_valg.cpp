@@ -1,6 +1,7 @@
 // korvadis-cli select and diagram: the selection made by name on a calculated
 // case, as the windows make it.
 
+#include "app/cli_hjaelp.h"
 #include "app/program.h"
 #include "app/sagskommandoer.h"
 #include "calc/testanlaeg.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace korvadis;
+using korvadis::test::Koersel;
 
 namespace {
 
@@ -36,19 +38,8 @@ protected:
         skriv_sagsfil(sag, program.sag);
     }
 
-    struct Koersel {
-        int status = -1;
-        QString ud;
-        QString fejl;
-    };
     Koersel koer(const QStringList& argumenter) const {
-        QProcess p;
-        p.setWorkingDirectory(QDir(mappe.sti(QStringLiteral("."))).absolutePath());
-        p.start(QStringLiteral(KORVADIS_CLI), argumenter);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return test::koer_cli(QDir(mappe.sti(QStringLiteral("."))).absolutePath(), argumenter);
     }
 
     test::MidlertidigMappe mappe;

@@ -1,6 +1,7 @@
 // Saves on a full disk: a small tmpfs filled to the last byte. Mounting needs
 // root; without it the tests are skipped and say why.
 
+#include "app/cli_hjaelp.h"
 #include "app/program.h"
 #include "calc/testanlaeg.h"
 #include "case/sagsfil.h"
@@ -89,19 +90,8 @@ void skriv(const QString& sti, const QByteArray& bytes) {
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-struct Koersel {
-    int status = -1;
-    QString fejl;
-};
-
-Koersel koer_cli(const QString& mappe, const QStringList& argumenter) {
-    QProcess p;
-    p.setWorkingDirectory(mappe);
-    p.start(QStringLiteral(KORVADIS_CLI), argumenter);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using korvadis::test::koer_cli;
+using korvadis::test::Koersel;
 
 const QByteArray gammel = "det gamle indhold\r\n";
 
