@@ -1,3 +1,5 @@
+#include "faelles/skaermmarkoer.h"
+
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
+    korvadis::brug_skaermmarkoer();
     QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -14,7 +14,7 @@ deb=$(ls korvadis_*.deb)
 echo "package: $deb"
 
 indhold=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/korvadis ./usr/bin/korvadis-cli \
+for f in ./usr/bin/korvadis ./usr/bin/korvadis-cli ./usr/libexec/korvadis/korvadis-tegning \
          ./usr/share/applications/korvadis.desktop \
          ./usr/share/mime/packages/korvadis-sag.xml \
          ./usr/share/man/man1/korvadis-cli.1.gz \
@@ -50,3 +50,9 @@ HOME="$hjem" XDG_DATA_HOME="$hjem/.local/share" "$prefix/usr/bin/korvadis-cli" c
 grep -q '"ok": true' "$hjem/calc.json" || { cat "$hjem/calc.json" >&2; exit 1; }
 cmp "$hjem/.local/share/korvadis/result.dat" "$kilde/tests/calc/data/eksempel-gaskedel.result.dat"
 echo "installed korvadis-cli calculated the shipped example: result.dat as the golden file"
+# A command that draws is handed on to the installed korvadis-tegning, which
+# finds the same working folder.
+HOME="$hjem" XDG_DATA_HOME="$hjem/.local/share" "$prefix/usr/bin/korvadis-cli" picture \
+    "$hjem/.local/share/korvadis/eksempel-gaskedel.sag" --out "$hjem/anlaeg.png"
+head -c 4 "$hjem/anlaeg.png" | grep -q PNG || { echo "no plant picture" >&2; exit 1; }
+echo "installed korvadis-cli drew the plant picture through korvadis-tegning"

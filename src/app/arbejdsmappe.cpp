@@ -53,11 +53,14 @@ std::optional<QString> installeret_datamappe() {
         return std::nullopt;
     }
 #endif
-    const QDir data(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvadis"));
-    if (!data.exists(QStringLiteral("rogtxt.DK"))) {
-        return std::nullopt;
+    // korvadis and korvadis-cli lie in bin/, korvadis-tegning in libexec/korvadis/.
+    for (const char* sti : {KORVADIS_DATA_FRA_BIN, KORVADIS_DATA_FRA_LIBEXEC}) {
+        const QDir data(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(sti));
+        if (data.exists(QStringLiteral("rogtxt.DK"))) {
+            return data.canonicalPath();
+        }
     }
-    return data.canonicalPath();
+    return std::nullopt;
 }
 
 QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe) {

@@ -20,7 +20,7 @@ namespace korvadis {
 // one line a file, its name, a TAB and the SHA-1 of the shipped version taken.
 inline const QString datamanifest = QStringLiteral("korvadis-data.txt");
 
-// The installed data beside the program (<bin>/../share/korvadis) when the
+// The installed data (share/korvadis beside bin/ and libexec/) when the
 // program runs from an installed copy; nullopt in its build tree.
 std::optional<QString> installeret_datamappe();
 

@@ -5,10 +5,11 @@
 #include "faelles/fejl.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
+#include "faelles/ventemarkoer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -70,15 +71,6 @@ void gem_noedkopi_af_sagen(const QString& fejl) {
     }
 }
 
-void normal_markoer() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return;
-    }
-    while (QGuiApplication::overrideCursor() != nullptr) {
-        QGuiApplication::restoreOverrideCursor();
-    }
-}
-
 } // namespace
 
 QString sikker_tekst(const QString& standard, int nummer) noexcept {
@@ -135,7 +127,7 @@ void haandter_fejl(const QString& besked) noexcept {
             til_stderr(linje);
         }
         gem_noedkopi_af_sagen(besked);
-        normal_markoer();
+        Ventemarkoer::fjern_alle();
     } catch (...) {
         til_stderr(QStringLiteral("Fejl under fejlhåndteringen: %1")
                        .arg(fejlbesked(std::current_exception())));

@@ -1,10 +1,8 @@
 #include "fans/kapacitetsdiagram.h"
 
-#include "calc/celler.h"
 #include "calc/tabeller.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
-#include "fans/produktvalg.h"
 
 #include <QImage>
 #include <QPainter>
@@ -24,22 +22,6 @@ double kurvepunkt_x(const FundenRogsuger& r, int i) {
 }
 
 } // namespace
-
-Diagramgrundlag diagramgrundlag(const Produktvalg& valg, int aktuel,
-                                const Regnetabeller& tabeller) {
-    Diagramgrundlag g;
-    const Driftspunkt d = valg.driftspunkt();
-    g.mstrom = valg.produktfelter().mstrom;
-    g.temperatur = valg.produktfelter().temperatur;
-    g.flow = d.q;
-    g.tryk = d.p;
-    g.spjaeld = valg.spjaeld_aktiv();
-    g.fundne = valg.fundne_rogsugere();
-    g.navne = valg.produktfelter().rogsugertype.poster;
-    g.aktuel = aktuel;
-    g.massefylde = tabeller.arbejdstabel(celle::densitet);
-    return g;
-}
 
 Diagramakser diagramakser(const std::vector<FundenRogsuger>& fundne) {
     double maks_q = 0;

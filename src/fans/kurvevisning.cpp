@@ -1,9 +1,26 @@
 #include "fans/kurvevisning.h"
 
+#include "calc/celler.h"
 #include "faelles/tekster.h"
 #include "fans/produktvalg.h"
 
 namespace korvadis {
+
+Diagramgrundlag diagramgrundlag(const Produktvalg& valg, int aktuel,
+                                const Regnetabeller& tabeller) {
+    Diagramgrundlag g;
+    const Driftspunkt d = valg.driftspunkt();
+    g.mstrom = valg.produktfelter().mstrom;
+    g.temperatur = valg.produktfelter().temperatur;
+    g.flow = d.q;
+    g.tryk = d.p;
+    g.spjaeld = valg.spjaeld_aktiv();
+    g.fundne = valg.fundne_rogsugere();
+    g.navne = valg.produktfelter().rogsugertype.poster;
+    g.aktuel = aktuel;
+    g.massefylde = tabeller.arbejdstabel(celle::densitet);
+    return g;
+}
 
 Kurvevisning::Kurvevisning(Produktvalg& valg, const Regnetabeller& tabeller)
     : valg_(valg), tabeller_(tabeller) {}
@@ -21,13 +38,11 @@ void Kurvevisning::FormActivate() {
     kurvenavneChange();
 }
 
-void Kurvevisning::tegn() {
-    kurve_ =
-        tegn_kapacitetsdiagram(diagramgrundlag(valg_, kurvenavne.valgt, tabeller_), stoerrelse_);
-}
-
 void Kurvevisning::kurvenavneChange() {
-    tegn();
+    // What the diagram shows is taken now, before the fan rule below changes
+    // the selection; it is drawn when asked for.
+    grundlag_ = diagramgrundlag(valg_, kurvenavne.valgt, tabeller_);
+    kurve_.reset();
     if (kurvenavne.har_valg() && kurvenavne.valgt != valg_.produktfelter().rogsugertype.valgt) {
         valg_.vaelg_rogsuger(kurvenavne.valgt);
         valg_.rogsugertypeChange();

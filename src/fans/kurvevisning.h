@@ -1,7 +1,8 @@
 #pragma once
 
 // The curve window's logic: the found fans' list, the drawn capacity diagram,
-// and choosing another fan from it.
+// and choosing another fan from it. The diagram is drawn when it is asked for
+// (kurvevisning_tegning.cpp, in the drawing part), so choosing needs no Qt Gui.
 
 #include "calc/tabeller.h"
 #include "case/sag.h"
@@ -11,6 +12,9 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 namespace korvadis {
 
@@ -30,11 +34,14 @@ public:
     // OK: the entry chosen here becomes the selection's chosen fan.
     void AfslutClick();
 
-    void saet_stoerrelse(QSize s) { stoerrelse_ = s; }
-    void tegn();
+    void saet_stoerrelse(QSize s) {
+        stoerrelse_ = s;
+        kurve_.reset();
+    }
 
     Valgliste kurvenavne;
-    const QImage& kurve() const { return kurve_; }
+    // The diagram of the chosen entry at the set size, drawn if not yet.
+    const QImage& kurve() const;
 
     struct Tekster {
         QString titel;
@@ -52,7 +59,10 @@ private:
     Produktvalg& valg_;
     const Regnetabeller& tabeller_;
     QSize stoerrelse_ = diagramstoerrelse;
-    QImage kurve_;
+    // Null: to be drawn. Shared, so that only the drawing part makes or
+    // destroys an image.
+    mutable std::shared_ptr<const QImage> kurve_;
+    std::optional<Diagramgrundlag> grundlag_; // none: nothing drawn yet
     Tekster tekster_;
 };
 

@@ -208,6 +208,30 @@ TEST_F(Cli, BilledeMedResultatlinjer) {
     EXPECT_GT(farvet, 100);
 }
 
+// A copy of korvadis-cli without korvadis-tegning beside it says so, with the
+// usage error's status, and writes nothing; calculating needs no such program.
+TEST_F(Cli, TegnendeKommandoUdenTegneprogram) {
+    const QString sag = gem_sag(QStringLiteral("pejs.sag"), test::aaben_pejs);
+    const QString alene = mappe.sti(QStringLiteral("alene"));
+    ASSERT_TRUE(QDir().mkpath(alene));
+    const QString kopi = alene + QStringLiteral("/korvadis-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVADIS_CLI), kopi));
+    auto koer_kopi = [&](const QStringList& argumenter) {
+        QProcess p;
+        p.setWorkingDirectory(mappe.sti(QStringLiteral(".")));
+        p.start(kopi, argumenter);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return Koersel{p.exitCode(), QString(), QString::fromUtf8(p.readAllStandardError())};
+    };
+    const QString png = mappe.sti(QStringLiteral("pejs.png"));
+    const Koersel k = koer_kopi({QStringLiteral("picture"), sag, QStringLiteral("--out"), png});
+    EXPECT_EQ(k.status, 2);
+    EXPECT_TRUE(k.fejl.contains(QStringLiteral("korvadis-tegning kan ikke startes")))
+        << k.fejl.toStdString();
+    EXPECT_FALSE(QFile::exists(png));
+    EXPECT_EQ(koer_kopi({QStringLiteral("calc"), sag}).status, 0);
+}
+
 TEST_F(Cli, NySagSomEfterOpstart) {
     const QString sti = mappe.sti(QStringLiteral("ny.sag"));
     const Koersel k = koer({QStringLiteral("new"), sti});

@@ -40,6 +40,24 @@ bool tal(const Valg& v, const char* navn) {
 
 } // namespace
 
+QJsonArray rogsugere_json(const std::vector<FundenRogsuger>& fundne) {
+    QJsonArray a;
+    for (const FundenRogsuger& f : fundne) {
+        a.append(QJsonObject{{QStringLiteral("record"), f.nummer},
+                             {QStringLiteral("navn"), f.navn},
+                             {QStringLiteral("model"), f.model},
+                             {QStringLiteral("massefyldeforhold"), f.massefyldeforhold},
+                             {QStringLiteral("qmin"), f.qmin},
+                             {QStringLiteral("qmax"), f.qmax},
+                             {QStringLiteral("a0"), f.a0},
+                             {QStringLiteral("a1"), f.a1},
+                             {QStringLiteral("a2"), f.a2},
+                             {QStringLiteral("tryk"), f.tryk},
+                             {QStringLiteral("flow"), f.flow}});
+    }
+    return a;
+}
+
 int koer_search(const Valg& v, Program&) {
     const QStringList familier = v.vaerdier("--family");
     if (familier.size() > 2) {

@@ -1,18 +1,16 @@
-// "select" and "diagram": the case calculated as "calc" does, the selection
-// dialog shown (its activation), then the choices of --choose made one after
-// another as a user would; "select" reports the criteria, "diagram" writes the
-// capacity diagram of the chosen fan.
+// "select": the case calculated as "calc" does, the selection dialog shown
+// (its activation), then the choices of --choose made one after another as a
+// user would; reports the criteria, the found fans and the pictures written.
+// "diagram" (kommando_diagram.cpp) makes the same choices.
 
 #include "app/cli/kommando.h"
 #include "app/program.h"
 #include "app/sagskommandoer.h"
 #include "faelles/fejl.h"
-#include "fans/kapacitetsdiagram.h"
 #include "fans/produktvalg.h"
 #include "fans/valgkommando.h"
 
 #include <QFile>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -63,24 +61,6 @@ void skriv_tekst(Produktvalg& v) {
 
 } // namespace
 
-QJsonArray rogsugere_json(const std::vector<FundenRogsuger>& fundne) {
-    QJsonArray a;
-    for (const FundenRogsuger& f : fundne) {
-        a.append(QJsonObject{{QStringLiteral("record"), f.nummer},
-                             {QStringLiteral("navn"), f.navn},
-                             {QStringLiteral("model"), f.model},
-                             {QStringLiteral("massefyldeforhold"), f.massefyldeforhold},
-                             {QStringLiteral("qmin"), f.qmin},
-                             {QStringLiteral("qmax"), f.qmax},
-                             {QStringLiteral("a0"), f.a0},
-                             {QStringLiteral("a1"), f.a1},
-                             {QStringLiteral("a2"), f.a2},
-                             {QStringLiteral("tryk"), f.tryk},
-                             {QStringLiteral("flow"), f.flow}});
-    }
-    return a;
-}
-
 std::optional<int> vaelg_produkter(const Valg& v, Program& program, bool& beregnet) {
     beregnet = indlaes_sag(program, v.fil);
     Produktvalg& valg = *program.produktvalg;
@@ -120,21 +100,6 @@ int koer_select(const Valg& v, Program& program) {
                 {QStringLiteral("fans"), rogsugere_json(valg.fundne_rogsugere())},
                 {QStringLiteral("messages"), beskeder_json()},
                 {QStringLiteral("pictures"), billeder}});
-    return beregnet ? koert : afvist;
-}
-
-int koer_diagram(const Valg& v, Program& program) {
-    bool beregnet = false;
-    if (const auto status = vaelg_produkter(v, program, beregnet)) {
-        return *status;
-    }
-    // As the "Kapacitetskurve" button: the first fan when none is chosen.
-    program.produktvalg->kapkurverClick();
-    program.kurvevisning->FormActivate();
-    const QString ud = *v.vaerdi("--out");
-    if (!program.kurvevisning->kurve().save(ud, "PNG")) {
-        throw IoFejl(ud, QStringLiteral("diagrammet kan ikke gemmes"));
-    }
     return beregnet ? koert : afvist;
 }
 

@@ -4,8 +4,9 @@
 // as "caption: text".
 
 #include "app/cli/kommando.h"
+#include "app/cli/tegneprogram.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <memory>
@@ -33,10 +34,10 @@ int main(int argc, char** argv) {
     // Only what draws needs Qt Gui (and its fonts); no display is needed even then.
     std::unique_ptr<QCoreApplication> app;
     if (tegner(arg)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = tegneapplikation(argc, argv);
+        if (!app) {
+            return fejl;
         }
-        app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -2,11 +2,13 @@
 
 #include "app/fejlhaandtering.h"
 #include "app/vinduer/vinduesregler.h"
+#include "faelles/skaermmarkoer.h"
 
 namespace korvadis {
 
 Applikation::Applikation(int& argc, char** argv) : QApplication(argc, argv) {
     installer_vinduesregler();
+    brug_skaermmarkoer();
 }
 
 bool Applikation::notify(QObject* modtager, QEvent* haendelse) {

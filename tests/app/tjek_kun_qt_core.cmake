@@ -1,0 +1,15 @@
+# Fails when PROGRAM needs a shared library beyond Qt Core and the C and C++
+# run-time (the ASan build's own run-time libraries allowed).
+execute_process(COMMAND readelf -d ${PROGRAM} OUTPUT_VARIABLE ud RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "readelf failed on ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" biblioteker "${ud}")
+set(tilladt "^(libQt6Core|libstdc\\+\\+|libm|libgcc_s|libc|libasan|libubsan|ld-linux)")
+foreach(b ${biblioteker})
+    string(REGEX REPLACE "Shared library: \\[([^]]+)\\]" "\\1" navn "${b}")
+    if(NOT navn MATCHES "${tilladt}")
+        message(FATAL_ERROR "${PROGRAM} needs ${navn}")
+    endif()
+endforeach()
+message(STATUS "${PROGRAM}: ${biblioteker}")
