@@ -17,7 +17,9 @@
 #include "reports/resultatkilde.h"
 #include "reports/vinduer/rapportvinduer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFileInfo>
+#include <QWindow>
 
 #include <memory>
 
@@ -36,6 +38,23 @@ QStringList sagsfiler(QStringList& argumenter) {
         }
     }
     return filer;
+}
+
+// KORVADIS_AFSLUT_NAAR_KLAR=1 (for timing start-up as a whole process): the
+// message loop ends the first time it falls idle with the main window on the
+// screen, every start-up window made. No exit sequence runs (no question, no
+// settings written); the objects are torn down as at any return from main.
+void afslut_naar_klar(QWidget& vindue) {
+    if (qEnvironmentVariableIntValue("KORVADIS_AFSLUT_NAAR_KLAR") != 1) {
+        return;
+    }
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &vindue, [&vindue] {
+                         if (vindue.windowHandle() != nullptr &&
+                             vindue.windowHandle()->isExposed()) {
+                             QCoreApplication::exit(0);
+                         }
+                     });
 }
 
 } // namespace
@@ -75,6 +94,7 @@ int main(int argc, char** argv) {
     if (korvadis::koer_beskyttet([&vindue] { vindue.opstart(); }) && !filer.isEmpty()) {
         korvadis::koer_beskyttet([&vindue, &filer] { vindue.aaben_sag(filer.first()); });
     }
+    afslut_naar_klar(vindue);
     const int resultat = app.exec();
     korvadis::saet_udskriftsvalg(nullptr);
     korvadis::saet_fejlprogram(nullptr);

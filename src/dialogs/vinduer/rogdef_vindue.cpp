@@ -38,7 +38,7 @@ RogdefVindue::RogdefVindue(Indtastning& program, QWidget* parent)
     l(2)->setParent(this);
 
     klasse_ = nyt_valgfelt(box1_, "klasse");
-    klasse_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    klasse_->saet_tilpasning(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     klasse_->setMinimumContentsLength(24);
     d1n_ = nyt_talfelt(box1_, "d1n");
     d2n_ = nyt_talfelt(box1_, "d2n");

@@ -119,6 +119,50 @@ void Talfelt::focusOutEvent(QFocusEvent* e) {
 
 Valgfelt::Valgfelt(QWidget* parent) : QComboBox(parent) {}
 
+void Valgfelt::saet_tilpasning(QComboBox::SizeAdjustPolicy politik) {
+    tilpasning_ = politik;
+    if (isVisible() || count() > 0) {
+        anvend_tilpasning();
+    } else if (!ved_post_) {
+        ved_post_ = connect(model(), &QAbstractItemModel::rowsInserted, this,
+                            [this] { anvend_tilpasning(); });
+    }
+}
+
+void Valgfelt::anvend_tilpasning() const {
+    if (!tilpasning_) {
+        return;
+    }
+    const QComboBox::SizeAdjustPolicy politik = *tilpasning_;
+    tilpasning_.reset();
+    disconnect(ved_post_);
+    // A policy set straight on the list since then stands.
+    if (sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow) {
+        const_cast<Valgfelt*>(this)->setSizeAdjustPolicy(politik);
+    }
+}
+
+// An empty list measures the same under AdjustToContents as under Qt's
+// default policy, so only another policy has to be in place to be measured.
+QSize Valgfelt::sizeHint() const {
+    if (tilpasning_ != QComboBox::AdjustToContents) {
+        anvend_tilpasning();
+    }
+    return QComboBox::sizeHint();
+}
+
+QSize Valgfelt::minimumSizeHint() const {
+    if (tilpasning_ != QComboBox::AdjustToContents) {
+        anvend_tilpasning();
+    }
+    return QComboBox::minimumSizeHint();
+}
+
+void Valgfelt::showEvent(QShowEvent* e) {
+    anvend_tilpasning();
+    QComboBox::showEvent(e);
+}
+
 void Valgfelt::saet_poster(const QStringList& poster, int valgt) {
     QSignalBlocker blok(this);
     QStringList nu;

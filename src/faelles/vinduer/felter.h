@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 namespace korvadis {
 
@@ -51,6 +52,15 @@ class Valgfelt : public QComboBox {
     Q_OBJECT
 public:
     explicit Valgfelt(QWidget* parent = nullptr);
+    // The size policy (QComboBox::setSizeAdjustPolicy), set when it first
+    // counts: at the first entry, the first showing or the first question for
+    // the list's size. Qt builds the whole drop-down list the moment a policy
+    // is set, and for the dozens of lists the windows make at start-up that
+    // was most of their cost; an empty list nobody has measured or shown looks
+    // the same under any policy.
+    void saet_tilpasning(QComboBox::SizeAdjustPolicy politik);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // Replaces the entries and the selection without emitting change signals.
     void saet_poster(const QStringList& poster, int valgt);
     void vaelg_stille(int valgt);
@@ -62,8 +72,12 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void anvend_tilpasning() const;
+    mutable std::optional<QComboBox::SizeAdjustPolicy> tilpasning_;
+    mutable QMetaObject::Connection ved_post_;
     bool udvidet_ = false;
     int bredde_foer_ = 0;
 };

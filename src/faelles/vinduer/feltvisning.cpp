@@ -40,7 +40,7 @@ Talfelt* nyt_talfelt(QWidget* ejer, const char* navn) {
 
 Valgfelt* nyt_valgfelt(QWidget* ejer, const char* navn) {
     auto* v = ny<Valgfelt>(ejer, navn);
-    v->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    v->saet_tilpasning(QComboBox::AdjustToContents);
     return v;
 }
 

@@ -126,7 +126,7 @@ ProduktvalgVindue::ProduktvalgVindue(Sag& sag, Rogsugervalg& valg,
             k.felt = tryktabspjaeld_;
         } else {
             auto* v = nyt_valgfelt(muligheder_, kriterieorden[std::size_t(pos)]);
-            v->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            v->saet_tilpasning(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             v->setFixedWidth(pos == flangediameter_k ? tryktabspjaeld_->width() : listebredde);
             k.felt = v;
         }
