@@ -9,7 +9,8 @@ shift || true
 pakker=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
         libgtest-dev libbenchmark-dev fonts-liberation fonts-dejavu-core
         qt6-translations-l10n desktop-file-utils libwmf-dev pkg-config poppler-utils clang
-        fonts-urw-base35 xvfb openbox xdotool x11-apps netpbm libgtk-3-bin libglib2.0-bin)
+        fonts-urw-base35 xvfb openbox xdotool x11-apps netpbm libgtk-3-bin libglib2.0-bin
+        debootstrap)
 mangler=()
 for p in "${pakker[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mangler+=("$p")
