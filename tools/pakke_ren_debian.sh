@@ -3,14 +3,14 @@
 # chroot made by debootstrap from the mirror this machine's apt uses), so its
 # Depends are resolved from Debian's archive as on a user's machine. Then, as an
 # ordinary user: korvadis-cli calculates the shipped example against the golden
-# result.dat, the working folder is made in the user's data folder, the desktop
-# program starts (offscreen, and on the host's Xvfb when there is one); the
-# installed files stay unwritten, a purge leaves no packaged file, and on a
-# second install beside the desktop's cache tools the menu entry and the file
-# type are registered by their triggers (and unregistered again).
-# Needs root. The bare system is kept for the day in the build folder, so a
-# second run the same day skips debootstrap; KORVADIS_BEHOLD_ROD=1 keeps the
-# chroot (unmounted) for a look after the run.
+# result.dat and draws its picture, the working folder is made in the user's
+# data folder, the desktop program starts (offscreen, and on the host's Xvfb
+# when there is one); the installed files stay unwritten, a purge leaves no
+# packaged file, and on a second install beside the desktop's cache tools the
+# menu entry and the file type are registered by their triggers (and
+# unregistered again). Needs root. The bare system is kept for the day in the
+# build folder, so a second run the same day skips debootstrap;
+# KORVADIS_BEHOLD_ROD=1 keeps the chroot (unmounted) for a look after the run.
 set -euo pipefail
 kilde="$(cd "$(dirname "$0")/.." && pwd)"
 bygmappe="$(cd "${KORVADIS_BUILD:-$kilde/build}" && pwd)"
@@ -213,6 +213,11 @@ cmp "$arbejd/result.dat" "$kilde/tests/calc/data/eksempel-gaskedel.result.dat" |
 mangler=$(cd "$rod/usr/share/korvadis" && find . -type f | while read -r f; do [ -e "$arbejd/$f" ] || echo "$f"; done)
 [ -z "$mangler" ] || fejl "shipped files not in the working folder: $mangler"
 echo "calc of the shipped example: result.dat as the golden file, working folder ~/.local/share/korvadis"
+# A command that draws goes through the programs that link Qt Gui.
+som_bruger korvadis-cli picture /usr/share/korvadis/eksempel-gaskedel.sag --out anlaeg.png ||
+    fejl "korvadis-cli picture of the shipped example"
+head -c 4 "$rod/home/bruger/anlaeg.png" | grep -q PNG || fejl "korvadis-cli picture wrote no PNG"
+echo "picture of the shipped example: $(stat -c %s "$rod/home/bruger/anlaeg.png") bytes of PNG"
 
 # The desktop program for 5 s on a Qt platform: it must still run when the
 # timeout ends it, with no missing plugin, library or font on stderr.
