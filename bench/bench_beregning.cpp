@@ -1,8 +1,8 @@
 // Cost of one calculation of a plant with four flue-pipe and four chimney
 // sections, result.dat included, next to the cost of reading the files it
-// reads once each. The calculation reads its tables afresh every time and looks
-// names up in the language table line by line, so the gap between the two is
-// the price of that.
+// reads once each. The calculation looks at each table once (one operation)
+// and takes its lines from what was read before while the file is unchanged;
+// the gap between the two is the calculation and its result file.
 
 #include "app/program.h"
 #include "calc/beregning.h"

@@ -1,4 +1,5 @@
 #include "app/sagskommandoer.h"
+#include "faelles/filstatus.h"
 
 #include "app/fejlhaandtering.h"
 #include "app/program.h"
@@ -137,6 +138,7 @@ void ny_sag(Program& program, const std::function<void()>& efter_opret) {
 
 bool indlaes_sag(Program& program, const QString& filnavn,
                  const std::function<void()>& marker_varmegiver) {
+    const Operationsramme ramme;
     // The file's fuel index selects within the list as it is filled now.
     program.braendsel->indlaes_braendselsliste();
     laes_sagsfil(filnavn, program);

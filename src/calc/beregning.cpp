@@ -6,6 +6,7 @@
 #include "faelles/besked.h"
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
+#include "faelles/filstatus.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "faelles/ventemarkoer.h"
@@ -281,24 +282,30 @@ private:
     // or less, negative dimensions of a present section.
     bool fysisk_muligt() const {
         QStringList fejl;
-        auto tjek = [&fejl](bool galt, const QString& tekst) {
+        // A message's text is looked up only when the check fails.
+        auto tjek = [&fejl](bool galt, const auto& tekst) {
             if (galt) {
-                fejl << tekst;
+                fejl << tekst();
             }
         };
         using namespace beregningstekst;
-        tjek(!(tal(massestrom_tekst()) > 0.0),
-             hent_tekst(QStringLiteral("Massestrøm røggas skal være større end 0."), massestrom));
-        tjek(!(tal(co2_tekst()) > 0.0),
-             hent_tekst(QStringLiteral("CO2-indhold skal være større end 0."), co2));
+        tjek(!(tal(massestrom_tekst()) > 0.0), [&] {
+            return hent_tekst(QStringLiteral("Massestrøm røggas skal være større end 0."),
+                              massestrom);
+        });
+        tjek(!(tal(co2_tekst()) > 0.0), [&] {
+            return hent_tekst(QStringLiteral("CO2-indhold skal være større end 0."), co2);
+        });
         // The boiler's heat output goes into logarithms of the DIN formulas.
-        tjek(kedel() && !(tal(sag_.rogvarmegiver.varmeeffekt) > 0.0),
-             hent_tekst(QStringLiteral("Varmeeffekt skal være større end 0."), 48012));
+        tjek(kedel() && !(tal(sag_.rogvarmegiver.varmeeffekt) > 0.0), [&] {
+            return hent_tekst(QStringLiteral("Varmeeffekt skal være større end 0."), 48012);
+        });
         const Forudsat& f = sag_.forudsat;
         const double RL = tal(f.gaskonst);
-        tjek(!(RL > 0.0),
-             hent_tekst(QStringLiteral("Gaskonstanten for luft skal være større end 0."),
-                        gaskonstant));
+        tjek(!(RL > 0.0), [&] {
+            return hent_tekst(QStringLiteral("Gaskonstanten for luft skal være større end 0."),
+                              gaskonstant);
+        });
         // The dew point takes the logarithm of a pressure that follows from the
         // gas constant, the height and the outdoor temperature; one that is not
         // above 0 is refused here, naming them, rather than inside the formula.
@@ -309,25 +316,30 @@ private:
                                48013)
                         .arg(f.gaskonst, f.geohojde, f.udetemp);
         }
-        const QString negativ =
-            hent_tekst(QStringLiteral("Negative mål i sektion %1."), negative_maal);
+        auto negativ = [] {
+            return hent_tekst(QStringLiteral("Negative mål i sektion %1."), negative_maal);
+        };
         for (const Sektionsdialog* d : {&sag_.rogror, &sag_.skorstenen}) {
             // A blank text reads as 0 °C: in a present section that is a
             // missing input, not a temperature.
-            const QString intet_valgt =
-                d == &sag_.rogror
-                    ? hent_tekst(QStringLiteral("Røgrørets sektion %1: intet valgt i \"%2\"."),
+            auto intet_valgt = [d, this] {
+                return d == &sag_.rogror
+                           ? hent_tekst(
+                                 QStringLiteral("Røgrørets sektion %1: intet valgt i \"%2\"."),
                                  48010)
-                    : hent_tekst(QStringLiteral("Skorstenens sektion %1: intet valgt i \"%2\"."),
+                           : hent_tekst(
+                                 QStringLiteral("Skorstenens sektion %1: intet valgt i \"%2\"."),
                                  48011);
-            const QString uden_temperatur =
-                d == &sag_.rogror
-                    ? hent_tekst(QStringLiteral("Omgivelsestemperatur er ikke angivet i "
-                                                "røgrørets sektion %1."),
-                                 46010)
-                    : hent_tekst(QStringLiteral("Omgivelsestemperatur er ikke angivet i "
-                                                "skorstenens sektion %1."),
-                                 46011);
+            };
+            auto uden_temperatur = [d, this] {
+                return d == &sag_.rogror
+                           ? hent_tekst(QStringLiteral("Omgivelsestemperatur er ikke angivet i "
+                                                       "røgrørets sektion %1."),
+                                        46010)
+                           : hent_tekst(QStringLiteral("Omgivelsestemperatur er ikke angivet i "
+                                                       "skorstenens sektion %1."),
+                                        46011);
+            };
             for (int s = 1; s <= antal_sektioner; ++s) {
                 const Sektion& sek = d->sektion[std::size_t(s - 1)];
                 const double a = tal(sek.a_maal);
@@ -336,12 +348,13 @@ private:
                     continue; // not present
                 }
                 tjek(L < 0.0 || a < 0.0 || (sek.formen > 0 && tal(sek.b_maal) < 0.0),
-                     negativ.arg(s));
-                tjek(sek.omg_temp.trimmed().isEmpty(), uden_temperatur.arg(s));
+                     [&] { return negativ().arg(s); });
+                tjek(sek.omg_temp.trimmed().isEmpty(), [&] { return uden_temperatur().arg(s); });
                 // A list with nothing selected ("-1" in a case file) would be
                 // calculated with 0 or -1 in its place.
                 for (const auto& [valgt, liste, etiket] : lister_i_sektion(*d, sek)) {
-                    tjek(!(valgt >= 0 && valgt < liste->antal()), intet_valgt.arg(s).arg(etiket));
+                    tjek(!(valgt >= 0 && valgt < liste->antal()),
+                         [&] { return intet_valgt().arg(s).arg(etiket); });
                 }
             }
         }
@@ -630,6 +643,7 @@ void beregn_slutvaerdier(Regnetabeller& t, const Forudsat& forudsat) {
 }
 
 bool beregning(Sag& sag, Regnetabeller& tabeller) {
+    const Operationsramme ramme; // each table and the text table looked at once
     try {
         return Beregner(sag, tabeller).koer();
     } catch (const BeregningStoppet&) {

@@ -2,16 +2,17 @@
 
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
+#include "faelles/filstatus.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <sys/stat.h>
 
 #include <map>
+#include <utility>
 
 namespace korvadis {
 
@@ -22,16 +23,17 @@ QString navn(const QString& linje) {
     return hent_tekst(hent_felt(linje, 2), tekst_til_heltal(hent_felt(linje, 1)));
 }
 
-// The lines of every table read so far, read again when the file under the
-// name is another or has changed (device, inode, size, time stamp): a
-// calculation reads each table once, not once per section or field, and a
-// table edited while the program runs still takes effect.
+// The lines of every table read so far, by the file they were read from
+// (device and inode), read again when that file has changed (size, time
+// stamp): a calculation reads each table once, not once per section or field,
+// and a table edited or replaced while the program runs still takes effect.
+// Keyed by the file, not its path, so no lookup needs the current folder.
 struct Laest {
     struct stat status {};
     QStringList linjer;
 };
-std::map<QString, Laest>& laeste_tabeller() {
-    static std::map<QString, Laest> tabeller;
+std::map<std::pair<dev_t, ino_t>, Laest>& laeste_tabeller() {
+    static std::map<std::pair<dev_t, ino_t>, Laest> tabeller;
     return tabeller;
 }
 
@@ -42,14 +44,13 @@ bool samme_fil(const struct stat& a, const struct stat& b) {
 
 // nullptr when the file does not exist (or cannot be opened).
 const QStringList* tabel_linjer(const QString& filnavn) {
-    const QString sti = QFileInfo(filnavn).absoluteFilePath();
     auto& tabeller = laeste_tabeller();
     struct stat status {};
-    if (::stat(QFile::encodeName(sti).constData(), &status) != 0) {
-        tabeller.erase(sti);
+    if (!filstatus(QFile::encodeName(filnavn), status)) {
         return nullptr;
     }
-    const auto i = tabeller.find(sti);
+    const std::pair<dev_t, ino_t> noegle{status.st_dev, status.st_ino};
+    const auto i = tabeller.find(noegle);
     if (i != tabeller.end() && samme_fil(i->second.status, status)) {
         return &i->second.linjer;
     }
@@ -61,7 +62,9 @@ const QStringList* tabel_linjer(const QString& filnavn) {
     while (auto linje = fil->naeste()) {
         laest.linjer.append(*linje);
     }
-    return &(tabeller[sti] = std::move(laest)).linjer;
+    // A file replaced (a new inode) leaves its old lines behind: a few
+    // kilobytes for each table saved anew while the program runs.
+    return &(tabeller[noegle] = std::move(laest)).linjer;
 }
 
 // As TekstLaeser: IoFejl when the file cannot be opened.
@@ -96,6 +99,15 @@ auto find_raekke(const QString& filnavn, const QString& navnet, Fra fra)
     return fra(t.linje(nr));
 }
 
+// The names of a table's lines, in table order; nothing else of them is read.
+QStringList laes_navne(const QString& filnavn) {
+    QStringList navne;
+    for (const QString& linje : tabel_linjer_kraevet(filnavn)) {
+        navne.append(navn(linje));
+    }
+    return navne;
+}
+
 Materialelinje materialelinje(const QString& linje) {
     return {navn(linje), hent_felt(linje, 5)};
 }
@@ -122,8 +134,8 @@ Braendselslinje braendselslinje(const QString& linje) {
             hent_felt(linje, 22), hent_felt(linje, 23)};
 }
 
-std::vector<Braendselslinje> laes_braendsler() {
-    return laes_alle<Braendselslinje>(braendselsfil, braendselslinje);
+QStringList laes_braendselsnavne() {
+    return laes_navne(braendselsfil);
 }
 
 std::optional<Braendselslinje> find_braendsel(const QString& navnet) {
@@ -170,11 +182,7 @@ std::vector<Isoleringslinje> laes_isoleringer() {
 }
 
 QStringList laes_formnavne() {
-    QStringList navne;
-    for (const QString& linje : tabel_linjer_kraevet(formfil)) {
-        navne.append(navn(linje));
-    }
-    return navne;
+    return laes_navne(formfil);
 }
 
 int formkode(const QString& navnet) {

@@ -52,8 +52,8 @@ struct Braendselslinje {
     QString gruppe;       // "1" to "3": field 23
 };
 Braendselslinje braendselslinje(const QString& linje);
-// Every fuel, in table order.
-std::vector<Braendselslinje> laes_braendsler();
+// The name of every fuel, in table order (the fuel list).
+QStringList laes_braendselsnavne();
 // The fuel of a list entry (as find_linje finds it); nullopt when no line
 // carries it.
 std::optional<Braendselslinje> find_braendsel(const QString& navn);

@@ -4,57 +4,24 @@
 #include "faelles/tal.h"
 #include "faelles/tekstfil.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace korvadis {
 
-namespace {
-
-void tjek_indeks(int vaerdi, int maks, const char* hvad) {
-    if (vaerdi < 1 || vaerdi > maks) {
-        throw std::out_of_range(std::string(hvad) + " " + std::to_string(vaerdi) + " outside 1.." +
-                                std::to_string(maks));
-    }
-}
-
-std::size_t arbejdsindeks(int raekke, int kolonne) {
-    tjek_indeks(raekke, antal_raekker, "row");
-    tjek_indeks(kolonne, antal_kolonner, "column");
-    return static_cast<std::size_t>((raekke - 1) * antal_kolonner + (kolonne - 1));
-}
-
-std::size_t sektionsindeks(int raekke, int kolonne, int sektion) {
-    tjek_indeks(sektion, antal_sektioner, "section");
-    return arbejdsindeks(raekke, kolonne) * antal_sektioner + static_cast<std::size_t>(sektion - 1);
-}
-
-// Right-aligned in `bredde` characters, never cut.
-QString hoejrestillet(const QString& tekst, int bredde) {
-    return tekst.rightJustified(bredde, QLatin1Char(' '), false);
-}
-
-} // namespace
-
-double& Arbejdstabel::operator()(int raekke, int kolonne) {
-    return celler_[arbejdsindeks(raekke, kolonne)];
-}
-
-double Arbejdstabel::operator()(int raekke, int kolonne) const {
-    return celler_[arbejdsindeks(raekke, kolonne)];
+void tabelindeks::uden_for(int vaerdi, int maks, const char* hvad) {
+    throw std::out_of_range(std::string(hvad) + " " + std::to_string(vaerdi) + " outside 1.." +
+                            std::to_string(maks));
 }
 
 void Arbejdstabel::nulstil() {
     celler_.fill(0.0);
-}
-
-double& Sektionstabel::operator()(int raekke, int kolonne, int sektion) {
-    return celler_[sektionsindeks(raekke, kolonne, sektion)];
-}
-
-double Sektionstabel::operator()(int raekke, int kolonne, int sektion) const {
-    return celler_[sektionsindeks(raekke, kolonne, sektion)];
 }
 
 void Sektionstabel::nulstil() {
@@ -62,12 +29,16 @@ void Sektionstabel::nulstil() {
 }
 
 double& Braendselsdata::operator()(int n) {
-    tjek_indeks(n, antal_braendselsvaerdier, "fuel value");
+    if (n < 1 || n > antal_braendselsvaerdier) {
+        tabelindeks::uden_for(n, antal_braendselsvaerdier, "fuel value");
+    }
     return vaerdier_[static_cast<std::size_t>(n - 1)];
 }
 
 double Braendselsdata::operator()(int n) const {
-    tjek_indeks(n, antal_braendselsvaerdier, "fuel value");
+    if (n < 1 || n > antal_braendselsvaerdier) {
+        tabelindeks::uden_for(n, antal_braendselsvaerdier, "fuel value");
+    }
     return vaerdier_[static_cast<std::size_t>(n - 1)];
 }
 
@@ -102,39 +73,85 @@ void Regnetabeller::hent_fra_sektion(int raekke, int kolonne, int sektion) {
     arbejdstabel(raekke, kolonne) = sektionstabel(raekke, kolonne, sektion);
 }
 
-QString resultat_tal(double vaerdi) {
-    // QString::number ignores the locale, so the point stays a point.
-    QString tekst = QString::number(vaerdi, 'f', 4);
-    if (tekst == QLatin1String("-0.0000")) {
-        tekst = QStringLiteral("0.0000");
+namespace {
+
+// resultat_tal into a buffer of at least resultat_tal_plads characters; the
+// length written. Some five hundred numbers make up a calculation's result
+// file, so they go to it as characters, not as strings.
+// The widest: a sign, 309 digits, the point and four decimals.
+constexpr std::size_t resultat_tal_plads = 320;
+std::size_t skriv_resultat_tal(char* ud, double vaerdi) {
+    char tal[resultat_tal_plads];
+    std::size_t n = 0;
+    // Within this range std::to_chars writes the digits QString::number does
+    // (both round exactly); anything else takes
+    // QString::number itself.
+    if (std::isfinite(vaerdi) && std::fabs(vaerdi) < 1e15) {
+        n = std::size_t(
+            std::to_chars(tal, tal + sizeof tal, vaerdi, std::chars_format::fixed, 4).ptr - tal);
+    } else {
+        const QByteArray t = QString::number(vaerdi, 'f', 4).toLatin1();
+        n = std::min(std::size_t(t.size()), sizeof tal);
+        std::memcpy(tal, t.constData(), n);
     }
-    return hoejrestillet(tekst, 10);
+    const char* fra = tal;
+    if (std::string_view(tal, n) == "-0.0000") {
+        ++fra;
+        --n;
+    }
+    const std::size_t fyld = n < 10 ? 10 - n : 0;
+    std::memset(ud, ' ', fyld);
+    std::memcpy(ud + fyld, fra, n);
+    return fyld + n;
 }
 
-QStringList resultat_linjer(const Arbejdstabel& arbejdstabel, const Sektionstabel& sektionstabel) {
-    QStringList linjer;
+// Calls linje(text, length) for each line of result.dat, without its line end.
+template <class Linje>
+void for_hver_resultatlinje(const Arbejdstabel& arbejdstabel, const Sektionstabel& sektionstabel,
+                            Linje linje) {
+    char l[16 + (1 + antal_sektioner) * resultat_tal_plads];
     for (int r = 1; r <= sidste_resultatraekke; ++r) {
         for (int c = 1; c <= antal_kolonner; ++c) {
             const double a = arbejdstabel(r, c);
             if (!(std::fabs(a) > resultatgraense)) {
                 continue;
             }
-            QString linje = QLatin1Char('[') + hoejrestillet(QString::number(r), 3) +
-                            QLatin1Char(',') + hoejrestillet(QString::number(c), 2) +
-                            QLatin1String("] \t") + resultat_tal(a);
+            std::size_t n = std::size_t(std::snprintf(l, 16, "[%3d,%2d] \t", r, c));
+            n += skriv_resultat_tal(l + n, a);
             for (int s = 1; s <= antal_sektioner; ++s) {
-                linje += resultat_tal(sektionstabel(r, c, s));
+                n += skriv_resultat_tal(l + n, sektionstabel(r, c, s));
             }
-            linjer << linje;
+            linje(l, qsizetype(n));
         }
     }
+}
+
+} // namespace
+
+QString resultat_tal(double vaerdi) {
+    char ud[resultat_tal_plads];
+    return QString::fromLatin1(ud, qsizetype(skriv_resultat_tal(ud, vaerdi)));
+}
+
+QStringList resultat_linjer(const Arbejdstabel& arbejdstabel, const Sektionstabel& sektionstabel) {
+    QStringList linjer;
+    for_hver_resultatlinje(arbejdstabel, sektionstabel, [&linjer](const char* l, qsizetype n) {
+        linjer << QString::fromLatin1(l, n);
+    });
     return linjer;
 }
 
 void skriv_resultatfil(const Regnetabeller& tabeller, const QString& filnavn) {
+    // ASCII only, so these bytes are the Windows-1252 text with CR LF.
+    QByteArray ud;
+    ud.reserve(64 * 1024);
+    for_hver_resultatlinje(tabeller.arbejdstabel, tabeller.sektionstabel,
+                           [&ud](const char* l, qsizetype n) {
+                               ud.append(l, n);
+                               ud.append("\r\n", 2);
+                           });
     // Made again by every calculation: no wait for the disk.
-    skriv_alle_linjer_uden_synk(filnavn,
-                                resultat_linjer(tabeller.arbejdstabel, tabeller.sektionstabel));
+    skriv_bytes_uden_synk(filnavn, ud);
 }
 
 } // namespace korvadis

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 
 namespace korvadis {
 
@@ -29,11 +30,36 @@ struct Regnecelle {
 };
 
 // A[row, column]: the values of the section being worked on.
+namespace tabelindeks {
+// Throws std::out_of_range naming what is out of range.
+[[noreturn]] void uden_for(int vaerdi, int maks, const char* hvad);
+// A cell is reached thousands of times a calculation: the check is inline.
+inline std::size_t arbejdscelle(int raekke, int kolonne) {
+    if (raekke < 1 || raekke > antal_raekker) {
+        uden_for(raekke, antal_raekker, "row");
+    }
+    if (kolonne < 1 || kolonne > antal_kolonner) {
+        uden_for(kolonne, antal_kolonner, "column");
+    }
+    return static_cast<std::size_t>((raekke - 1) * antal_kolonner + (kolonne - 1));
+}
+inline std::size_t sektionscelle(int raekke, int kolonne, int sektion) {
+    if (sektion < 1 || sektion > antal_sektioner) {
+        uden_for(sektion, antal_sektioner, "section");
+    }
+    return arbejdscelle(raekke, kolonne) * antal_sektioner + static_cast<std::size_t>(sektion - 1);
+}
+} // namespace tabelindeks
+
 class Arbejdstabel {
 public:
     // Throws std::out_of_range for a row outside 1..110 or a column outside 1..20.
-    double& operator()(int raekke, int kolonne);
-    double operator()(int raekke, int kolonne) const;
+    double& operator()(int raekke, int kolonne) {
+        return celler_[tabelindeks::arbejdscelle(raekke, kolonne)];
+    }
+    double operator()(int raekke, int kolonne) const {
+        return celler_[tabelindeks::arbejdscelle(raekke, kolonne)];
+    }
     double operator()(Regnecelle c) const { return (*this)(c.raekke, c.kolonne); }
     void nulstil();
 
@@ -45,8 +71,12 @@ private:
 class Sektionstabel {
 public:
     // Throws std::out_of_range for an index outside its range.
-    double& operator()(int raekke, int kolonne, int sektion);
-    double operator()(int raekke, int kolonne, int sektion) const;
+    double& operator()(int raekke, int kolonne, int sektion) {
+        return celler_[tabelindeks::sektionscelle(raekke, kolonne, sektion)];
+    }
+    double operator()(int raekke, int kolonne, int sektion) const {
+        return celler_[tabelindeks::sektionscelle(raekke, kolonne, sektion)];
+    }
     void nulstil();
 
 private:

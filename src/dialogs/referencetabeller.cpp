@@ -1,4 +1,5 @@
 #include "dialogs/referencetabeller.h"
+#include "faelles/filstatus.h"
 
 #include "calc/tabelfiler.h"
 #include "dialogs/indtastning.h"
@@ -39,6 +40,7 @@ void tilfoej_klasser(const std::vector<Klasselinje>& klasser, Sektionsdialog& d)
 } // namespace
 
 void indlaes_referencetabeller(Indtastning& program) {
+    const Operationsramme ramme;
     Sag& sag = program.sag;
     Sektionsdialog* const dialoger[] = {&sag.rogror, &sag.skorstenen};
     Valgliste* const former[] = {&sag.rogror.formen, &sag.skorstenen.formen,

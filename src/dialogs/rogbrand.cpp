@@ -13,9 +13,7 @@ void Rogbrand::indlaes_braendselsliste() {
     Valgliste& liste = sag_.braendsel.liste1;
     const int husket = liste.valgt;
     liste.toem();
-    for (const Braendselslinje& b : laes_braendsler()) {
-        liste.poster.append(b.navn);
-    }
+    liste.poster.append(laes_braendselsnavne());
     liste.vaelg(husket < 0 ? 0 : husket);
 }
 

@@ -2,14 +2,17 @@
 
 #include "faelles/besked.h"
 #include "faelles/fejl.h"
+#include "faelles/filstatus.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
+#include <dirent.h>
 #include <set>
 
 namespace korvadis {
@@ -115,6 +118,22 @@ QString find_indstillingsfil(const QString& filnavn) {
     if (QFile::exists(filnavn)) {
         return filnavn;
     }
+    // A working folder holds a few hundred files: the names are compared as
+    // the folder lists them, and the sorted listing is made only to choose
+    // between several spellings of the name.
+    QStringList kandidater;
+    if (DIR* mappe = ::opendir(".")) {
+        while (const dirent* post = ::readdir(mappe)) {
+            const QString navn = QFile::decodeName(post->d_name);
+            if (navn.compare(filnavn, Qt::CaseInsensitive) == 0 && QFileInfo(navn).isFile()) {
+                kandidater << navn;
+            }
+        }
+        ::closedir(mappe);
+    }
+    if (kandidater.size() <= 1) {
+        return kandidater.isEmpty() ? filnavn : kandidater.front();
+    }
     const QStringList alle = QDir::current().entryList(QDir::Files | QDir::Hidden);
     for (const QString& f : alle) {
         if (f.compare(filnavn, Qt::CaseInsensitive) == 0) {
@@ -217,6 +236,7 @@ QString store_bogstaver(const QString& tekst) {
 }
 
 void slet_fil(const QString& filnavn) {
+    glem_filstatus();
     QFile f(filnavn);
     if (!f.exists()) {
         return;

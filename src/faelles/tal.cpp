@@ -56,24 +56,31 @@ TalLaesning laes_tal(const QString& tekst) {
     if (i != n) {
         return fejl(i, false);
     }
-    // from_chars never looks at the locale and takes no leading "+".
-    std::string s = tekst.mid(start).toStdString();
-    if (!s.empty() && s[0] == '+') {
-        s.erase(0, 1);
-    }
-    const bool negativ = !s.empty() && s[0] == '-';
-    std::string_view krop(s);
-    if (negativ) {
-        krop.remove_prefix(1);
+    // from_chars never looks at the locale and takes neither a leading "+"
+    // nor a number that begins with its point. What was checked above is
+    // ASCII, so it is copied as bytes, on the stack for any usual length.
+    int j = start;
+    const bool negativ = tekst[j] == u'-';
+    if (negativ || tekst[j] == u'+') {
+        ++j;
     }
     double v = 0;
-    if (krop != "." && !krop.empty()) {
-        std::string tal;
-        if (krop.front() == '.') {
-            tal.push_back('0');
+    if (!(n - j == 1 && tekst[j] == u'.')) {
+        char lille[64];
+        std::string stor;
+        char* tal = lille;
+        if (std::size_t(n - j + 1) > sizeof lille) {
+            stor.resize(std::size_t(n - j + 1));
+            tal = stor.data();
         }
-        tal.append(krop);
-        const auto [p, ec] = std::from_chars(tal.data(), tal.data() + tal.size(), v);
+        std::size_t k = 0;
+        if (tekst[j] == u'.') {
+            tal[k++] = '0';
+        }
+        for (; j < n; ++j) {
+            tal[k++] = char(tekst[j].unicode());
+        }
+        const auto [p, ec] = std::from_chars(tal, tal + k, v);
         if (ec == std::errc::result_out_of_range) {
             return fejl(start, false);
         }

@@ -2,6 +2,7 @@
 
 #include "faelles/besked.h"
 #include "faelles/fejl.h"
+#include "faelles/filstatus.h"
 #include "faelles/tekstfil.h"
 
 #include <QDateTime>
@@ -195,9 +196,21 @@ bool samme_fil(const struct stat& a, const struct stat& b) {
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
+// The table's file name in the system's encoding, made again only when the
+// language changes: every lookup looks at the file.
+const QByteArray& systemnavn(const QString& filnavn) {
+    static QString navn;
+    static QByteArray kodet;
+    if (filnavn != navn) {
+        navn = filnavn;
+        kodet = QFile::encodeName(filnavn);
+    }
+    return kodet;
+}
+
 const Teksttabel& teksttabel(const QString& filnavn) {
     struct stat status {};
-    const bool findes = ::stat(QFile::encodeName(filnavn).constData(), &status) == 0;
+    const bool findes = filstatus(systemnavn(filnavn), status);
     if (filnavn == g_tabel.filnavn && findes == g_tabel.findes &&
         (!findes || samme_fil(status, g_tabel.status))) {
         return g_tabel;
@@ -236,7 +249,15 @@ const Teksttabel& teksttabel(const QString& filnavn) {
 QString hent_tekst(const QString& standard, int nummer) {
     QString resultat = standard;
     bool mangler = false;
-    const Teksttabel& t = teksttabel(QStringLiteral("rogtxt.") + g_sprog);
+    static bool navngivet = false;
+    static QString tabelsprog;
+    static QString tabelnavn;
+    if (!navngivet || tabelsprog != g_sprog) {
+        navngivet = true;
+        tabelsprog = g_sprog;
+        tabelnavn = QStringLiteral("rogtxt.") + g_sprog;
+    }
+    const Teksttabel& t = teksttabel(tabelnavn);
     if (t.findes) {
         // The line a reading from the top stops at: the first whose number is
         // the one sought or greater (numbers need not be in order).

@@ -1,6 +1,7 @@
 #include "faelles/tekstfil.h"
 
 #include "faelles/fejl.h"
+#include "faelles/filstatus.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -191,6 +195,7 @@ static QByteArray saml(const QStringList& linjer) {
 }
 
 void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
+    glem_filstatus(); // what this writes is seen at once, written or not
     QSaveFile f(filnavn);
     if (!f.open(QIODevice::WriteOnly)) {
         throw IoFejl(filnavn, QStringLiteral("kan ikke oprettes (%1)").arg(f.errorString()));
@@ -215,7 +220,66 @@ void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
     }
 }
 
+namespace {
+
+// The spare beside a file saved without a sync (".result.dat.reserve"): it
+// holds the content before the last save, and the next save writes into it
+// and swaps the two names. Creating and removing a file costs a file system
+// far more than overwriting one (on ext4 each waits for the journal), and a
+// calculation saves result.dat every time. False when the spare cannot be
+// used (another process has it, a file system that cannot swap, a failed
+// write): the caller then saves through a temporary file of its own.
+bool skriv_via_reserve(const QString& maalnavn, const QByteArray& indhold) {
+    const QFileInfo maal(maalnavn);
+    const QByteArray reserve = QFile::encodeName(maal.absolutePath() + QStringLiteral("/.") +
+                                                 maal.fileName() + QStringLiteral(".reserve"));
+    const QByteArray maalsti = QFile::encodeName(maal.absoluteFilePath());
+    const int fd = ::open(reserve.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    struct Lukker {
+        int fd;
+        ~Lukker() { ::close(fd); }
+    } lukker{fd};
+    // One save at a time, and only into the file that is the spare now (not
+    // one another process has just swapped in as the target).
+    struct stat aaben {};
+    struct stat navngivet {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &aaben) != 0 ||
+        ::lstat(reserve.constData(), &navngivet) != 0 || aaben.st_dev != navngivet.st_dev ||
+        aaben.st_ino != navngivet.st_ino || !S_ISREG(aaben.st_mode) || aaben.st_nlink != 1) {
+        return false;
+    }
+    const char* data = indhold.constData();
+    qsizetype skrevet = 0;
+    while (skrevet < indhold.size()) {
+        const ssize_t n =
+            ::pwrite(fd, data + skrevet, std::size_t(indhold.size() - skrevet), off_t(skrevet));
+        if (n <= 0) {
+            return false;
+        }
+        skrevet += n;
+    }
+    if ((aaben.st_size != indhold.size() && ::ftruncate(fd, off_t(indhold.size())) != 0) ||
+        ((aaben.st_mode & 07777) != 0644 && ::fchmod(fd, 0644) != 0)) {
+        return false;
+    }
+    if (::renameat2(AT_FDCWD, reserve.constData(), AT_FDCWD, maalsti.constData(),
+                    RENAME_EXCHANGE) == 0) {
+        return true;
+    }
+    // No target yet: the spare becomes it, and the next save makes a new one.
+    return errno == ENOENT && std::rename(reserve.constData(), maalsti.constData()) == 0;
+}
+
+} // namespace
+
 void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold) {
+    glem_filstatus(); // what this writes is seen at once, written or not
+    if (skriv_via_reserve(filnavn, indhold)) {
+        return;
+    }
     const QFileInfo maal(filnavn);
     QTemporaryFile f(maal.absolutePath() + QStringLiteral("/.") + maal.fileName() +
                      QStringLiteral(".XXXXXX"));
@@ -227,18 +291,31 @@ void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold) {
     if (!skrevet) {
         throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(f.errorString()));
     }
-    // The temporary file takes the target's name in one step, or goes.
-    if (std::rename(QFile::encodeName(f.fileName()).constData(),
-                    QFile::encodeName(maal.absoluteFilePath()).constData()) != 0) {
+    // QTemporaryFile makes its file readable by its owner only; a saved file
+    // has the permissions of any new file.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                     QFileDevice::ReadOther);
+    // The temporary file takes the target's place in one step, or goes. Over
+    // an existing file the two swap names, and the old content goes with the
+    // temporary file: a rename over an existing file makes ext4 write the new
+    // data out there and then (its guard for files replaced without a sync),
+    // the very wait this save does without.
+    const QByteArray midlertidig = QFile::encodeName(f.fileName());
+    const QByteArray maalnavn = QFile::encodeName(maal.absoluteFilePath());
+    if (::renameat2(AT_FDCWD, midlertidig.constData(), AT_FDCWD, maalnavn.constData(),
+                    RENAME_EXCHANGE) == 0) {
+        return; // f removes the old content
+    }
+    // No target yet, or a file system that cannot swap.
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)")
+                                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    if (std::rename(midlertidig.constData(), maalnavn.constData()) != 0) {
         throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)")
                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     f.setAutoRemove(false);
-    // QTemporaryFile makes its file readable by its owner only; a saved file
-    // has the permissions of any new file.
-    QFile::setPermissions(maal.absoluteFilePath(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
@@ -250,6 +327,7 @@ void skriv_alle_linjer_uden_synk(const QString& filnavn, const QStringList& linj
 }
 
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer) {
+    glem_filstatus(); // what this writes is seen at once, written or not
     QFile f(filnavn);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         throw IoFejl(filnavn,

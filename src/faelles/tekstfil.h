@@ -66,7 +66,9 @@ void skriv_bytes(const QString& filnavn, const QByteArray& indhold);
 // The same without waiting for the disk: for output the program makes again at
 // will (result.dat after every calculation). A write, flush or rename that
 // fails still keeps the old file and throws IoFejl; what only the disk's sync
-// would report (a full disk on some file systems) is not waited for.
+// would report (a full disk on some file systems) is not waited for. The new
+// content is written into a hidden spare beside the file (".NAME.reserve",
+// the content before the last save), which then takes the file's place.
 void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold);
 
 // Lines, each ended by CR LF, through skriv_bytes (or skriv_bytes_uden_synk).

@@ -1,5 +1,7 @@
 #include "faelles/fejl.h"
+#include "faelles/filstatus.h"
 #include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "testhjaelp.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,29 @@ TEST_F(TekstTabel, SeparatorBlankEllerTabulator) {
         mappe.skriv_linjer(QStringLiteral("rogtxt.DK"), {t.linje});
         EXPECT_EQ(hent_tekst(QStringLiteral("x"), 99130), t.forventet) << t.linje.toStdString();
     }
+}
+
+// A table changed from outside (an editor) takes effect at the next lookup;
+// within one operation only once the operation ends, and at once when the
+// operation saves the table itself.
+TEST_F(TekstTabel, AendretTabelTagesIBrug) {
+    auto tekst = [] { return hent_tekst(QStringLiteral("x"), 99130); };
+    mappe.skriv_linjer(QStringLiteral("rogtxt.DK"), {QStringLiteral("99130 Fejl")});
+    EXPECT_EQ(tekst(), QStringLiteral("Fejl"));
+    mappe.skriv_linjer(QStringLiteral("rogtxt.DK"), {QStringLiteral("99130 Fejl nu")});
+    EXPECT_EQ(tekst(), QStringLiteral("Fejl nu"));
+    {
+        const Operationsramme ramme;
+        EXPECT_EQ(tekst(), QStringLiteral("Fejl nu"));
+        mappe.skriv_linjer(QStringLiteral("rogtxt.DK"), {QStringLiteral("99130 Udefra")});
+        EXPECT_EQ(tekst(), QStringLiteral("Fejl nu"));
+        skriv_alle_linjer(mappe.sti(QStringLiteral("rogtxt.DK")),
+                          {QStringLiteral("99130 Gemt her")});
+        EXPECT_EQ(tekst(), QStringLiteral("Gemt her"));
+        mappe.skriv_linjer(QStringLiteral("rogtxt.DK"), {QStringLiteral("99130 Udefra igen")});
+        EXPECT_EQ(tekst(), QStringLiteral("Gemt her"));
+    }
+    EXPECT_EQ(tekst(), QStringLiteral("Udefra igen"));
 }
 
 TEST_F(TekstTabel, ManglendeTekstLogges_EngangOgKunMellemNumre) {

@@ -1,4 +1,5 @@
 #include "app/cli/kommando.h"
+#include "faelles/filstatus.h"
 
 #include "app/arbejdsmappe.h"
 #include "app/fejlhaandtering.h"
@@ -195,6 +196,8 @@ int koer(const Valg& valg) {
         }
     }
 
+    // One command is one operation: each file it reads is looked at once.
+    const Operationsramme ramme;
     Program program;
     try {
         if (!start_program(program, v.vaerdi("--lang"))) {
