@@ -9,7 +9,9 @@
 #include "faelles/vinduer/felter.h"
 #include "gui/gui_hjaelp.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -125,6 +127,47 @@ TEST_F(Vinduesregler, KommaBliverPunktHvordanDetEndKommer) {
     // Typed.
     skriv(felt, QStringLiteral("2,25"));
     EXPECT_EQ(felt->text(), QStringLiteral("2.25"));
+}
+
+// A list's size policy waits until it counts, and from then on the list
+// measures exactly as one that had the policy from the start; until then no
+// drop-down list is built.
+TEST(Valgfelt, TilpasningenMaalerSomNaarDenSattesStraks) {
+    const QStringList poster = {QStringLiteral("Kort"), QStringLiteral("En meget lang post")};
+    for (const auto politik :
+         {QComboBox::AdjustToContents, QComboBox::AdjustToMinimumContentsLengthWithIcon}) {
+        SCOPED_TRACE(int(politik));
+        QWidget ejer;
+        auto* ramme = new QHBoxLayout(&ejer);
+        auto* straks = new QComboBox(&ejer);
+        straks->setSizeAdjustPolicy(politik);
+        auto* vent = new Valgfelt(&ejer);
+        vent->saet_tilpasning(politik);
+        ramme->addWidget(straks);
+        ramme->addWidget(vent);
+        EXPECT_EQ(vent->findChild<QAbstractItemView*>(), nullptr);
+        const auto ens = [&](const char* hvornaar) {
+            EXPECT_EQ(vent->sizeHint(), straks->sizeHint()) << hvornaar;
+            EXPECT_EQ(vent->minimumSizeHint(), straks->minimumSizeHint()) << hvornaar;
+            EXPECT_EQ(vent->sizeAdjustPolicy(), politik) << hvornaar;
+        };
+        if (politik == QComboBox::AdjustToContents) {
+            // Shown empty, then filled: the list widens with its entries.
+            ejer.show();
+            ens("vist tom");
+            straks->addItems(poster);
+            vent->addItems(poster);
+            ens("fyldt efter visningen");
+        } else {
+            // Measured before it is shown or filled.
+            EXPECT_EQ(vent->sizeHint(), straks->sizeHint());
+            vent->addItems(poster);
+            straks->addItems(poster);
+            ejer.show();
+            ens("fyldt og vist");
+        }
+        EXPECT_EQ(vent->width(), straks->width());
+    }
 }
 
 TEST_F(Vinduesregler, BeskederPaaDetValgteSprog) {
