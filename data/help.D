@@ -60,6 +60,8 @@ In diesem Dialog wählen Sie den Brennstoff der Anlage aus der Liste. Der Brennst
 - das Anlagenbild eines Heizkessels (fester Brennstoff, Öl oder Gas),
 - die Brennstoffgruppe, die die Produktauswahl vorschlägt.
 
+Hinter jedem Brennstoff steht sein Heizwert Hu in MJ/kg. Die Berichte nennen den Brennstoff ohne ihn.
+
 Markieren Sie den Brennstoff und klicken Sie auf OK, oder doppelklicken Sie darauf. "Abbrechen" schließt, ohne Bild und Brennstoffgruppe zu aktualisieren. Der markierte Brennstoff wird dennoch in der nächsten Berechnung verwendet.
 
 Haben Sie einen neuen Brennstoff gewählt, öffnen Sie den Kesseldialog noch einmal, damit die Normwerte neu berechnet werden.

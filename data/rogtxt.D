@@ -345,15 +345,15 @@
 99220 Speichern
 99230 Die Datei existiert bereits. Überschreiben?
 99240 FEHLER 
-100100 Erdgas H
-100101 Erdgas L
-100102 Flüssiggas (Propan)
-100103 Heizöl EL
-100104 Scheitholz
-100105 Holzpellets
-100106 Koks
-100107 Steinkohle (Anthrazit)
-100108 Braunkohlebriketts
+100100 Erdgas H  Hu 49,1 MJ/kg
+100101 Erdgas L  Hu 38,0 MJ/kg
+100102 Flüssiggas (Propan)  Hu 46,4 MJ/kg
+100103 Heizöl EL  Hu 42,7 MJ/kg
+100104 Scheitholz  Hu 13,7 MJ/kg
+100105 Holzpellets  Hu 16,8 MJ/kg
+100106 Koks  Hu 31,1 MJ/kg
+100107 Steinkohle (Anthrazit)  Hu 32,3 MJ/kg
+100108 Braunkohlebriketts  Hu 19,9 MJ/kg
 100200 Schornstein im beheizten Gebäude
 100201 Schornstein im Heizraum oder Keller
 100202 Schornstein durch unbeheizten Dachraum oder kalten Schacht

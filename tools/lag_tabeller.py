@@ -44,7 +44,8 @@ def isolans_lag(d0, d1, l1, d2=0.0, l2=0.0, d3=0.0, l3=0.0):
 # Fuels. Fields 4-20 are F1..F17. The heat-capacity coefficients go by position:
 # F10 = constant term, F11 = linear, F12 = quadratic (all per % CO2), F13 = the
 # denominator term (1/%); in EN 13384-1 these are called fc0, fc1, fc2, fc3.
-# F1 = CO2max [%] and F2 = net calorific value [MJ/kg] are informative only.
+# F1 = CO2max [%] and F2 = net calorific value [MJ/kg] are informative only; F2
+# also goes into the names, after "Hu" (med_hu below).
 # ---------------------------------------------------------------------------
 # (nr, DK, D, UK, F1 CO2max, F2 Hi, fm1, fm2, fR, fc0, fc1, fc2, fc3, fw, fx1, fx2, fx3, code, group)
 BRAENDSLER = [
@@ -77,6 +78,16 @@ BRAENDSLER = [
      "0", "0", "0", 1, 1),
 ]
 PLANTEBILLEDE = {1: "plant3.bmp", 2: "plant4.bmp", 3: "plant5.bmp"}
+
+
+def med_hu(navn: str, hi: str, komma: bool) -> str:
+    """A fuel's list entry: its name, then its net calorific value F2 after "Hu".
+
+    The reports print the part before the first "Hu" as the fuel's name, so the
+    value must come after the name and the name itself must hold no "Hu".
+    """
+    return f"{navn}  Hu {hi.replace('.', ',') if komma else hi} MJ/kg"
+
 
 # ---------------------------------------------------------------------------
 # Placements: outside, room ambient and mouth ambient temperature, lowest and
@@ -407,8 +418,9 @@ def byg() -> tuple[dict[str, list[list[str]]], list[tuple[int, str, str, str]], 
 
     rk = []
     for (nr, dk, d, uk, *f, kode, gruppe) in BRAENDSLER:
-        navn("fuel.txt", nr, dk, d, uk)
         f1, f2, fm1, fm2, fr, c0, c1, c2, c3, fw, x1, x2, x3 = f
+        dk, d, uk = med_hu(dk, f2, True), med_hu(d, f2, True), med_hu(uk, f2, False)
+        navn("fuel.txt", nr, dk, d, uk)
         vaerdier = [f1, f2, "0", "0", "0", fm1, fm2, fr, "0", c0, c1, c2, c3, fw, x1, x2, x3]
         assert len(vaerdier) == 17
         rk.append([str(nr), dk, ""] + vaerdier + [str(kode), PLANTEBILLEDE[gruppe], str(gruppe)])
@@ -489,6 +501,11 @@ def kontroller(tabeller, tekster, navne) -> list[str]:
                     if i != j and a.lower() in b.lower():
                         alvor = "finds the wrong row" if j < i else "contains another name"
                         fejl.append(f"{fil}: {b!r} (row {j + 1}) {alvor}: {a!r} (row {i + 1})")
+    # A report names the fuel by the part of its entry before the first "Hu".
+    for dk, d, uk in navne["fuel.txt"]:
+        for n in (dk, d, uk):
+            if not 0 < n.find("  Hu ") == n.find("Hu") - 2:
+                fejl.append(f"fuel.txt: {n!r} must read name, two blanks, then Hu")
     numre = [t[0] for t in tekster]
     if len(numre) != len(set(numre)):
         fejl.append("a text number is used twice")

@@ -126,7 +126,8 @@ inline void alle_sektioner_tomme(Sag& sag) {
 inline void gaskedel_20kw(Program& p) {
     Sag& sag = p.sag;
     sag.varmegiverart = Varmegiverart::kedel;
-    sag.braendsel.liste1.valgt = position(sag.braendsel.liste1, QStringLiteral("Naturgas H"));
+    sag.braendsel.liste1.valgt =
+        position(sag.braendsel.liste1, QStringLiteral("Naturgas H  Hu 49,1 MJ/kg"));
     Rogvarmegiver& k = sag.rogvarmegiver;
     k.varmeeffekt = QStringLiteral("20");
     k.vgrad = QStringLiteral("86.3");
@@ -158,7 +159,7 @@ inline void aaben_pejs(Program& p) {
     Sag& sag = p.sag;
     sag.varmegiverart = Varmegiverart::pejs;
     sag.braendsel.liste1.valgt =
-        position(sag.braendsel.liste1, QStringLiteral("Brænde (kløvet træ)"));
+        position(sag.braendsel.liste1, QStringLiteral("Brænde (kløvet træ)  Hu 13,7 MJ/kg"));
     saet_pejs(sag.pejsen, {.h_maal = "0.55",
                            .a_maal = "0.8",
                            .areal = "0.44",
@@ -207,7 +208,8 @@ inline void ovn_med_egne_vaerdier(Sag& sag, const QString& braendsel, const QStr
 // bends into a 100 mm insulated steel chimney of 6 m, 1.5 m of it outdoors.
 inline void pilleovn(Program& p) {
     Sag& sag = p.sag;
-    ovn_med_egne_vaerdier(sag, QStringLiteral("Træpiller"), "9", "0.0065", "160", "0.08");
+    ovn_med_egne_vaerdier(sag, QStringLiteral("Træpiller  Hu 16,8 MJ/kg"), "9", "0.0065", "160",
+                          "0.08");
     saet_sektion(sag.rogror, 1,
                  {"2", "1", "0.08", "0.08", "20", "2.0", "Rund",
                   QStringLiteral("Enkeltvægget rustfrit stålrør 1 mm"),
@@ -223,7 +225,8 @@ inline void pilleovn(Program& p) {
 // flow is laminar in both, so the gas must still cool on its way up.
 inline void langsom_braendeovn(Program& p) {
     Sag& sag = p.sag;
-    ovn_med_egne_vaerdier(sag, QStringLiteral("Brænde (kløvet træ)"), "5", "0.0012", "200", "0.15");
+    ovn_med_egne_vaerdier(sag, QStringLiteral("Brænde (kløvet træ)  Hu 13,7 MJ/kg"), "5", "0.0012",
+                          "200", "0.15");
     saet_sektion(sag.rogror, 1,
                  {"0.5", "0.3", "0.15", "0.15", "20", "1.0", "Rund",
                   QStringLiteral("Enkeltvægget sort stålrør 2 mm"), QStringLiteral("Stål, svejset"),

@@ -181,7 +181,7 @@ TEST_F(Inddatavinduer, SprogskiftVisesVedNaesteAabning) {
     auto* liste = find<QListWidget>(*braendsel, "liste1");
     liste->setCurrentRow(3);
     EXPECT_EQ(braendsel->windowTitle(), QStringLiteral("Valgmuligheder"));
-    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("Naturgas H"));
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("Naturgas H  Hu 49,1 MJ/kg"));
     braendsel->hide();
     auto forudsat = aabn<RogforudVindue>();
     forudsat->hide();
@@ -196,7 +196,7 @@ TEST_F(Inddatavinduer, SprogskiftVisesVedNaesteAabning) {
     EXPECT_EQ(braendsel->windowTitle(), QStringLiteral("Selection"));
     EXPECT_EQ(find<QGroupBox>(*braendsel, "box1")->title(), QStringLiteral("Choice of fuel"));
     EXPECT_EQ(find<QPushButton>(*braendsel, "Afbryd")->text(), QStringLiteral("&Cancel"));
-    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("Natural gas H"));
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("Natural gas H  Hu 49.1 MJ/kg"));
     EXPECT_EQ(liste->currentRow(), 3);
 
     vis(*forudsat);

@@ -1,7 +1,10 @@
 #include "reports/skabelon.h"
 
+#include "calc/tabelfiler.h"
 #include "faelles/tekster.h"
 #include "testhjaelp.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +233,52 @@ TEST(VaelgSektioner, BeholderVarmegiverensAfsnitOgRoegroeret) {
         vaelg_sektioner(r, c.varmegiverart);
         EXPECT_EQ(r, c.ud) << c.navn;
     }
+}
+
+// The fuel line of the reports with the shipped fuel list: the name before
+// "Hu" in every language; an entry without "Hu" empties the line.
+TEST(Braendselslinje, SkibedeBraendslerNavngivesIHvertSprog) {
+    MidlertidigMappe mappe;
+    mappe.kopier_data();
+    BeskedOptager beskeder;
+    Regnetabeller tabeller;
+    tabeller.nulstil();
+    const QString linje = QStringLiteral("<!>Fuel <v<DIN1.2>|");
+    const QRegularExpression navn_og_blanke(QStringLiteral("^   Fuel \\S.*\\S  \\|$"));
+    const struct {
+        const char* sprog;
+        const char* foerste;
+        const char* femte;
+    } cases[] = {
+        {"DK", "   Fuel Naturgas H  |", "   Fuel Brænde (kløvet træ)  |"},
+        {"D", "   Fuel Erdgas H  |", "   Fuel Scheitholz  |"},
+        {"UK", "   Fuel Natural gas H  |", "   Fuel Firewood (split logs)  |"},
+    };
+    for (const auto& c : cases) {
+        saet_sprog(QString::fromLatin1(c.sprog));
+        Sag sag;
+        sag.braendsel.liste1.poster = laes_braendselsnavne();
+        ASSERT_EQ(sag.braendsel.liste1.antal(), 9) << c.sprog;
+        for (int i = 0; i < sag.braendsel.liste1.antal(); ++i) {
+            sag.braendsel.liste1.valgt = i;
+            QString l = linje;
+            ASSERT_TRUE(Rapportmotor(sag, tabeller, {}).udvid_linje(l));
+            // A name, the two blanks before "Hu", nothing of the value.
+            EXPECT_TRUE(navn_og_blanke.match(l).hasMatch() && !l.contains(QStringLiteral("Hu")))
+                << c.sprog << " " << l.toStdString();
+            if (i == 0 || i == 4) {
+                EXPECT_EQ(l, QString::fromUtf8(i == 0 ? c.foerste : c.femte)) << c.sprog;
+            }
+        }
+    }
+    Sag sag;
+    sag.braendsel.liste1.poster = {QStringLiteral("Koks")};
+    sag.braendsel.liste1.valgt = 0;
+    QString l = linje;
+    ASSERT_TRUE(Rapportmotor(sag, tabeller, {}).udvid_linje(l));
+    EXPECT_EQ(l, QString());
+    EXPECT_TRUE(beskeder.beskeder.empty());
+    saet_sprog(QStringLiteral("DK"));
 }
 
 TEST(Celletag, Laesning) {

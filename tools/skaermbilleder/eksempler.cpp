@@ -183,7 +183,7 @@ void vaelg_modstande(Rorzeta& zeta, const std::vector<Modstand>& modstande) {
 Eksempel gaskedel(Program& p) {
     Sag& sag = p.sag;
     sag.varmegiverart = kedel;
-    vaelg_braendsel(p, QStringLiteral("Naturgas H"));
+    vaelg_braendsel(p, QStringLiteral("Naturgas H  Hu 49,1 MJ/kg"));
     forudsaetninger(p);
 
     // The boiler: output, flue-gas temperature and outlet; efficiency, CO2,
@@ -235,7 +235,7 @@ Eksempel gaskedel(Program& p) {
 Eksempel aaben_pejs(Program& p) {
     Sag& sag = p.sag;
     sag.varmegiverart = pejs;
-    vaelg_braendsel(p, QStringLiteral("Brænde (kløvet træ)"));
+    vaelg_braendsel(p, QStringLiteral("Brænde (kløvet træ)  Hu 13,7 MJ/kg"));
     forudsaetninger(p);
 
     // Opening type 1 (one open face); area, mass flow, velocity and volume
@@ -269,7 +269,7 @@ Eksempel aaben_pejs(Program& p) {
 Eksempel braendeovn(Program& p) {
     Sag& sag = p.sag;
     sag.varmegiverart = korvadis::braendeovn;
-    vaelg_braendsel(p, QStringLiteral("Brænde (kløvet træ)"));
+    vaelg_braendsel(p, QStringLiteral("Brænde (kløvet træ)  Hu 13,7 MJ/kg"));
     forudsaetninger(p);
 
     // A closed stove burns with far less excess air than an open fire: its
