@@ -15,6 +15,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <array>
@@ -69,6 +70,11 @@ namespace {
 // enables all three languages; a folder that cannot be written to simply has
 // none (every key reads empty).
 void skriv_standardindstillinger() {
+    // The usual spelling is looked up at once; the folder (a few hundred
+    // files) is listed only when it is not there.
+    if (QFileInfo(indstillingsfil).isFile()) {
+        return;
+    }
     for (const QString& navn : QDir::current().entryList(QDir::Files)) {
         if (navn.compare(indstillingsfil, Qt::CaseInsensitive) == 0) {
             return;

@@ -8,6 +8,7 @@
 #include "faelles/tekster.h"
 #include "testhjaelp.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -98,13 +99,19 @@ TEST_F(Opstart, UdenIndstillingerOgArgumenter_DanskOgStandardfilMedAlleTreSprog)
 }
 
 TEST_F(Opstart, EnIndstillingsfilUdenUkSpaerrerEngelsk) {
-    // The user's own file is kept as it is.
-    ini({QStringLiteral("[SETUP]"), QStringLiteral("LANG=DK")});
-    Hovedmenu m(program, {});
-    m.FormActivate();
-    EXPECT_FALSE(m.punkt(Punkt::Engelsk1).aktiv);
-    EXPECT_TRUE(
-        laes_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("UK")).isEmpty());
+    // The user's own file is kept as it is, also when its name is spelled
+    // in other letters.
+    for (const QString& navn : {indstillingsfil, QStringLiteral("korvadis.ini")}) {
+        SCOPED_TRACE(navn.toStdString());
+        QFile::remove(mappe.sti(indstillingsfil));
+        mappe.skriv_linjer(navn, {QStringLiteral("[SETUP]"), QStringLiteral("LANG=DK")});
+        Hovedmenu m(program, {});
+        m.FormActivate();
+        EXPECT_FALSE(m.punkt(Punkt::Engelsk1).aktiv);
+        EXPECT_TRUE(laes_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("UK"))
+                        .isEmpty());
+        EXPECT_EQ(QDir::current().entryList({QStringLiteral("*.ini")}, QDir::Files).size(), 1);
+    }
 }
 
 TEST_F(Opstart, IndstillingerGiverSprogFilnavnOgEngelsk) {
