@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "app/sagskommandoer.h"
+#include "app/vinduer/applikation.h"
 #include "app/vinduer/inddatavinduer.h"
 #include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
+    // The program's own application object: its window rules and busy cursor.
+    korvadis::Applikation app(argc, argv);
     korvadis::saet_argumenter({});
     korvadis::tilslut_sagskommandoer();
     korvadis::saet_inddatavinduer();
