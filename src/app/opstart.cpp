@@ -15,7 +15,6 @@
 
 #include <QCursor>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <array>
@@ -70,15 +69,8 @@ namespace {
 // enables all three languages; a folder that cannot be written to simply has
 // none (every key reads empty).
 void skriv_standardindstillinger() {
-    // The usual spelling is looked up at once; the folder (a few hundred
-    // files) is listed only when it is not there.
-    if (QFileInfo(indstillingsfil).isFile()) {
+    if (fil_i_mappen(indstillingsfil)) {
         return;
-    }
-    for (const QString& navn : QDir::current().entryList(QDir::Files)) {
-        if (navn.compare(indstillingsfil, Qt::CaseInsensitive) == 0) {
-            return;
-        }
     }
     try {
         skriv_indstilling(indstillingsfil, QStringLiteral("SETUP"), QStringLiteral("UK"),

@@ -29,17 +29,13 @@ void Sektionstabel::nulstil() {
 }
 
 double& Braendselsdata::operator()(int n) {
-    if (n < 1 || n > antal_braendselsvaerdier) {
-        tabelindeks::uden_for(n, antal_braendselsvaerdier, "fuel value");
-    }
-    return vaerdier_[static_cast<std::size_t>(n - 1)];
+    return vaerdier_[static_cast<std::size_t>(
+        tabelindeks::tjekket(n, antal_braendselsvaerdier, "fuel value") - 1)];
 }
 
 double Braendselsdata::operator()(int n) const {
-    if (n < 1 || n > antal_braendselsvaerdier) {
-        tabelindeks::uden_for(n, antal_braendselsvaerdier, "fuel value");
-    }
-    return vaerdier_[static_cast<std::size_t>(n - 1)];
+    return vaerdier_[static_cast<std::size_t>(
+        tabelindeks::tjekket(n, antal_braendselsvaerdier, "fuel value") - 1)];
 }
 
 void Braendselsdata::nulstil() {
@@ -84,8 +80,7 @@ std::size_t skriv_resultat_tal(char* ud, double vaerdi) {
     char tal[resultat_tal_plads];
     std::size_t n = 0;
     // Within this range std::to_chars writes the digits QString::number does
-    // (both round exactly); anything else takes
-    // QString::number itself.
+    // (both round exactly); anything else takes QString::number itself.
     if (std::isfinite(vaerdi) && std::fabs(vaerdi) < 1e15) {
         n = std::size_t(
             std::to_chars(tal, tal + sizeof tal, vaerdi, std::chars_format::fixed, 4).ptr - tal);

@@ -34,20 +34,20 @@ namespace tabelindeks {
 // Throws std::out_of_range naming what is out of range.
 [[noreturn]] void uden_for(int vaerdi, int maks, const char* hvad);
 // A cell is reached thousands of times a calculation: the check is inline.
+inline int tjekket(int vaerdi, int maks, const char* hvad) {
+    if (vaerdi < 1 || vaerdi > maks) {
+        uden_for(vaerdi, maks, hvad);
+    }
+    return vaerdi;
+}
 inline std::size_t arbejdscelle(int raekke, int kolonne) {
-    if (raekke < 1 || raekke > antal_raekker) {
-        uden_for(raekke, antal_raekker, "row");
-    }
-    if (kolonne < 1 || kolonne > antal_kolonner) {
-        uden_for(kolonne, antal_kolonner, "column");
-    }
-    return static_cast<std::size_t>((raekke - 1) * antal_kolonner + (kolonne - 1));
+    const int r = tjekket(raekke, antal_raekker, "row");
+    const int k = tjekket(kolonne, antal_kolonner, "column");
+    return static_cast<std::size_t>((r - 1) * antal_kolonner + (k - 1));
 }
 inline std::size_t sektionscelle(int raekke, int kolonne, int sektion) {
-    if (sektion < 1 || sektion > antal_sektioner) {
-        uden_for(sektion, antal_sektioner, "section");
-    }
-    return arbejdscelle(raekke, kolonne) * antal_sektioner + static_cast<std::size_t>(sektion - 1);
+    const int s = tjekket(sektion, antal_sektioner, "section");
+    return arbejdscelle(raekke, kolonne) * antal_sektioner + static_cast<std::size_t>(s - 1);
 }
 } // namespace tabelindeks
 

@@ -111,11 +111,8 @@ int find_linje_i(const QStringList& linjer, const QString& navn) {
 
 // --- settings file -----------------------------------------------------------
 
-namespace {
-
-// The settings file's real name in the current folder, matched without regard to case.
-QString find_indstillingsfil(const QString& filnavn) {
-    if (QFile::exists(filnavn)) {
+std::optional<QString> fil_i_mappen(const QString& filnavn) {
+    if (QFileInfo(filnavn).isFile()) {
         return filnavn;
     }
     // A working folder holds a few hundred files: the names are compared as
@@ -132,7 +129,7 @@ QString find_indstillingsfil(const QString& filnavn) {
         ::closedir(mappe);
     }
     if (kandidater.size() <= 1) {
-        return kandidater.isEmpty() ? filnavn : kandidater.front();
+        return kandidater.isEmpty() ? std::nullopt : std::optional<QString>(kandidater.front());
     }
     const QStringList alle = QDir::current().entryList(QDir::Files | QDir::Hidden);
     for (const QString& f : alle) {
@@ -140,7 +137,17 @@ QString find_indstillingsfil(const QString& filnavn) {
             return f;
         }
     }
-    return filnavn;
+    return std::nullopt;
+}
+
+namespace {
+
+// The settings file's real name in the current folder, matched without regard to case.
+QString find_indstillingsfil(const QString& filnavn) {
+    if (QFile::exists(filnavn)) {
+        return filnavn;
+    }
+    return fil_i_mappen(filnavn).value_or(filnavn);
 }
 
 bool er_sektion(const QString& linje, QString* navn) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace korvadis {
 
 // Field n (from 1) of a line, cut to maks characters. Missing fields are empty.
@@ -22,6 +24,10 @@ int antal_linjer(const QString& filnavn);
 int find_linje(const QString& filnavn, const QString& navn);
 // The same search over lines already read.
 int find_linje_i(const QStringList& linjer, const QString& navn);
+
+// The name of the file in the current folder called filnavn in any spelling
+// of upper and lower case (the given spelling first); nullopt when there is none.
+std::optional<QString> fil_i_mappen(const QString& filnavn);
 
 // INI settings file in the current folder; the file name is matched without
 // regard to case. Missing file, section or key read as empty.

@@ -196,21 +196,27 @@ bool samme_fil(const struct stat& a, const struct stat& b) {
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// The table's file name in the system's encoding, made again only when the
-// language changes: every lookup looks at the file.
-const QByteArray& systemnavn(const QString& filnavn) {
-    static QString navn;
-    static QByteArray kodet;
-    if (filnavn != navn) {
-        navn = filnavn;
-        kodet = QFile::encodeName(filnavn);
+// The current language's table name, also in the system's encoding, made
+// again only when the language changes: every lookup looks at the file.
+struct Tabelnavn {
+    bool sat = false;
+    QString sprog;
+    QString navn;
+    QByteArray kodet;
+};
+const Tabelnavn& tabelnavn() {
+    static Tabelnavn t;
+    if (!t.sat || t.sprog != g_sprog) {
+        t = {true, g_sprog, QStringLiteral("rogtxt.") + g_sprog, {}};
+        t.kodet = QFile::encodeName(t.navn);
     }
-    return kodet;
+    return t;
 }
 
-const Teksttabel& teksttabel(const QString& filnavn) {
+const Teksttabel& teksttabel(const Tabelnavn& tabel) {
+    const QString& filnavn = tabel.navn;
     struct stat status {};
-    const bool findes = filstatus(systemnavn(filnavn), status);
+    const bool findes = filstatus(tabel.kodet, status);
     if (filnavn == g_tabel.filnavn && findes == g_tabel.findes &&
         (!findes || samme_fil(status, g_tabel.status))) {
         return g_tabel;
@@ -249,15 +255,7 @@ const Teksttabel& teksttabel(const QString& filnavn) {
 QString hent_tekst(const QString& standard, int nummer) {
     QString resultat = standard;
     bool mangler = false;
-    static bool navngivet = false;
-    static QString tabelsprog;
-    static QString tabelnavn;
-    if (!navngivet || tabelsprog != g_sprog) {
-        navngivet = true;
-        tabelsprog = g_sprog;
-        tabelnavn = QStringLiteral("rogtxt.") + g_sprog;
-    }
-    const Teksttabel& t = teksttabel(tabelnavn);
+    const Teksttabel& t = teksttabel(tabelnavn());
     if (t.findes) {
         // The line a reading from the top stops at: the first whose number is
         // the one sought or greater (numbers need not be in order).

@@ -222,6 +222,24 @@ void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
 
 namespace {
 
+enum class Skift { byttet, omdoebt, fejl };
+
+// `ny` takes the name `maal` in one step. Over an existing file the two swap
+// names, so the old content is left under `ny`: a rename over an existing
+// file makes ext4 write the new data out there and then (its guard for files
+// replaced without a sync), the very wait a save without a sync does without.
+// No target yet, or a file system that cannot swap: a rename. On fejl errno
+// holds the reason.
+Skift skift_ind(const QByteArray& ny, const QByteArray& maal) {
+    if (::renameat2(AT_FDCWD, ny.constData(), AT_FDCWD, maal.constData(), RENAME_EXCHANGE) == 0) {
+        return Skift::byttet;
+    }
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return Skift::fejl;
+    }
+    return std::rename(ny.constData(), maal.constData()) == 0 ? Skift::omdoebt : Skift::fejl;
+}
+
 // The spare beside a file saved without a sync (".result.dat.reserve"): it
 // holds the content before the last save, and the next save writes into it
 // and swaps the two names. Creating and removing a file costs a file system
@@ -265,12 +283,8 @@ bool skriv_via_reserve(const QString& maalnavn, const QByteArray& indhold) {
         ((aaben.st_mode & 07777) != 0644 && ::fchmod(fd, 0644) != 0)) {
         return false;
     }
-    if (::renameat2(AT_FDCWD, reserve.constData(), AT_FDCWD, maalsti.constData(),
-                    RENAME_EXCHANGE) == 0) {
-        return true;
-    }
-    // No target yet: the spare becomes it, and the next save makes a new one.
-    return errno == ENOENT && std::rename(reserve.constData(), maalsti.constData()) == 0;
+    // Renamed (no target yet): the spare became it, the next save makes a new one.
+    return skift_ind(reserve, maalsti) != Skift::fejl;
 }
 
 } // namespace
@@ -295,27 +309,21 @@ void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold) {
     // has the permissions of any new file.
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                      QFileDevice::ReadOther);
-    // The temporary file takes the target's place in one step, or goes. Over
-    // an existing file the two swap names, and the old content goes with the
-    // temporary file: a rename over an existing file makes ext4 write the new
-    // data out there and then (its guard for files replaced without a sync),
-    // the very wait this save does without.
+    // The temporary file takes the target's place in one step, or goes.
     const QByteArray midlertidig = QFile::encodeName(f.fileName());
     const QByteArray maalnavn = QFile::encodeName(maal.absoluteFilePath());
-    if (::renameat2(AT_FDCWD, midlertidig.constData(), AT_FDCWD, maalnavn.constData(),
-                    RENAME_EXCHANGE) == 0) {
+    switch (skift_ind(midlertidig, maalnavn)) {
+    case Skift::byttet:
         return; // f removes the old content
+    case Skift::omdoebt:
+        f.setAutoRemove(false);
+        return;
+    case Skift::fejl:
+        break;
     }
-    // No target yet, or a file system that cannot swap.
-    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)")
-                                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    }
-    if (std::rename(midlertidig.constData(), maalnavn.constData()) != 0) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)")
-                                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    }
-    f.setAutoRemove(false);
+    throw IoFejl(
+        filnavn,
+        QStringLiteral("kan ikke skrives (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
