@@ -40,6 +40,15 @@ def isolans_lag(d0, d1, l1, d2=0.0, l2=0.0, d3=0.0, l3=0.0):
     return r
 
 
+def vaegtykkelse_lag(d0, d1, l1, d2=0.0, l2=0.0, d3=0.0, l3=0.0):
+    """Wall thickness [m]: from d0 to the outermost diameter of a layer the insulance counts."""
+    yderst = d0
+    for inde, ude, lam in ((d0, d1, l1), (d1, d2, l2), (d2, d3, l3)):
+        if inde > 0 and ude / inde > 1 and lam > 0:
+            yderst = max(yderst, ude)
+    return (yderst - d0) / 2
+
+
 # ---------------------------------------------------------------------------
 # Fuels. Fields 4-20 are F1..F17. The heat-capacity coefficients go by position:
 # F10 = constant term, F11 = linear, F12 = quadratic (all per % CO2), F13 = the
@@ -467,7 +476,7 @@ def byg() -> tuple[dict[str, list[list[str]]], list[tuple[int, str, str, str]], 
     for (klassenavn, d1, d2, l1, d3, l2, d4, l3) in EGNE_KLASSER:
         tal_ = [float(v) for v in (d1, d2, l1, d3, l2, d4, l3)]
         r = isolans_lag(*tal_)
-        tykkelse = (tal_[3] - tal_[1]) / 2
+        tykkelse = vaegtykkelse_lag(*tal_)
         rk.append([klassenavn, d1, d2, l1, d3, l2, d4, l3, f"{r:.2f}", f"{tykkelse:.2f}"])
     tabeller["matr1.txt"] = rk
 

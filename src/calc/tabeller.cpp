@@ -74,9 +74,11 @@ namespace {
 // resultat_tal into a buffer of at least resultat_tal_plads characters; the
 // length written. Some five hundred numbers make up a calculation's result
 // file, so they go to it as characters, not as strings.
-// The widest: a sign, 309 digits, the point and four decimals.
-constexpr std::size_t resultat_tal_plads = 320;
-std::size_t skriv_resultat_tal(char* ud, double vaerdi) {
+// The widest: a blank, a sign, 309 digits, the point and four decimals.
+constexpr std::size_t resultat_tal_plads = 321;
+// A number after the first of its line (adskilt) that fills the 10 characters
+// or more starts with a blank, so two wide numbers never run together.
+std::size_t skriv_resultat_tal(char* ud, double vaerdi, bool adskilt = false) {
     char tal[resultat_tal_plads];
     std::size_t n = 0;
     // Within this range std::to_chars writes the digits QString::number does
@@ -94,7 +96,7 @@ std::size_t skriv_resultat_tal(char* ud, double vaerdi) {
         ++fra;
         --n;
     }
-    const std::size_t fyld = n < 10 ? 10 - n : 0;
+    const std::size_t fyld = n < 10 ? 10 - n : (adskilt ? 1 : 0);
     std::memset(ud, ' ', fyld);
     std::memcpy(ud + fyld, fra, n);
     return fyld + n;
@@ -114,7 +116,7 @@ void for_hver_resultatlinje(const Arbejdstabel& arbejdstabel, const Sektionstabe
             std::size_t n = std::size_t(std::snprintf(l, 16, "[%3d,%2d] \t", r, c));
             n += skriv_resultat_tal(l + n, a);
             for (int s = 1; s <= antal_sektioner; ++s) {
-                n += skriv_resultat_tal(l + n, sektionstabel(r, c, s));
+                n += skriv_resultat_tal(l + n, sektionstabel(r, c, s), true);
             }
             linje(l, qsizetype(n));
         }

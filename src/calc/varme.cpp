@@ -72,13 +72,17 @@ AlfaInde alfa_inde_forloeb(double r, double t, double m, double Dh, double cp, d
         a.psi = friktionstal_bisektion(a.Re, r, Dh);
         a.psi0 = friktionstal_bisektion(a.Re);
     }
-    const double ruhedsfaktor = potens(endelig(a.psi / a.psi0, "alfa_inde"), 0.67);
-    const double indloebsfaktor = 1.0 + potens(endelig(Dh / L, "alfa_inde"), 0.67);
     // The correlation is one for turbulent flow: below Re 2300 its (Re^0.8 - 100)
     // drops under the laminar value and turns negative near Re 316, so slow gas
     // would warm up in a cold chimney. Below 2300 the heat transfer is taken at
-    // Re 2300, as EN 13384-1 does; Re itself, psi and the friction stay as they are.
+    // Re 2300, as EN 13384-1 does, its roughness ratio psi/psi0 included: with the
+    // laminar 64/Re the ratio fell to 1 at the switch and alpha_i jumped. Re itself,
+    // psi and the friction stay as they are.
     const double Re_nu = std::max(a.Re, kritisk_reynoldstal);
+    const double psi_nu = a.Re < kritisk_reynoldstal ? friktionstal_bisektion(Re_nu, r, Dh) : a.psi;
+    const double psi0_nu = a.Re < kritisk_reynoldstal ? friktionstal_bisektion(Re_nu) : a.psi0;
+    const double ruhedsfaktor = potens(endelig(psi_nu / psi0_nu, "alfa_inde"), 0.67);
+    const double indloebsfaktor = 1.0 + potens(endelig(Dh / L, "alfa_inde"), 0.67);
     a.Nu = endelig(ruhedsfaktor * 0.0214 * (potens(Re_nu, 0.8) - 100.0) * potens(a.Pr, 0.4) *
                        indloebsfaktor,
                    "alfa_inde");
@@ -129,6 +133,21 @@ double isolans_lag(double D0, double D1, double lambda1, double D2, double lambd
         }
     }
     return endelig(isolans, "isolans_lag");
+}
+
+double vaegtykkelse_lag(double D0, double D1, double lambda1, double D2, double lambda2, double D3,
+                        double lambda3) {
+    const double diametre[] = {D0, D1, D2, D3};
+    const double lambdaer[] = {lambda1, lambda2, lambda3};
+    double yderst = D0;
+    for (int n = 1; n <= 3; ++n) {
+        const double inde = diametre[n - 1];
+        const double ude = diametre[n];
+        if (inde > 0.0 && ude / inde > 1.0 && lambdaer[n - 1] > 0.0) {
+            yderst = std::max(yderst, ude);
+        }
+    }
+    return endelig((yderst - D0) / 2.0, "vaegtykkelse_lag");
 }
 
 } // namespace korvadis

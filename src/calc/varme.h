@@ -30,7 +30,7 @@ struct AlfaInde {
     double Pr = 0;     // Prandtl number
     double psi = 0;    // friction factor of the wall (64/Re below Re 2300)
     double psi0 = 0;   // friction factor of a smooth wall (64/Re below Re 2300)
-    double Nu = 0;     // Nusselt number, at Re 2300 where Re is below
+    double Nu = 0;     // Nusselt number, at Re 2300 (its psi/psi0 too) where Re is below
     double alfa = 0;   // inner heat-transfer coefficient alpha_i
 };
 
@@ -63,5 +63,11 @@ double indervaegtemperatur(double to, double k, double alfa_i, double tuo);
 // Dn/D(n-1) <= 1 or lambda_n <= 0 adds nothing.
 double isolans_lag(double D0, double D1, double lambda1, double D2, double lambda2, double D3,
                    double lambda3);
+
+// Thickness of that wall, field 10 of a class: from D0 to the outermost diameter
+// of a layer the insulance counts, halved. (Only the middle layer, (D2 - D1) / 2,
+// left the liner and the outer shell out, and was negative without D2.)
+double vaegtykkelse_lag(double D0, double D1, double lambda1, double D2, double lambda2, double D3,
+                        double lambda3);
 
 } // namespace korvadis

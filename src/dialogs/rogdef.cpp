@@ -140,9 +140,11 @@ bool Rogdef::GemClick() {
     for (int i = 0; i < klasse.antal(); ++i) {
         const Klasseopbygning k = i < opbygninger.size() ? opbygninger[i] : Klasseopbygning{};
         const double r = isolans_af(k);
-        const double vange = (tekst_til_tal(k.d3) - tekst_til_tal(k.d2)) / 2;
+        const double tykkelse = vaegtykkelse_lag(
+            tekst_til_tal(k.d1), tekst_til_tal(k.d2), tekst_til_tal(k.l2), tekst_til_tal(k.d3),
+            tekst_til_tal(k.l3), tekst_til_tal(k.d4), tekst_til_tal(k.l4));
         linjer.append(QStringList{klasse.poster[i], k.d1, k.d2, k.l2, k.d3, k.l3, k.d4, k.l4,
-                                  tal_til_tekst(r, 2), tal_til_tekst(vange, 2)}
+                                  tal_til_tekst(r, 2), tal_til_tekst(tykkelse, 2)}
                           .join(u'\t'));
     }
     try {

@@ -141,6 +141,32 @@ TEST(Resultatfil, LinjeformOgOrden) {
               QStringLiteral("[100,12] \t  -12.5000    0.0000    0.0000    0.0000    3.2500"));
 }
 
+// Numbers that fill their 10 characters never run together: each after the
+// first gets one blank before it; the first after the tab stays as it is.
+TEST(Resultatfil, BredeTalAdskillesAfEtMellemrum) {
+    Arbejdstabel a;
+    Sektionstabel b;
+    a(86, 1) = -149.6032;
+    b(86, 1, 1) = -149.6032;
+    b(86, 1, 2) = -1121.9821;
+    b(86, 1, 3) = 123456.5;
+    b(86, 1, 4) = -99.5;
+    a(87, 1) = 123456.78;
+    const QStringList l = resultat_linjer(a, b);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0],
+              QStringLiteral("[ 86, 1] \t -149.6032 -149.6032 -1121.9821 123456.5000  -99.5000"));
+    EXPECT_EQ(l[1],
+              QStringLiteral("[ 87, 1] \t123456.7800    0.0000    0.0000    0.0000    0.0000"));
+    // Every line splits on blanks into its five numbers.
+    for (const QString& linje : l) {
+        EXPECT_EQ(
+            linje.section(QLatin1Char('\t'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).size(),
+            5)
+            << linje.toStdString();
+    }
+}
+
 TEST(Resultatfil, KunCellerOver00001IRaekke1Til105) {
     Arbejdstabel a;
     Sektionstabel b;

@@ -71,12 +71,33 @@ TEST(AlfaInde, TurbulentStroemningIRoegroer) {
     EXPECT_EQ(alfa_inde(0.001, 160, 0.0107, Dh_roer, 1090, 97020, 297, A_roer, 1.5), a.alfa);
 }
 
-TEST(AlfaInde, LaminarStroemningHarForhold1) {
+// Below Re 2300 the friction factors are the laminar 64/Re, but the Nusselt
+// number takes the roughness ratio of Re 2300: a rough wall transfers more heat
+// than a smooth one on both sides of the switch.
+TEST(AlfaInde, LaminarStroemningTagerRuhedsforholdetVedRe2300) {
     const AlfaInde a = roer_ved(0.002);
     ASSERT_LT(a.Re, kritisk_reynoldstal);
     EXPECT_EQ(a.psi, 64 / a.Re);
     EXPECT_EQ(a.psi0, a.psi);
-    EXPECT_NEAR(a.alfa, 2.2097290, 1e-6); // lambda Nu(2300) / Dh = 0.0327 * 8.78486 / 0.13
+    const double forhold =
+        std::pow(friktionstal_bisektion(2300, 0.001, Dh_roer) / friktionstal_bisektion(2300), 0.67);
+    ASSERT_GT(forhold, 1.0);
+    // lambda Nu(2300) / Dh = 0.0327 * 8.78486 / 0.13 on a smooth wall, times the ratio
+    EXPECT_NEAR(a.alfa, 2.2097290 * forhold, 1e-6);
+}
+
+// alpha_i is continuous across Re 2300: a hair below and at the switch agree
+// within 0.1 % on a rough and on a smooth wall (the ratio fell to 1 before).
+TEST(AlfaInde, StetigOverRe2300) {
+    for (const double r : {0.0, 0.001, 0.003}) {
+        const auto ved = [r](double Re) {
+            const double m = Re * A_roer * viskositet(160) / Dh_roer;
+            return alfa_inde_forloeb(r, 160, m, Dh_roer, 1090, 97020, 297, A_roer, 1.5).alfa;
+        };
+        const double under = ved(2299.999);
+        const double paa = ved(2300.001);
+        EXPECT_NEAR(under, paa, 0.001 * paa) << "r = " << r;
+    }
 }
 
 // Below Re 2300 the heat transfer is that of Re 2300: on a smooth wall, where

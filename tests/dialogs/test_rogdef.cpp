@@ -85,12 +85,46 @@ TEST_F(RogdefTest, GemSkriverAlleTiFelter) {
     ASSERT_EQ(r.klasse.antal(), 2);
     EXPECT_EQ(r.klasse.valgt, 0);
     ASSERT_TRUE(r.GemClick());
-    // Field 10 is half the difference of D3 and D2; fields 2 to 8 stay as typed.
+    // Field 10 is the wall from D1 to the outermost counted layer, halved; fields
+    // 2 to 8 stay as typed.
     EXPECT_EQ(mappe_.laes(QStringLiteral("matr1.txt")),
               QByteArray("\xd8"
                          "200 DW50\t0.200\t0.2\t15\t0.3\t0.05\t0.302\t15\t0.81\t0.05\r\n"
-                         "Enkelt\t0.2\t0.25\t0.5\t0.45\t0\t0\t0\t0.04\t0.10\r\n"));
+                         "Enkelt\t0.2\t0.25\t0.5\t0.45\t0\t0\t0\t0.04\t0.02\r\n"));
     EXPECT_TRUE(beskeder_.beskeder.empty());
+}
+
+// The thickness (field 10) reaches the outermost layer the insulance counts:
+// (D3 - D2) / 2 left the liner and the shell out of a three-layer wall and was
+// negative for one layer without D3.
+TEST_F(RogdefTest, VaegtykkelsenNaarDetYdersteLag) {
+    skriv_klasser({
+        QStringLiteral("Et lag\t0.2\t0.26\t0.5\t\t\t\t"),
+        QStringLiteral("To lag\t0.2\t0.21\t15\t0.3\t0.04\t\t"),
+        QStringLiteral("Tre lag\t0.100\t0.110\t1.0\t0.200\t0.04\t0.440\t0.5"),
+        QStringLiteral("Tomt ydre lag\t0.100\t0.110\t1.0\t0.200\t0.04\t0.440\t0"),
+    });
+    Rogdef r;
+    ASSERT_TRUE(r.GemClick());
+    const QStringList linjer =
+        QString::fromLatin1(mappe_.laes(QStringLiteral("matr1.txt"))).split(QStringLiteral("\r\n"));
+    ASSERT_GE(linjer.size(), 4);
+    const char* forventet[] = {"0.03", "0.05", "0.17", "0.05"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(linjer[i].section(QLatin1Char('\t'), 9, 9), QLatin1String(forventet[i]))
+            << linjer[i].toStdString();
+    }
+}
+
+// The shipped classes follow the same rule.
+TEST(Klassefil, LeveredeKlasserHarVaegtykkelsenAfReglen) {
+    MidlertidigMappe m;
+    m.kopier_data();
+    Rogdef r;
+    ASSERT_GT(r.klasse.antal(), 0);
+    const QByteArray foer = m.laes(QStringLiteral("matr1.txt"));
+    ASSERT_TRUE(r.GemClick());
+    EXPECT_EQ(m.laes(QStringLiteral("matr1.txt")), foer);
 }
 
 TEST_F(RogdefTest, KlassenVisesOgKunLedningsevneTasterGemmer) {
