@@ -4,6 +4,9 @@
 #
 #   tools/fuzz.sh [SECONDS] [HARNESS ...]      default: 600 seconds, every harness
 #
+# SECONDS 0 builds the harnesses and runs each once over its corpus and its
+# fund/ folder, as CI does, without fuzzing.
+#
 # KORVADIS_FUZZ_PARALLEL harnesses run at once (default 4, one core each).
 # Inputs that grow the coverage collect in build-fuzz/korpus/<harness>, seeded
 # from fuzz/korpus/<harness>. An input that makes a harness fail is written to
@@ -31,9 +34,14 @@ koer() {
     local h="$1"
     mkdir -p "$bygmappe/korpus/$h" "$kilde/fuzz/fund/$h"
     local status=0
-    "$bygmappe/fuzz/fuzz_$h" -max_total_time="$sekunder" -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=1 -artifact_prefix="$kilde/fuzz/fund/$h/" \
-        "$bygmappe/korpus/$h" "$kilde/fuzz/korpus/$h" >"$bygmappe/$h.log" 2>&1 || status=$?
+    if [ "$sekunder" = 0 ]; then
+        "$bygmappe/fuzz/fuzz_$h" -runs=0 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+            "$kilde/fuzz/korpus/$h" "$kilde/fuzz/fund/$h" >"$bygmappe/$h.log" 2>&1 || status=$?
+    else
+        "$bygmappe/fuzz/fuzz_$h" -max_total_time="$sekunder" -rss_limit_mb=2048 -timeout=10 \
+            -print_final_stats=1 -artifact_prefix="$kilde/fuzz/fund/$h/" \
+            "$bygmappe/korpus/$h" "$kilde/fuzz/korpus/$h" >"$bygmappe/$h.log" 2>&1 || status=$?
+    fi
     local koersler
     koersler=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$bygmappe/$h.log" | grep -o '[0-9]*$' || echo "?")
     echo "$h: exit $status, $koersler executions in $sekunder s"

@@ -353,8 +353,9 @@ private:
                 // A list with nothing selected ("-1" in a case file) would be
                 // calculated with 0 or -1 in its place.
                 for (const auto& [valgt, liste, etiket] : lister_i_sektion(*d, sek)) {
+                    // Copied: clang 14 cannot capture a structured binding.
                     tjek(!(valgt >= 0 && valgt < liste->antal()),
-                         [&] { return intet_valgt().arg(s).arg(etiket); });
+                         [&, etiket = etiket] { return intet_valgt().arg(s).arg(etiket); });
                 }
             }
         }
