@@ -25,22 +25,16 @@ namespace {
 // of its own.
 constexpr int formkode_rektangel = 3;
 
-// The caller shows the busy cursor around the calculation; a message is read
-// with the normal arrow, and the busy cursor comes back after it.
-void vis_fejl(const QString& tekst) {
-    std::optional<Ventemarkoer> pil;
-    if (Ventemarkoer::vises()) {
-        pil.emplace(Qt::ArrowCursor);
-    }
-    vis_besked(tekst, hent_tekst(QStringLiteral("Fejl"), beregningstekst::fejl),
-               BeskedStil::OkStop);
-}
+// Thrown inside the calculation when it refuses to go on; carries the message
+// the caller shows.
+struct Stop {
+    QString besked;
+};
 
 [[noreturn]] void navn_mangler(const QString& navn, const QString& filnavn) {
-    vis_fejl(
+    throw Stop{
         hent_tekst(QStringLiteral("Navnet %1 findes ikke i %2."), beregningstekst::navn_mangler)
-            .arg(navn, filnavn));
-    throw BeregningStoppet();
+            .arg(navn, filnavn)};
 }
 
 double tal(const QString& tekst) {
@@ -86,11 +80,14 @@ Tvaersnit cirkel(double d) {
     return t;
 }
 
-// The controls of the pipe's dialog record, after it has been made to show section s.
-const Sektionsdialog& vis_sektion(Sag& sag, bool rogror, int s) {
-    Sektionsdialog& d = rogror ? sag.rogror : sag.skorstenen;
-    d.hent_sektion(s);
-    return d;
+// An entry of a section's list by the position the section record holds; a
+// position outside the list selects nothing, as the dialog would show it.
+int position(const Valgliste& liste, int pos) {
+    return pos >= 0 && pos < liste.antal() ? pos : -1;
+}
+QString listetekst(const Valgliste& liste, int pos) {
+    const int p = position(liste, pos);
+    return p < 0 ? QString() : liste.poster[p];
 }
 
 // How a section read treats a material that "matr.txt" lacks: stop the
@@ -101,19 +98,24 @@ enum class Ukendt { stop, stille };
 // Reads one section into the rows starting at `r0` (12 for the flue pipe, 22
 // for the chimney). The two pipes use the same rows relative to r0 except the
 // wall thickness and outer diameter (15,11/15,13 against 25,1/25,2).
-bool laes_sektion(Sag& sag, Regnetabeller& t, bool rogror, int s, Ukendt ukendt = Ukendt::stop) {
-    const Sektionsdialog& d = vis_sektion(sag, rogror, s);
-    const double a = tal(d.a_maal);
-    const double L = tal(d.laengde);
+// The section is read from its record (the pipe's dialog gives only the lists
+// the record's positions select in); no control is moved.
+bool laes_sektion(const Sag& sag, Regnetabeller& t, bool rogror, int s,
+                  Ukendt ukendt = Ukendt::stop) {
+    const Sektionsdialog& d = rogror ? sag.rogror : sag.skorstenen;
+    const Sektion& sek = d.sektion[std::size_t(s - 1)];
+    const double a = tal(sek.a_maal);
+    const double L = tal(sek.laengde);
     if (a == 0.0 || L == 0.0) {
         return false;
     }
     const int r0 = rogror ? 12 : 22;
-    const Tvaersnit tv = d.formen.valgt > 0 ? rektangel(a, tal(d.b_maal)) : cirkel(a);
+    const Tvaersnit tv =
+        position(d.formen, sek.formen) > 0 ? rektangel(a, tal(sek.b_maal)) : cirkel(a);
 
     // Roughness first: a material the table lacks stops the calculation before
     // anything is written.
-    const QString materiale = d.ruhed.valgt_tekst();
+    const QString materiale = listetekst(d.ruhed, sek.ruhed);
     const std::optional<Materialelinje> linje = find_materiale(materiale);
     if (!linje && ukendt == Ukendt::stop) {
         navn_mangler(materiale, materialefil);
@@ -121,12 +123,12 @@ bool laes_sektion(Sag& sag, Regnetabeller& t, bool rogror, int s, Ukendt ukendt 
     const double r = linje ? tal(linje->ruhed) : 0.0;
 
     saet(t, r0, 1, L);
-    saet(t, r0 + 1, 1, tal(d.hojde));
+    saet(t, r0 + 1, 1, tal(sek.hojde));
     saet(t, r0 + 2, 4, tv.A);
     saet(t, r0 + 2, 5, tv.U);
     saet(t, r0 + 2, 6, tv.Dh);
     saet(t, r0 + 2, 2, tv.Dh);
-    const double vaeg = tal(d.tykkelse.valgt_tekst());
+    const double vaeg = tal(listetekst(d.tykkelse, sek.tykkelse));
     if (rogror) {
         saet(t, 15, 11, vaeg);
         saet(t, 15, 13, 2.0 * vaeg + tv.Dh);
@@ -134,12 +136,12 @@ bool laes_sektion(Sag& sag, Regnetabeller& t, bool rogror, int s, Ukendt ukendt 
         saet(t, 25, 1, vaeg);
         saet(t, 25, 2, 2.0 * vaeg + tv.Dh);
     }
-    saet(t, r0 + 4, 1, tal(d.isolans.valgt_tekst()));
-    const double ude = d.andel_i_fri.valgt;
+    saet(t, r0 + 4, 1, tal(listetekst(d.isolans, sek.isolans)));
+    const double ude = position(d.andel_i_fri, sek.andel_i_fri);
     saet(t, r0 + 5, 1, ude);
     saet(t, r0 + 6, 1, 15.0 * ude + 8.0);
     saet(t, r0 + 7, 1, r);
-    saet(t, 38, 1, tal(d.omg_temp));
+    saet(t, 38, 1, tal(sek.omg_temp));
 
     t.gem_raekker_i_sektion(r0, r0 + 7, s);
     t.gem_i_sektion(r0 + 2, 2, s);
@@ -147,7 +149,7 @@ bool laes_sektion(Sag& sag, Regnetabeller& t, bool rogror, int s, Ukendt ukendt 
         t.gem_i_sektion(r0 + 2, c, s);
     }
     if (rogror) {
-        saet(t, 85, 6, tal(d.zeta));
+        saet(t, 85, 6, tal(sek.zeta));
         t.gem_i_sektion(15, 11, s);
         t.gem_i_sektion(15, 13, s);
         t.gem_i_sektion(85, 6, s);
@@ -160,7 +162,7 @@ bool laes_sektion(Sag& sag, Regnetabeller& t, bool rogror, int s, Ukendt ukendt 
 
 class Beregner {
 public:
-    Beregner(Sag& sag, Regnetabeller& tabeller) : sag_(sag), t_(tabeller) {}
+    Beregner(const Sag& sag, Regnetabeller& tabeller) : sag_(sag), t_(tabeller) {}
 
     bool koer() {
         t_.nulstil();
@@ -181,7 +183,6 @@ public:
         rogror_tryk();
         skorsten_tryk();
         beregn_slutvaerdier(t_, sag_.forudsat);
-        skriv_resultatfil(t_);
         return true;
     }
 
@@ -244,12 +245,12 @@ private:
         return vis_samlet(mangler);
     }
 
+    // Every failed check of a group is one line of one message.
     static bool vis_samlet(const QStringList& fejl) {
         if (fejl.isEmpty()) {
             return true;
         }
-        vis_fejl(fejl.join(u'\n'));
-        return false;
+        throw Stop{fejl.join(u'\n')};
     }
 
     // The lists of a section record, with the label of each as its dialog
@@ -421,9 +422,8 @@ private:
     }
 
     [[noreturn]] void konvergerer_ikke() const {
-        vis_fejl(hent_tekst(QStringLiteral("Temperaturberegningen konvergerer ikke."),
-                            beregningstekst::konvergerer_ikke));
-        throw BeregningStoppet();
+        throw Stop{hent_tekst(QStringLiteral("Temperaturberegningen konvergerer ikke."),
+                              beregningstekst::konvergerer_ikke)};
     }
 
     // The estimate tm* carries over from section to section.
@@ -431,7 +431,7 @@ private:
         S(47, 1, afgangstemperatur());
         S(47, 2, A(47, 1));
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_rogrorsektion(sag_, t_, s)) {
+            if (!laes_sektion(sag_, t_, true, s)) {
                 continue;
             }
             bool konvergeret = false;
@@ -461,7 +461,7 @@ private:
     void rogror_pass2() {
         S(47, afgangstemperatur());
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_rogrorsektion(sag_, t_, s)) {
+            if (!laes_sektion(sag_, t_, true, s)) {
                 continue;
             }
             t_.hent_fra_sektion(48, 1, s);
@@ -478,7 +478,7 @@ private:
     // Here tm* starts afresh at each section's entry temperature.
     void skorsten_pass1() {
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_skorstenssektion(sag_, t_, s)) {
+            if (!laes_sektion(sag_, t_, false, s)) {
                 continue;
             }
             S(59, 1, A(54));
@@ -509,7 +509,7 @@ private:
 
     void skorsten_pass2() {
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_skorstenssektion(sag_, t_, s)) {
+            if (!laes_sektion(sag_, t_, false, s)) {
                 continue;
             }
             t_.hent_fra_sektion(61, 1, s);
@@ -529,7 +529,7 @@ private:
         S(73, densitet(A(36), A(42), A(5)));
         S(74, middelhastighed(A(4), A(7, 4), A(73)));
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_rogrorsektion(sag_, t_, s)) {
+            if (!laes_sektion(sag_, t_, true, s)) {
                 continue;
             }
             t_.hent_fra_sektion(52, 1, s);
@@ -538,7 +538,7 @@ private:
             t_.gem_raekker_i_sektion(75, 76, s);
         }
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_skorstenssektion(sag_, t_, s)) {
+            if (!laes_sektion(sag_, t_, false, s)) {
                 continue;
             }
             t_.hent_fra_sektion(64, 1, s);
@@ -557,7 +557,7 @@ private:
 
     void rogror_tryk() {
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_rogrorsektion(sag_, t_, s)) {
+            if (!laes_sektion(sag_, t_, true, s)) {
                 continue;
             }
             t_.hent_fra_sektion(75, 1, s);
@@ -584,7 +584,7 @@ private:
     void skorsten_tryk() {
         S(95, 0.0);
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_skorstenssektion(sag_, t_, s)) {
+            if (!laes_sektion(sag_, t_, false, s)) {
                 continue;
             }
             t_.hent_fra_sektion(77, 1, s);
@@ -598,7 +598,7 @@ private:
             }
             S(91, sikkerhedstal(A(90), A(46)));
             S(92, friktionstal(A(24, 6), A(78), A(69), A(29), A(77)));
-            S(93, 7, tal(sag_.skorstenen.zeta));
+            S(93, 7, tal(skorsten(s).zeta));
             S(94,
               tryktab_sektion(A(46), A(92), A(22), A(24, 6), A(93, 7), A(77), A(78), A(91), A(90)));
             S(95, A(95) + A(89) - A(94));
@@ -607,19 +607,11 @@ private:
         }
     }
 
-    Sag& sag_;
+    const Sag& sag_;
     Regnetabeller& t_;
 };
 
 } // namespace
-
-bool laes_rogrorsektion(Sag& sag, Regnetabeller& tabeller, int s) {
-    return laes_sektion(sag, tabeller, true, s);
-}
-
-bool laes_skorstenssektion(Sag& sag, Regnetabeller& tabeller, int s) {
-    return laes_sektion(sag, tabeller, false, s);
-}
 
 double graensetemperatur(const Forudsat& forudsat, double tp) {
     const int pos = forudsat.placering.valgt;
@@ -643,13 +635,39 @@ void beregn_slutvaerdier(Regnetabeller& t, const Forudsat& forudsat) {
     saet(t, 103, 1, A(98) - A(23) / A(24, 6));
 }
 
-bool beregning(Sag& sag, Regnetabeller& tabeller) {
+Beregningsresultat beregn(const Sag& sag) {
     const Operationsramme ramme; // each table and the text table looked at once
+    Beregningsresultat r;
     try {
-        return Beregner(sag, tabeller).koer();
-    } catch (const BeregningStoppet&) {
-        return false;
+        r.ok = Beregner(sag, r.tabeller).koer();
+    } catch (const Stop& stop) {
+        r.ok = false;
+        r.beskeder << stop.besked;
     }
+    return r;
+}
+
+void vis_beregningsbeskeder(const QStringList& beskeder) {
+    // The caller shows the busy cursor around the calculation; a message is
+    // read with the normal arrow, and the busy cursor comes back after it.
+    for (const QString& b : beskeder) {
+        std::optional<Ventemarkoer> pil;
+        if (Ventemarkoer::vises()) {
+            pil.emplace(Qt::ArrowCursor);
+        }
+        vis_besked(b, hent_tekst(QStringLiteral("Fejl"), beregningstekst::fejl),
+                   BeskedStil::OkStop);
+    }
+}
+
+bool beregning(const Sag& sag, Regnetabeller& tabeller) {
+    Beregningsresultat r = beregn(sag);
+    tabeller = r.tabeller;
+    vis_beregningsbeskeder(r.beskeder);
+    if (r.ok) {
+        skriv_resultatfil(tabeller);
+    }
+    return r.ok;
 }
 
 void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller) {
@@ -668,6 +686,10 @@ bool beregn_kommando(Sag& sag, Regnetabeller& tabeller, Afsender afsender) {
     } else if (afsender == Afsender::aabendialog) {
         sag.ny_beregning = false;
     }
+    // A section never stored has what its dialog shows, as at the dialog's
+    // first opening; the calculation itself reads only the records.
+    sag.rogror.fyld_tomme_sektioner();
+    sag.skorstenen.fyld_tomme_sektioner();
     if (!beregning(sag, tabeller)) {
         return false;
     }

@@ -11,9 +11,9 @@
 #include "case/sag.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
-#include <exception>
 
 namespace korvadis {
 
@@ -41,28 +41,34 @@ constexpr int konvergerer_ikke = 30064;
 constexpr int navn_mangler = 30065;
 } // namespace beregningstekst
 
-// Runs the whole calculation of the case into the tables and writes "result.dat".
-// Returns false, after showing its messages, when an input check or a refusal
-// failed, when the fuel or a section's material is not in its table, or when a
-// temperature iteration does not converge; no "result.dat" is written then.
-// A value that is not finite throws RegneFejl, a data file that cannot be read
-// IoFejl; both are left to the general error handler.
-bool beregning(Sag& sag, Regnetabeller& tabeller);
-
-// Thrown by a section read whose material is not in "matr.txt", after its
-// message; beregning turns it into false.
-class BeregningStoppet : public std::exception {
-public:
-    const char* what() const noexcept override { return "beregning stoppet"; }
+// What one calculation of a plant gives: whether it ran through, the messages
+// that refused it (each one message box, in order; none when it ran through)
+// and the tables it filled. A refused calculation's tables hold what was read
+// before the checks refused it (section 1 of both pipes).
+struct Beregningsresultat {
+    bool ok = false;
+    QStringList beskeder;
+    Regnetabeller tabeller;
 };
 
-// Section reads, s = 1..4: make the flue-pipe (chimney) dialog record show section s,
-// and when the section is present (A-dimension and length both read other than
-// 0) put its geometry, wall, position, roughness and ambient temperature into
-// the tables and copy them to section s. Return whether the section is present;
-// a section that is not present changes nothing in the tables.
-bool laes_rogrorsektion(Sag& sag, Regnetabeller& tabeller, int s);
-bool laes_skorstenssektion(Sag& sag, Regnetabeller& tabeller, int s);
+// The DIN 4705 calculation of the plant the case describes. It reads the case
+// (the section records sag.rogror.sektion / sag.skorstenen.sektion, never the
+// controls of a dialog) and the reference tables of the working folder, shows
+// nothing and writes no file. Refused when an input check or a refusal of an
+// unphysical input fails, when the fuel or a section's material is not in its
+// table, or when a temperature iteration does not converge. A value that is
+// not finite throws RegneFejl, a data file that cannot be read IoFejl; both are
+// left to the general error handler.
+Beregningsresultat beregn(const Sag& sag);
+
+// Shows a calculation's messages, caption "Fejl", with the normal arrow while
+// each is read.
+void vis_beregningsbeskeder(const QStringList& beskeder);
+
+// beregn as the calculate command runs it: the tables take its result, its
+// messages are shown, and when it ran through "result.dat" of the working
+// folder is written. Returns whether it ran through.
+bool beregning(const Sag& sag, Regnetabeller& tabeller);
 
 // Limit temperature Tg of the chosen chimney location: the dew point tp when
 // the location's Tg text contains "tp", otherwise the text as a number.
@@ -83,7 +89,8 @@ void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller);
 enum class Afsender { beregnknap, aabendialog, andet };
 
 // The calculate command of the plant description window without its window:
-// sets or clears ny_beregning by the sender, runs beregning and, when it
+// sets or clears ny_beregning by the sender, gives every never-stored section
+// record of the two pipes what its dialog shows, runs beregning and, when it
 // succeeds, sets beregning_gyldig and udskrift_mulig and hands the operating
 // point to the fan selection. The window enables its buttons and redraws the
 // plant picture after it. Returns what beregning returned.

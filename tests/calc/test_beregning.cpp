@@ -168,7 +168,7 @@ TEST_F(Beregning, EnManglendeMellemsektionSpringesOver) {
     // Chimney section 2 has its A-dimension but no length: not present, no message.
     test::saet_sektion(sag().skorstenen, 2,
                        {"0", "0", "0.13", "0.13", "20", "0", "Rund", skor, staal, 0});
-    // Section 4 is not present either; the dialog still ends up showing it.
+    // Section 4 is not present either.
     sag().skorstenen.sektion[3].a_maal = QStringLiteral("0.3");
     beregn_ok();
 
@@ -196,7 +196,47 @@ TEST_F(Beregning, EnManglendeMellemsektionSpringesOver) {
     // The final values belong to the top present section, 3.
     EXPECT_DOUBLE_EQ(A(23), 2);
     EXPECT_DOUBLE_EQ(A(78), B(78, 1, 3));
-    EXPECT_EQ(sag().skorstenen.a_maal, QStringLiteral("0.3"));
+}
+
+// The calculation reads the section records: what the dialogs' controls show
+// (another section, or edits the record does not hold) neither enters it nor
+// is changed by it, and the calculation in memory writes no file.
+TEST_F(Beregning, BeregningenLaeserSektionsposterneOgRoererIkkeDialogerne) {
+    const Beregningsresultat foer = beregn(sag());
+    ASSERT_TRUE(foer.ok) << foer.beskeder.join(u'|').toStdString();
+    EXPECT_TRUE(foer.beskeder.isEmpty());
+    for (Sektionsdialog* d : {&sag().rogror, &sag().skorstenen}) {
+        d->aktuel_sektion = 2;
+        d->laengde = QStringLiteral("40");
+        d->hojde = QStringLiteral("40");
+        d->a_maal = QStringLiteral("0.5");
+        d->omg_temp = QStringLiteral("-30");
+        d->zeta = QStringLiteral("9");
+        d->formen.vaelg(1);
+    }
+    const Sag vist = sag();
+    const Beregningsresultat efter = beregn(sag());
+    ASSERT_TRUE(efter.ok);
+    EXPECT_EQ(resultat_linjer(efter.tabeller.arbejdstabel, efter.tabeller.sektionstabel),
+              resultat_linjer(foer.tabeller.arbejdstabel, foer.tabeller.sektionstabel));
+    for (auto [d, v] :
+         {std::pair{&sag().rogror, &vist.rogror}, std::pair{&sag().skorstenen, &vist.skorstenen}}) {
+        EXPECT_EQ(d->aktuel_sektion, v->aktuel_sektion);
+        EXPECT_EQ(d->laengde, v->laengde);
+        EXPECT_EQ(d->a_maal, v->a_maal);
+        EXPECT_EQ(d->zeta, v->zeta);
+        EXPECT_EQ(d->formen.valgt, v->formen.valgt);
+    }
+    EXPECT_FALSE(resultatfil_findes());
+    EXPECT_TRUE(beskeder.beskeder.empty());
+
+    // A refusal comes back as its message; nothing is shown.
+    sag().braendsel.liste1.valgt = -1;
+    const Beregningsresultat afvist = beregn(sag());
+    EXPECT_FALSE(afvist.ok);
+    EXPECT_EQ(afvist.beskeder, QStringList{QStringLiteral("Brændsel er ikke valgt.")});
+    EXPECT_TRUE(beskeder.beskeder.empty());
+    EXPECT_FALSE(resultatfil_findes());
 }
 
 TEST_F(Beregning, EnSektionHverHoldrSektion2Til4Tomme) {
