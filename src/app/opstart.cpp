@@ -152,7 +152,7 @@ void Hovedmenu::vaelg_sprog_punkt(const QString& kode) {
     indlaes_referencetabeller(program_);
 }
 
-void Hovedmenu::NySag1Click(const std::function<void()>& genskab_vinduer) {
+void Hovedmenu::NySag1Click() {
     Sag& sag = program_.sag;
     sag.beregning_gyldig = false;
     sag.varmegiverart = kedel;
@@ -161,7 +161,7 @@ void Hovedmenu::NySag1Click(const std::function<void()>& genskab_vinduer) {
         p(x).aktiv = true;
     }
     Ventemarkoer timeglas;
-    ny_sag(program_, genskab_vinduer);
+    ny_sag(program_);
     vagt_.husk();
     opdater_udskriv();
 }

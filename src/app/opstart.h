@@ -92,9 +92,9 @@ public:
     // "Hent sag" call it themselves.
     void opdater_udskriv();
 
-    // "Ny sag", once sag_kan_forlades said yes. genskab_vinduer recreates the
-    // windows over the new dialog logic (may be empty).
-    void NySag1Click(const std::function<void()>& genskab_vinduer);
+    // "Ny sag", once sag_kan_forlades said yes (the program's windows are
+    // made again over the new dialog logic).
+    void NySag1Click();
     // "Hent sag" through the connected command, after sag_kan_forlades;
     // afterwards the heat-producer entry of the loaded case is ticked and
     // enabled, the others not. False when nothing was loaded, the user kept

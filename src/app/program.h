@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace korvadis {
 
 // The tables of the last calculation: all cells 0 until the first one. A base
@@ -27,6 +29,12 @@ public:
     // File names proposed by the case open and save dialogs.
     QString aaben_filnavn;
     QString gem_filnavn;
+
+    // The windows over the dialogs' logic, when there are windows: they go
+    // before the logic is made anew ("Ny sag", and loading, which starts from a
+    // new case) and are made again over the new logic.
+    std::function<void()> fjern_vinduer;
+    std::function<void()> genskab_vinduer;
 };
 
 } // namespace korvadis

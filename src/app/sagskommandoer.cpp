@@ -107,30 +107,26 @@ std::optional<QString> vaelg_sagsfil(Program& program, bool gem) {
 
 } // namespace
 
-void laes_sagsfil(const QString& filnavn, Program& program) {
+std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Program& program) {
     Dialogreaktioner reaktioner(program);
-    laes_sagsfil(filnavn, program.sag, reaktioner);
+    return laes_sagsfil(filnavn, program.sag, reaktioner);
 }
 
-void ny_sag(Program& program, const std::function<void()>& efter_opret) {
-    Sag& sag = program.sag;
-    sag.beregning_gyldig = false;
-    // The tables are emptied below: the old case's results are no longer there to print.
-    sag.udskrift_mulig = false;
-    sag.varmegiverart = kedel;
-    // The records outside the dialogs start anew as well: no section or product
-    // choice of the old case comes back when a dialog opens.
-    const Sag ny;
-    sag.rogror.sektion = ny.rogror.sektion;
-    sag.skorstenen.sektion = ny.skorstenen.sektion;
-    sag.braendselsgruppe = ny.braendselsgruppe;
-    sag.husket_produktvalg = ny.husket_produktvalg;
-    sag.projektdata = ny.projektdata;
-    sag.plantbillede = ny.plantbillede;
+void ny_sag(Program& program) {
+    // The windows go before their dialog logic does, so none outlives it.
+    if (program.fjern_vinduer) {
+        program.fjern_vinduer();
+    }
+    // The whole record starts anew, also what lives outside the dialogs (the
+    // section records, the fuel group, the remembered product selection, the
+    // project data, the EN 13384-1 inputs) and the flags: nothing of the old
+    // case comes back when a dialog opens. The tables are emptied below, so the
+    // old case's results are no longer there to print either.
+    program.sag = Sag{};
     program.opret_dialoger();
     program.opret_produktvalg();
-    if (efter_opret) {
-        efter_opret();
+    if (program.genskab_vinduer) {
+        program.genskab_vinduer();
     }
     indlaes_referencetabeller(program);
     program.tabeller.nulstil();
@@ -139,9 +135,21 @@ void ny_sag(Program& program, const std::function<void()>& efter_opret) {
 bool indlaes_sag(Program& program, const QString& filnavn,
                  const std::function<void()>& marker_varmegiver) {
     const Operationsramme ramme;
-    // The file's fuel index selects within the list as it is filled now.
-    program.braendsel->indlaes_braendselsliste();
-    laes_sagsfil(filnavn, program);
+    {
+        // On trial, into a copy without reactions: a file that fails to read
+        // fails before the case it would replace is dropped.
+        Sag proeve = program.sag;
+        Sagsreaktioner ingen;
+        laes_sagsfil(filnavn, proeve, ingen);
+    }
+    // Loading starts from a new case, so that what the file does not hold takes
+    // a new case's value, never the case's before. The reference tables load
+    // afresh with it: the file's fuel index selects within the list as it is
+    // filled now.
+    ny_sag(program);
+    for (const Sagsbesked& b : laes_sagsfil(filnavn, program)) {
+        vis_besked(b.tekst, b.titel, BeskedStil::OkInfo);
+    }
     program.gem_filnavn = filnavn;
     // The menu shows the loaded heat producer before anything below can fail.
     if (marker_varmegiver) {

@@ -5,31 +5,38 @@
 // read and written with the reactions of the program's dialogs, the
 // calculation run after loading.
 
+#include "case/sagsfil.h"
+
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace korvadis {
 
 class Program;
 
-// Reads a case file (as the case-file reader does) with the reactions of the
-// program's dialogs.
-void laes_sagsfil(const QString& filnavn, Program& program);
+// Reads a case file (as the case-file reader does) into the program's record,
+// which is to be a new case, with the reactions of the program's dialogs.
+// Returns the load's messages.
+std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Program& program);
 
 // "Ny sag": every dialog back to its defaults, the reference tables and the
 // calculation tables afresh; also the section records, the fuel group, the
 // remembered product selection and the project data, so that a new case starts
 // clean. The window unticks and enables its heat-producer entries and shows the
-// busy cursor meanwhile.
-// efter_opret runs once the dialogs' logic is new and before the tables load
-// (the windows rebuild themselves over the new logic there).
-void ny_sag(Program& program, const std::function<void()>& efter_opret = {});
+// busy cursor meanwhile. The program's windows go before the dialogs' logic is
+// made anew and are made again over it before the tables load.
+void ny_sag(Program& program);
 
-// Loading an already chosen file as "Hent sag" does after its dialog: the fuel
-// list refilled, the file read, the dialogs refreshed from it and the case
-// calculated (as after loading, so ny_beregning is cleared). Returns whether the
-// calculation succeeded. The save dialog proposes the file afterwards.
+// Loading an already chosen file as "Hent sag" does after its dialog: the file
+// is first read on trial (a file that cannot be read leaves the case as it
+// was); then the program starts a new case as "Ny sag" does, reads the file
+// into it with the reactions of the dialogs, shows the load's messages,
+// refreshes the dialogs from it and calculates the case (as after loading, so
+// ny_beregning is cleared). Nothing of the case before comes back. Returns
+// whether the calculation succeeded. The save dialog proposes the file
+// afterwards.
 // marker_varmegiver runs once the file is read, before the dialogs are
 // refreshed: there the window ticks the loaded heat producer's menu entry.
 bool indlaes_sag(Program& program, const QString& filnavn,

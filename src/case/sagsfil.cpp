@@ -1,6 +1,5 @@
 #include "case/sagsfil.h"
 
-#include "faelles/besked.h"
 #include "faelles/fejl.h"
 #include "faelles/felttjek.h"
 #include "faelles/tal.h"
@@ -95,7 +94,7 @@ bool har_styretegn(const QString& linje) {
 }
 
 // The lines of one case file, addressed by line number from 1. A line beyond
-// the end is absent: its member keeps its value.
+// the end is absent: its member keeps the new case's value.
 class Sagslinjer {
 public:
     explicit Sagslinjer(const QString& filnavn)
@@ -496,29 +495,34 @@ void skriv_sagsfil(const QString& filnavn, const Sag& sag) {
     skriv_alle_linjer(filnavn, sagsfil_linjer(sag));
 }
 
-void laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner) {
+std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner) {
     const Sagslinjer f(filnavn);
     laes_kedel(f, sag, reaktioner);
-    // A file of exactly 55 lines, or a shorter one, is of the first version;
-    // anything longer has four sections a pipe, read as far as the file goes.
+    // A file of exactly 55 lines, or a shorter one, is of the first version:
+    // one section a pipe and the design texts; everything the later layouts
+    // added keeps the new case's value. Anything longer has four sections a
+    // pipe, read as far as the file goes.
     if (f.antal() <= gammel_sagsfil_antal_linjer) {
         laes_gammel(f, sag);
         laes_en13384(f, sag);
     } else {
         laes_ny(f, sag, reaktioner);
     }
-    // Any other count is a file cut short: what it holds is loaded, and the
-    // user learns that the rest kept its earlier values (a truncated file
-    // would otherwise pass for the old layout without a word).
+    // Any other count is a file cut short: what it holds is loaded, the rest
+    // is the new case's, and the user learns of it (a truncated file would
+    // otherwise pass for the old layout without a word).
+    std::vector<Sagsbesked> beskeder;
     if (f.antal() != gammel_sagsfil_antal_linjer && f.antal() < sagsfil_layout_linjer) {
-        vis_besked(hent_tekst(QStringLiteral("Sagsfilen %1 har %2 linjer, ikke %3; den er måske "
-                                             "ufuldstændig."),
-                              48024)
-                       .arg(QFileInfo(filnavn).fileName())
-                       .arg(f.antal())
-                       .arg(sagsfil_layout_linjer),
-                   hent_tekst(QStringLiteral("Advarsel"), 99120), BeskedStil::OkInfo);
+        beskeder.push_back(
+            {hent_tekst(QStringLiteral("Sagsfilen %1 har %2 linjer, ikke %3; den er måske "
+                                       "ufuldstændig."),
+                        48024)
+                 .arg(QFileInfo(filnavn).fileName())
+                 .arg(f.antal())
+                 .arg(sagsfil_layout_linjer),
+             hent_tekst(QStringLiteral("Advarsel"), 99120)});
     }
+    return beskeder;
 }
 
 } // namespace korvadis

@@ -16,6 +16,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace korvadis {
 
 // Lines of a file written by this program.
@@ -49,18 +51,26 @@ public:
     virtual void pejsen_maal_aendret(QString Pejsen::* /*felt*/) {}
 };
 
-// Reads a case file into the record. A decimal comma in a number is taken as
+// A message of loading for the user; the caller shows it.
+struct Sagsbesked {
+    QString tekst;
+    QString titel;
+};
+
+// Reads a case file into the record, which is a new case (as "Ny sag" makes
+// it, with its lists filled): every member the file does not hold keeps the new
+// case's value, never one of a case loaded before. A decimal comma in a number is taken as
 // the point; number texts pass the field's character filter; an index selects
 // within its list as it is filled now (-1: nothing); a tick takes only "TRUE"
 // or "FALSE"; the ticks of one dialog take their states first and then the
 // boxes that changed react, in order. The product block (lines 165 to 182, only
 // for files of more than 156 lines) goes into the remembered product selection
-// and ends quietly at a line that does not read as a number. Members beyond the
-// end of a short file keep their values, and a file of neither 55 nor at least
-// 182 lines is loaded with a warning naming its count. Throws IoFejl when the
-// file cannot be read, is larger than max_sagsfil_stoerrelse, empty or binary,
-// or a line outside the product block does not read as what it holds (an index
-// outside its list included); what was read before stays.
-void laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner);
+// and ends quietly at a line that does not read as a number. A file of the
+// first version (55 lines or fewer) brings one section a pipe and the design
+// texts. Returns the messages for the user, shows none: a file of neither 55 nor at least 182 lines
+// gives a warning naming its count. Throws IoFejl when the file cannot be read, is larger than
+// max_sagsfil_stoerrelse, empty or binary, or a line outside the product block does not read as
+// what it holds (an index outside its list included); what was read before stays.
+std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner);
 
 } // namespace korvadis

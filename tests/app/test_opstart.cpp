@@ -180,7 +180,7 @@ TEST_F(Opstart, SprogskiftSkifterTeksterMarkeringOgLister) {
     ini({QStringLiteral("[SETUP]"), QStringLiteral("UK=OK")});
     Hovedmenu m(program, {});
     m.FormActivate();
-    m.NySag1Click({});
+    m.NySag1Click();
     const QStringList danske = program.sag.forudsat.placering.poster;
     ASSERT_FALSE(danske.isEmpty());
 
@@ -212,7 +212,7 @@ TEST_F(Opstart, VarmegiverpunkterMarkererOgSpaerrer) {
     for (const auto& t : tilfaelde) {
         Hovedmenu m(program, {});
         m.FormActivate();
-        m.NySag1Click({});
+        m.NySag1Click();
         int vist = 0;
         (m.*t.klik)([&] {
             // The window opens with the case's heat producer already set.
@@ -226,7 +226,7 @@ TEST_F(Opstart, VarmegiverpunkterMarkererOgSpaerrer) {
             EXPECT_EQ(m.punkt(p).aktiv, p == t.valgt) << int(t.valgt) << " " << int(p);
         }
         // Until "Ny sag".
-        m.NySag1Click({});
+        m.NySag1Click();
         for (Punkt p : alle) {
             EXPECT_FALSE(m.punkt(p).markeret);
             EXPECT_TRUE(m.punkt(p).aktiv);
@@ -237,7 +237,7 @@ TEST_F(Opstart, VarmegiverpunkterMarkererOgSpaerrer) {
 TEST_F(Opstart, NySagStarterRent) {
     Hovedmenu m(program, {});
     m.FormActivate();
-    m.NySag1Click({});
+    m.NySag1Click();
     Sag& sag = program.sag;
     sag.forudsat.geohojde = QStringLiteral("900");
     sag.rogror.sektion[2].laengde = QStringLiteral("3");
@@ -253,12 +253,20 @@ TEST_F(Opstart, NySagStarterRent) {
     m.anvend_tekster();
     ASSERT_TRUE(m.punkt(Punkt::Udskriv1).aktiv);
 
+    int fjernet = 0;
     int genskabt = 0;
-    m.NySag1Click([&] {
+    program.fjern_vinduer = [&] {
+        // The windows go while the old case's logic is still there.
+        EXPECT_EQ(program.sag.forudsat.geohojde, QStringLiteral("900"));
+        ++fjernet;
+    };
+    program.genskab_vinduer = [&] {
         ++genskabt;
         // The windows are made over dialog logic that is already new.
         EXPECT_EQ(program.sag.forudsat.geohojde, QStringLiteral("250"));
-    });
+    };
+    m.NySag1Click();
+    EXPECT_EQ(fjernet, 1);
     EXPECT_EQ(genskabt, 1);
     EXPECT_FALSE(sag.beregning_gyldig);
     EXPECT_FALSE(sag.udskrift_mulig);

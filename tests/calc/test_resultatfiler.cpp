@@ -9,6 +9,7 @@
 #include "case/sagsfil.h"
 #include "dialogs/referencetabeller.h"
 #include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
 
@@ -98,3 +99,105 @@ TEST_F(Resultatfiler, EksempelsagenHentesBeregnesOgGemmesUaendret) {
 }
 
 } // namespace
+
+namespace {
+
+// What a loaded case is beyond its file: the section records with what the
+// file leaves out of them, the case-wide values and the flags.
+QStringList sagsbillede(const Sag& sag) {
+    QStringList l = sagsfil_linjer(sag);
+    for (const Sektionsdialog* d : {&sag.rogror, &sag.skorstenen}) {
+        for (const Sektion& s : d->sektion) {
+            l << QStringLiteral("ks %1 zone %2").arg(s.ks).arg(s.zone);
+        }
+    }
+    l << sag.plantbillede << QString::number(sag.braendselsgruppe)
+      << QString::number(sag.varmegiverart)
+      << QStringLiteral("%1 %2 %3")
+             .arg(sag.beregning_gyldig)
+             .arg(sag.udskrift_mulig)
+             .arg(sag.ny_beregning);
+    return l;
+}
+
+struct Indlaest {
+    bool beregnet = false;
+    QStringList sag;
+    QByteArray resultat; // result.dat, empty when the calculation refused
+    QByteArray gemt;     // the case saved again
+};
+
+} // namespace
+
+// Mended: loading started from the record of the case before, and the section
+// reads of the calculation moved the section controls, so a case loaded after
+// another one calculated (and saved) a mixture of the two. Every case of the
+// goldens and fixtures, loaded after each other one, is what it is loaded into
+// a fresh program; so is a file of the first version's 55 lines after a case
+// of four sections a pipe.
+TEST_F(Resultatfiler, SagHentetEfterEnAndenErSomHentetIEtFriskProgram) {
+    QStringList filer = {QStringLiteral("eksempel-gaskedel.sag")};
+    for (const char* navn : {"gaskedel_fire_sektioner.sag", "eksempel-gaskedel.gemt.sag"}) {
+        QFile::copy(golden_sti(QString::fromUtf8(navn)), mappe.sti(QString::fromUtf8(navn)));
+        filer << QString::fromUtf8(navn);
+    }
+    QFile::copy(QStringLiteral(KORVADIS_SOURCE_DIR "/tests/case/data/eksempel.sag"),
+                mappe.sti(QStringLiteral("sagsfil_eksempel.sag")));
+    filer << QStringLiteral("sagsfil_eksempel.sag");
+    const struct {
+        const char* fil;
+        std::function<void(Program&)> saet_op;
+    } anlaeg[] = {
+        {"gaskedel_20kw.sag", test::gaskedel_20kw},
+        {"aaben_pejs.sag", test::aaben_pejs},
+        {"pilleovn.sag", test::pilleovn},
+        {"langsom_braendeovn.sag", test::langsom_braendeovn},
+    };
+    for (const auto& a : anlaeg) {
+        const auto program = nyt_program();
+        a.saet_op(*program);
+        skriv_sagsfil(mappe.sti(QString::fromUtf8(a.fil)), program->sag);
+        filer << QString::fromUtf8(a.fil);
+    }
+    // The shipped example in the first version's layout: one section a pipe.
+    const QStringList eksempel = laes_alle_linjer(mappe.sti(filer[0]));
+    mappe.skriv_linjer(QStringLiteral("gammel.sag"),
+                       eksempel.mid(0, 35) + eksempel.mid(71, 12) + eksempel.mid(119, 8));
+    filer << QStringLiteral("gammel.sag");
+
+    const QString resultat = mappe.sti(QStringLiteral("result.dat"));
+    const auto hent = [&](Program& p, const QString& fil) {
+        QFile::remove(resultat);
+        Indlaest i;
+        i.beregnet = indlaes_sag(p, mappe.sti(fil));
+        i.sag = sagsbillede(p.sag);
+        i.resultat = i.beregnet ? mappe.laes(QStringLiteral("result.dat")) : QByteArray();
+        skriv_sagsfil(mappe.sti(QStringLiteral("gemt.sag")), p.sag);
+        i.gemt = mappe.laes(QStringLiteral("gemt.sag"));
+        return i;
+    };
+    std::vector<Indlaest> friske;
+    for (const QString& b : filer) {
+        const auto program = nyt_program();
+        friske.push_back(hent(*program, b));
+        EXPECT_TRUE(friske.back().beregnet) << b.toStdString();
+    }
+    // The 55-line file holds one section a pipe, whatever came before.
+    EXPECT_EQ(friske.back().sag[24 + 12 - 1], QStringLiteral("0")) << "flue pipe section 2";
+    for (qsizetype ib = 0; ib < filer.size(); ++ib) {
+        for (qsizetype ia = 0; ia < filer.size(); ++ia) {
+            if (ia == ib) {
+                continue;
+            }
+            const auto program = nyt_program();
+            hent(*program, filer[ia]);
+            const Indlaest efter = hent(*program, filer[ib]);
+            const std::string hvad = (filer[ib] + " efter " + filer[ia]).toStdString();
+            EXPECT_EQ(efter.beregnet, friske[std::size_t(ib)].beregnet) << hvad;
+            EXPECT_EQ(efter.sag, friske[std::size_t(ib)].sag) << hvad;
+            EXPECT_TRUE(efter.resultat == friske[std::size_t(ib)].resultat) << hvad;
+            EXPECT_TRUE(efter.gemt == friske[std::size_t(ib)].gemt) << hvad;
+        }
+    }
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}

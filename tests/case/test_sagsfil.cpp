@@ -438,20 +438,19 @@ TEST(Sagsfil, KrydsTagerKunTRUEOgFALSE) {
 TEST(Sagsfil, VarmegiverartOgBraendselsgruppeKunNulTilTo) {
     struct {
         const char* linje;
-        int efter; // the target holds 1
-    } tilfaelde[] = {{"0", 0}, {"2", 2}, {"3", 1}, {"-1", 1}, {" 2 ", 2}};
+        bool taget; // else the new case's value
+    } tilfaelde[] = {{"0", true}, {"2", true}, {"3", false}, {"-1", false}, {" 2 ", true}};
     MidlertidigMappe mappe;
+    const Sag ny = med_lister(Sag{});
     for (const auto& t : tilfaelde) {
         skriv_aendret(mappe, [&](QStringList& l) {
             l[134] = t.linje;
             l[135] = t.linje;
         });
-        Sag maal = med_lister(Sag{});
-        maal.braendselsgruppe = 1;
-        maal.varmegiverart = 1;
-        const Sag ind = indlaest("t.sag", maal);
-        EXPECT_EQ(ind.braendselsgruppe, t.efter) << t.linje;
-        EXPECT_EQ(ind.varmegiverart, t.efter) << t.linje;
+        const Sag ind = indlaest("t.sag", ny);
+        const int v = QString::fromLatin1(t.linje).trimmed().toInt();
+        EXPECT_EQ(ind.braendselsgruppe, t.taget ? v : ny.braendselsgruppe) << t.linje;
+        EXPECT_EQ(ind.varmegiverart, t.taget ? v : ny.varmegiverart) << t.linje;
     }
 }
 
@@ -506,12 +505,10 @@ TEST(Sagsfil, KorteFilerLaesesTilDeresEnde) {
 TEST(Sagsfil, FilPaa156LinjerRoererIkkeProduktvalgEllerProjekt) {
     MidlertidigMappe mappe;
     skriv_aendret(mappe, [](QStringList& l) { l = l.mid(0, 156); });
-    Sag maal = med_lister(Sag{});
-    maal.husket_produktvalg.varmegiver = 7;
-    maal.projektdata.projekt = "Gammelt projekt";
-    const Sag ind = indlaest("t.sag", maal);
-    EXPECT_EQ(ind.husket_produktvalg.varmegiver, 7);
-    EXPECT_EQ(ind.projektdata.projekt, "Gammelt projekt");
+    const Sag ind = indlaest("t.sag", med_lister(Sag{}));
+    // The new case's: nothing remembered, no project.
+    EXPECT_EQ(husket(ind.husket_produktvalg), husket(HusketProduktvalg{}));
+    EXPECT_TRUE(ind.projektdata.projekt.isEmpty());
     EXPECT_EQ(ind.pejsen.din05, eksempel().pejsen.din05);
 }
 
@@ -530,15 +527,14 @@ TEST(Sagsfil, ProduktblokStopperVedLinjeDerIkkeErEtTal) {
     for (const auto& t : tilfaelde) {
         BeskedOptager beskeder;
         skriv_aendret(mappe, [&](QStringList& l) { l[t.linje - 1] = QString::fromUtf8(t.tekst); });
-        Sag maal = med_lister(Sag{});
-        maal.projektdata.dato = "før";
+        const Sag maal = med_lister(Sag{});
         const Sag ind = indlaest("t.sag", maal);
         QStringList ventet = husket(maal.husket_produktvalg);
         for (int i = 0; i < t.taget; ++i) {
             ventet[i] = fra[i];
         }
         EXPECT_EQ(husket(ind.husket_produktvalg), ventet) << t.linje;
-        EXPECT_EQ(ind.projektdata.dato, "før") << t.linje;
+        EXPECT_EQ(ind.projektdata.dato, maal.projektdata.dato) << t.linje;
         EXPECT_TRUE(beskeder.beskeder.empty());
         // The lines after the block are no part of it.
         EXPECT_EQ(ind.forudsat.placering.valgt, 2) << t.linje;
@@ -553,16 +549,18 @@ TEST(Sagsfil, FilPaa55LinjerHarEnSektionPerRor) {
     ASSERT_EQ(l.size(), gammel_sagsfil_antal_linjer);
     MidlertidigMappe mappe;
     mappe.skriv_linjer("gammel.sag", l);
-    Sag maal = med_lister(Sag{});
-    maal.rogror.sektion[1].laengde = "9";
-    maal.forudsat.din01 = true;
+    const Sag maal = med_lister(Sag{});
     const Sag ind = indlaest("gammel.sag", maal);
     EXPECT_EQ(ind.rogvarmegiver.din04, fra.rogvarmegiver.din04);
     EXPECT_EQ(ind.rogror.sektion[0].isolans, fra.rogror.sektion[0].isolans);
     EXPECT_EQ(ind.rogror.sektion[0].laengde, fra.rogror.sektion[0].laengde);
     EXPECT_EQ(ind.skorstenen.sektion[0].laengde, fra.skorstenen.sektion[0].laengde);
     EXPECT_EQ(ind.skorstenen.sektion[0].isolans, fra.skorstenen.sektion[0].isolans);
-    EXPECT_EQ(ind.rogror.sektion[1].laengde, "9");
+    // What the first version did not have is the new case's.
+    EXPECT_TRUE(ind.rogror.sektion[1].tom());
+    EXPECT_TRUE(ind.skorstenen.sektion[3].tom());
+    EXPECT_EQ(ind.en13384.drift, maal.en13384.drift);
+    EXPECT_EQ(ind.pejsen.trog, maal.pejsen.trog);
     EXPECT_EQ(ind.forudsat.geohojde, fra.forudsat.geohojde);
     EXPECT_EQ(ind.forudsat.forhold_luft_roggas, fra.forudsat.forhold_luft_roggas);
     EXPECT_TRUE(ind.forudsat.din01);
@@ -651,18 +649,21 @@ TEST(Sagsfil, AfkortetFilGiverAdvarselMedAntalLinjer) {
     const QStringList l = sagsfil_linjer(eksempel());
     for (int antal : {50, 55, 156, 181, 182, 184}) {
         mappe.skriv_linjer("t.sag", l.mid(0, antal));
-        beskeder.beskeder.clear();
-        indlaest("t.sag", med_lister(Sag{}));
+        Sag maal = med_lister(Sag{});
+        Sagsreaktioner ingen;
+        const std::vector<Sagsbesked> svar = laes_sagsfil("t.sag", maal, ingen);
+        // Returned, not shown: the caller shows them.
+        EXPECT_TRUE(beskeder.beskeder.empty()) << antal;
         if (antal == 55 || antal >= 182) {
-            EXPECT_TRUE(beskeder.beskeder.empty()) << antal;
+            EXPECT_TRUE(svar.empty()) << antal;
             continue;
         }
-        ASSERT_EQ(beskeder.beskeder.size(), 1u) << antal;
-        EXPECT_EQ(beskeder.beskeder[0].tekst,
+        ASSERT_EQ(svar.size(), 1u) << antal;
+        EXPECT_EQ(svar[0].tekst,
                   QStringLiteral("Sagsfilen t.sag har %1 linjer, ikke 182; den er måske "
                                  "ufuldstændig.")
                       .arg(antal));
-        EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Advarsel"));
+        EXPECT_EQ(svar[0].titel, QStringLiteral("Advarsel"));
     }
 }
 
@@ -1136,4 +1137,35 @@ TEST(HentSag, IndlaesningOpdatererDialogerneOgBeregner) {
     EXPECT_FALSE(s.rogror.sektion[0].tom());
     EXPECT_FALSE(s.skorstenen.sektion[3].tom());
     EXPECT_FALSE(s.ny_beregning);
+}
+
+// Loading starts from a new case, but only once the file has read: a file that
+// fails on its way leaves the case as it was (it used to keep the lines read
+// before the failure over the old case). A file cut short is loaded with its
+// warning, which the command shows.
+TEST(HentSag, UlaeseligFilEfterladerSagenKortFilGiverAdvarsel) {
+    MidlertidigMappe mappe;
+    Startet s(mappe);
+    Sag& sag = s.program.sag;
+    sag.rogvarmegiver.varmeeffekt = "24";
+    sag.skorstenen.sektion[3].laengde = "3";
+    QStringList l = sagsfil_linjer(sag);
+    l[0] = QStringLiteral("x");
+    l[7] = QStringLiteral("77");
+    l[13] = QStringLiteral("abc"); // the boiler outlet's shape: no whole number
+    mappe.skriv_linjer("daarlig.sag", l);
+    const QStringList foer = sagsfil_linjer(sag);
+    EXPECT_THROW(indlaes_sag(s.program, "daarlig.sag"), IoFejl);
+    EXPECT_EQ(sagsfil_linjer(sag), foer);
+
+    mappe.skriv_linjer("kort.sag", sagsfil_linjer(sag).mid(0, 100));
+    BeskedOptager beskeder;
+    indlaes_sag(s.program, "kort.sag");
+    ASSERT_FALSE(beskeder.beskeder.empty());
+    EXPECT_EQ(beskeder.beskeder[0].tekst,
+              QStringLiteral("Sagsfilen kort.sag har 100 linjer, ikke 182; den er måske "
+                             "ufuldstændig."));
+    // Beyond the file's end the new case's, not the case's before.
+    EXPECT_EQ(sag.skorstenen.sektion[3].laengde, QStringLiteral("0"));
+    EXPECT_EQ(sag.rogvarmegiver.varmeeffekt, QStringLiteral("24"));
 }

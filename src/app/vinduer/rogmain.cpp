@@ -89,6 +89,12 @@ QString qt_sprog(const QString& kode) {
 Rogmain::Rogmain(Program& program, const QStringList& argumenter, QWidget* ejer)
     : QMainWindow(ejer), program_(program), menu_(program, argumenter) {
     setObjectName(QStringLiteral("Rogmain"));
+    // A new case, also the one a load starts from, makes the dialogs' logic anew.
+    program_.fjern_vinduer = [this] {
+        slet_vinduer();
+        opdater_menu();
+    };
+    program_.genskab_vinduer = [this] { opret_vinduer(false); };
 
     auto* midte = new QWidget(this);
     auto* ramme = new QVBoxLayout(midte);
@@ -154,6 +160,8 @@ Rogmain::Rogmain(Program& program, const QStringList& argumenter, QWidget* ejer)
 }
 
 Rogmain::~Rogmain() {
+    program_.fjern_vinduer = {};
+    program_.genskab_vinduer = {};
     saet_hjaelpetjeneste({});
     slet_vinduer();
     if (qt_tekster_installeret_) {
@@ -378,10 +386,7 @@ void Rogmain::NySag1Click() {
     if (!menu_.sag_kan_forlades()) {
         return;
     }
-    // The windows go before their dialog logic does, so none outlives it.
-    slet_vinduer();
-    opdater_menu();
-    menu_.NySag1Click([this] { opret_vinduer(false); });
+    menu_.NySag1Click();
     opdater_menu();
 }
 
