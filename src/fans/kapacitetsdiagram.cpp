@@ -40,6 +40,14 @@ QImage tegn_kapacitetsdiagram(const Diagramgrundlag& g, QSize stoerrelse) {
     QImage billede(stoerrelse, QImage::Format_RGB32);
     billede.fill(Qt::white);
     QPainter maler(&billede);
+    tegn_kapacitetsdiagram(maler, g, stoerrelse);
+    return billede;
+}
+
+void tegn_kapacitetsdiagram(QPainter& maler, const Diagramgrundlag& g, QSize stoerrelse) {
+    maler.save();
+    maler.setClipRect(QRect(QPoint(0, 0), stoerrelse), Qt::IntersectClip);
+    maler.fillRect(QRect(QPoint(0, 0), stoerrelse), Qt::white);
     maler.setRenderHint(QPainter::Antialiasing, false);
     Plot plot(maler, stoerrelse.width(), stoerrelse.height());
 
@@ -135,7 +143,7 @@ QImage tegn_kapacitetsdiagram(const Diagramgrundlag& g, QSize stoerrelse) {
         plot.polylinje(f.qmin, f.qmax, kurvepunkter, [&f](double x) { return kurvetryk(f, x); });
     }
     plot.saet_pen(Qt::black, 1);
-    return billede;
+    maler.restore();
 }
 
 } // namespace korvadis

@@ -9,6 +9,7 @@
 #include "fans/rogsugersoegning.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,11 @@ Diagramakser diagramakser(const std::vector<FundenRogsuger>& fundne);
 // Draws the diagram into a white picture of the given size; "logo.bmp" of the
 // working folder stands in the top-left corner when it is there.
 QImage tegn_kapacitetsdiagram(const Diagramgrundlag& g, QSize stoerrelse);
+// The same drawing on any painter, over the rectangle (0, 0) to `stoerrelse`
+// of its coordinates, which count pixels of the screen's picture: a printer
+// or PDF painter scaled to a box gets the diagram as lines and text, sharp at
+// any size.
+void tegn_kapacitetsdiagram(QPainter& maler, const Diagramgrundlag& g, QSize stoerrelse);
 
 inline constexpr QSize diagramstoerrelse{640, 480};
 inline constexpr int kurvepunkter = 100;

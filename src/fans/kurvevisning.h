@@ -42,6 +42,10 @@ public:
     Valgliste kurvenavne;
     // The diagram of the chosen entry at the set size, drawn if not yet.
     const QImage& kurve() const;
+    // What that diagram shows (nothing before the first showing), and the
+    // size it is drawn at.
+    const std::optional<Diagramgrundlag>& grundlag() const { return grundlag_; }
+    QSize stoerrelse() const { return stoerrelse_; }
 
     struct Tekster {
         QString titel;

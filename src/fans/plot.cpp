@@ -1,6 +1,7 @@
 #include "fans/plot.h"
 
 #include <QFontMetrics>
+#include <QImage>
 
 #include <cmath>
 
@@ -47,7 +48,14 @@ QString aksetal(double vaerdi) {
 }
 
 Plot::Plot(QPainter& maler, int bredde, int hoejde)
-    : maler_(maler), bredde_(bredde), hoejde_(hoejde) {}
+    : maler_(maler), bredde_(bredde), hoejde_(hoejde) {
+    // A new picture takes the resolution the screen's pictures have.
+    static const int billed_dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiY();
+    const QPaintDevice* enhed = maler.device();
+    if (enhed && enhed->logicalDpiY() > 0) {
+        skriftfaktor_ = double(billed_dpi) / enhed->logicalDpiY();
+    }
+}
 
 void Plot::saet_verden(double x0, double y0, double x1, double y1) {
     x0_ = x0;
@@ -71,7 +79,7 @@ void Plot::saet_pen(const QColor& farve, int bredde, Qt::PenStyle stil) {
 
 void Plot::saet_skrift(int stoerrelse) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(stoerrelse);
+    f.setPointSizeF(stoerrelse * skriftfaktor_);
     maler_.setFont(f);
 }
 
@@ -107,7 +115,7 @@ void Plot::tekst_ved_pixel(QPoint hjoerne, const QString& tekst) {
     // Texts are black whatever the lines around them are drawn with.
     const QPen pen = maler_.pen();
     maler_.setPen(Qt::black);
-    const QFontMetrics m(maler_.font());
+    const QFontMetrics m(maler_.font(), maler_.device());
     maler_.drawText(QPoint(hjoerne.x(), hjoerne.y() + m.ascent()), tekst);
     maler_.setPen(pen);
 }
@@ -121,7 +129,7 @@ void Plot::markoer(double x, double y, int r) {
 
 void Plot::floeakse(double slut, double trin, double gitter, const QString& titel, int skrift) {
     saet_skrift(skrift);
-    const QFontMetrics m(maler_.font());
+    const QFontMetrics m(maler_.font(), maler_.device());
     const int th = m.height();
     const double titel_x = titel_ved(slut, trin, 0.25);
     for (int i = 0; trin > 0 && i * trin <= slut; ++i) {
@@ -139,7 +147,7 @@ void Plot::floeakse(double slut, double trin, double gitter, const QString& tite
 
 void Plot::trykakse(double slut, double trin, double gitter, const QString& titel, int skrift) {
     saet_skrift(skrift);
-    const QFontMetrics m(maler_.font());
+    const QFontMetrics m(maler_.font(), maler_.device());
     const int tw = m.horizontalAdvance(u'X');
     const double titel_y = titel_ved(slut, trin, 0.6);
     for (int i = 0; trin > 0 && i * trin <= slut; ++i) {

@@ -37,7 +37,8 @@ double titel_ved(double slut, double trin, double grense);
 
 class Plot {
 public:
-    // Draws on maler's device, whose pixel size is bredde x hoejde.
+    // Draws on maler's device in a rectangle of bredde x hoejde of its
+    // coordinates, which count pixels of a screen picture.
     Plot(QPainter& maler, int bredde, int hoejde);
 
     void saet_verden(double x0, double y0, double x1, double y1);
@@ -69,6 +70,9 @@ public:
 
 private:
     QPainter& maler_;
+    // Font sizes are those of the screen's pictures: on a device of another
+    // resolution (a printer) they are scaled to keep their size in pixels.
+    double skriftfaktor_ = 1;
     int bredde_;
     int hoejde_;
     double x0_ = 0, y0_ = 0, x1_ = 1, y1_ = 1;

@@ -7,10 +7,10 @@
 #include "faelles/felttjek.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "fans/produkttabeller.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -56,16 +56,24 @@ constexpr int familie_gaspejs = 85480;
 
 // Copies a product picture byte for byte, so it keeps the format it was
 // loaded in whatever the target's extension says. A picture that is not there
-// exports nothing.
+// exports nothing. The export is for other programs only (printing takes the
+// chosen pictures from the selection itself): one that cannot be written
+// stops no choice.
 void eksporter(const QString& kilde, const QString& maal) {
     QFile ind(kilde);
     if (!ind.open(QIODevice::ReadOnly)) {
         return;
     }
-    const QByteArray data = ind.readAll();
-    QSaveFile ud(maal);
-    if (!ud.open(QIODevice::WriteOnly) || ud.write(data) != data.size() || !ud.commit()) {
-        throw IoFejl(maal, QStringLiteral("billedet kan ikke skrives"));
+    try {
+        skriv_bytes_uden_synk(maal, ind.readAll());
+    } catch (const IoFejl&) {
+    }
+}
+
+void slet_eksport(const QString& fil) {
+    try {
+        slet_fil(fil);
+    } catch (const IoFejl&) {
     }
 }
 
@@ -279,7 +287,7 @@ void Produktvalg::rogsugertypeChange() {
     }
     // The damper stays chosen, so its picture stays for the print.
     for (const QString& f : {rogsugerbillede_fil, automatikbillede_fil, tilbehorsbillede_fil}) {
-        slet_fil(f);
+        slet_eksport(f);
     }
     vis_rogsuger();
     nulstil_efter(rogsugertype_k);

@@ -3,6 +3,7 @@
 #include "calc/anlaegsbillede.h"
 #include "calc/tabeller.h"
 #include "faelles/tekster.h"
+#include "fans/kurvevisning.h"
 #include "fans/rogsugervalg.h"
 #include "reports/rapportsider.h"
 
@@ -26,6 +27,9 @@ namespace {
 
 Rogsugervalg* udskriftsvalg = nullptr;
 
+// The fireplace picture the fireplace dialog shows beside its data.
+const QString pejsbillede = QStringLiteral("pejs5.bmp");
+
 template <class Poster> QString valgt_billede(const Valgliste& liste, const Poster& poster) {
     return liste.har_valg() && std::size_t(liste.valgt) < poster.size()
                ? poster[std::size_t(liste.valgt)].billede
@@ -38,21 +42,49 @@ void saet_udskriftsvalg(Rogsugervalg* valg) {
     udskriftsvalg = valg;
 }
 
-QStringList produktbilleder(const Rogsugervalg& valg) {
+Produktbilleder produktbilleder(const Rogsugervalg& valg) {
     if (!valg.produktvalg) {
         return {};
     }
     const Produktvalg& p = *valg.produktvalg;
     const Produktfelter& f = p.produktfelter();
-    return {valgt_billede(f.rogsugertype, p.fundne_rogsugere()),
-            valgt_billede(f.automatiktype, p.automatikposter()),
-            valgt_billede(f.flowkontroltilbehor, p.flowkontroltilbehorposter()),
-            valgt_billede(f.rogsugertilbehor, p.rogsugertilbehorposter())};
+    Produktbilleder b;
+    b.rogsuger = valgt_billede(f.rogsugertype, p.fundne_rogsugere());
+    b.automatik = valgt_billede(f.automatiktype, p.automatikposter());
+    b.spjaeld = valgt_billede(f.flowkontroltilbehor, p.flowkontroltilbehorposter());
+    // An accessory shown by the logo is no damper and has no picture of its own.
+    if (b.spjaeld.compare(QStringLiteral("LOGO.BMP"), Qt::CaseInsensitive) == 0) {
+        b.spjaeld.clear();
+    }
+    b.tilbehor = valgt_billede(f.rogsugertilbehor, p.rogsugertilbehorposter());
+    const auto& automatik = p.automatikposter();
+    if (f.automatiktype.har_valg() && std::size_t(f.automatiktype.valgt) < automatik.size()) {
+        b.eldiagram = automatik[std::size_t(f.automatiktype.valgt)].elbillede;
+    }
+    return b;
+}
+
+Sidebillede kapacitetsside(const Kurvevisning& kurve) {
+    if (!kurve.grundlag() || kurve.stoerrelse().isEmpty()) {
+        return {};
+    }
+    const QSize s = kurve.stoerrelse();
+    return Sidebillede(
+        QSizeF(s),
+        [g = *kurve.grundlag(), s](QPainter& maler, const QRectF& r) {
+            maler.save();
+            maler.translate(r.topLeft());
+            maler.scale(r.width() / s.width(), r.height() / s.height());
+            tegn_kapacitetsdiagram(maler, g, s);
+            maler.restore();
+        },
+        true);
 }
 
 Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller) {
     Udskriftsgrundlag g;
     g.anlaegsbillede = [&sag, &tabeller] { return tegn_anlaeg(sag, tabeller); };
+    g.pejsbillede = [&sag] { return sag.varmegiverart == pejs ? pejsbillede : QString(); };
     if (Rogsugervalg* valg = udskriftsvalg) {
         g.produktbilleder = [valg] { return produktbilleder(*valg); };
         // The curve window draws the diagram when it is shown; its print
@@ -62,7 +94,8 @@ Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller) {
                 return;
             }
             valg->kurvevisning->FormActivate();
-            udskriv_billedside(lag, valg->kurvevisning->kurve(),
+            udskriv_billedside(lag, kapacitetsside(*valg->kurvevisning),
+                               valg->kurvevisning->kurve(),
                                hent_tekst(QStringLiteral("Udskriv til printer"), 7050));
         };
     }

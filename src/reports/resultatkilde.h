@@ -30,8 +30,13 @@ class Rogsugervalg;
 // as long as the program); nullptr: none.
 void saet_udskriftsvalg(Rogsugervalg* valg);
 
-// Picture files of the chosen fan type, control type, flow-control accessory
-// and fan accessory, in this order; empty where none is chosen.
-QStringList produktbilleder(const Rogsugervalg& valg);
+// Picture files of what the selection has chosen.
+Produktbilleder produktbilleder(const Rogsugervalg& valg);
+
+class Kurvevisning;
+// The capacity diagram the curve window shows, as a page's picture: drawn as
+// lines and text into the page, laid on its side to fill an upright box.
+// Empty before the window has shown a diagram.
+Sidebillede kapacitetsside(const Kurvevisning& kurve);
 
 } // namespace korvadis

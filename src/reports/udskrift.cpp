@@ -65,13 +65,14 @@ Qt::Alignment justering(char j) {
     }
 }
 
-QString variabel(const std::vector<Rapportvariabel>& variabler, const QString& navn) {
+const Rapportvariabel* variabel(const std::vector<Rapportvariabel>& variabler,
+                                const QString& navn) {
     for (const Rapportvariabel& v : variabler) {
         if (v.navn.compare(navn, Qt::CaseInsensitive) == 0) {
-            return v.vaerdi;
+            return &v;
         }
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace
@@ -141,17 +142,48 @@ void PdfMaal::afslut() {
     }
 }
 
-std::vector<Rapportvariabel> rapportvariabler(const QString& tegning) {
+Sidebillede::Sidebillede(QImage billede) {
+    if (billede.isNull()) {
+        return;
+    }
+    stoerrelse_ = QSizeF(billede.size());
+    tegner_ = [b = std::move(billede)](QPainter& maler, const QRectF& r) { maler.drawImage(r, b); };
+}
+
+Sidebillede::Sidebillede(QSizeF stoerrelse, Tegner tegner, bool kan_drejes)
+    : stoerrelse_(stoerrelse), tegner_(std::move(tegner)), kan_drejes_(kan_drejes) {}
+
+void Sidebillede::tegn(QPainter& maler, const QRectF& boks) const {
+    if (tom() || boks.isEmpty()) {
+        return;
+    }
+    const QSizeF ligger = stoerrelse_.scaled(boks.size(), Qt::KeepAspectRatio);
+    const QSizeF staar = stoerrelse_.transposed().scaled(boks.size(), Qt::KeepAspectRatio);
+    maler.save();
+    if (kan_drejes_ && staar.width() * staar.height() > ligger.width() * ligger.height()) {
+        // On its side, its top to the sheet's left edge, as a landscape print reads.
+        maler.translate(boks.center());
+        maler.rotate(-90);
+        const QSizeF s = staar.transposed();
+        tegner_(maler, QRectF(QPointF(-s.width() / 2, -s.height() / 2), s));
+    } else {
+        const QRectF maal(boks.center() - QPointF(ligger.width() / 2, ligger.height() / 2), ligger);
+        tegner_(maler, maal);
+    }
+    maler.restore();
+}
+
+std::vector<Rapportvariabel> rapportvariabler(const QString& tegning, const Sidebilleder& b) {
     return {
-        {QStringLiteral("Nr1"), QStringLiteral("Nyeste værdi"), 0},
-        {QStringLiteral("Billede"), QStringLiteral("test.wmf"), variabeltype_fil},
-        {QStringLiteral("Billede1"), QStringLiteral("test1.bmp"), variabeltype_fil},
-        {QStringLiteral("Billede2"), QStringLiteral("test2.bmp"), variabeltype_fil},
-        {QStringLiteral("Billede3"), QStringLiteral("test3.bmp"), variabeltype_fil},
-        {QStringLiteral("Billede4"), QStringLiteral("test4.bmp"), variabeltype_fil},
-        {QStringLiteral("Billede5"), QStringLiteral("test5.bmp"), variabeltype_fil},
-        {QStringLiteral("Billede6"), QStringLiteral("test1.wmf"), variabeltype_fil},
-        {QStringLiteral("AutoCAD"), tegning, variabeltype_fil},
+        {QStringLiteral("Nr1"), QStringLiteral("Nyeste værdi"), 0, {}},
+        {QStringLiteral("Billede"), QStringLiteral("test.wmf"), variabeltype_fil, b.side},
+        {QStringLiteral("Billede1"), QStringLiteral("test1.bmp"), variabeltype_fil, b.rogsuger},
+        {QStringLiteral("Billede2"), QStringLiteral("test2.bmp"), variabeltype_fil, b.automatik},
+        {QStringLiteral("Billede3"), QStringLiteral("test3.bmp"), variabeltype_fil, b.spjaeld},
+        {QStringLiteral("Billede4"), QStringLiteral("test4.bmp"), variabeltype_fil, b.tilbehor},
+        {QStringLiteral("Billede5"), QStringLiteral("test5.bmp"), variabeltype_fil, b.pejs},
+        {QStringLiteral("Billede6"), QStringLiteral("test1.wmf"), variabeltype_fil, b.eldiagram},
+        {QStringLiteral("AutoCAD"), tegning, variabeltype_fil, b.tegning},
     };
 }
 
@@ -216,23 +248,18 @@ void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,
             skrift.setPointSizeF(e.punkt * skriftfaktor);
             skrift.setBold(e.fed);
             maler.setFont(skrift);
-            const QString tekst = e.art == Elementart::Felt ? variabel(variabler, e.indhold)
+            const Rapportvariabel* v = variabel(variabler, e.indhold);
+            const QString tekst = e.art == Elementart::Felt ? (v ? v->vaerdi : QString())
                                   : e.nummer != 0           ? hent_tekst(e.indhold, e.nummer)
                                                             : e.indhold;
             maler.drawText(r, int(justering(e.justering)) | Qt::TextWordWrap, tekst);
             break;
         }
-        case Elementart::Billede: {
-            const QImage billede = laes_billedfil(variabel(variabler, e.indhold));
-            if (billede.isNull() || r.isEmpty()) {
-                break;
+        case Elementart::Billede:
+            if (const Rapportvariabel* v = variabel(variabler, e.indhold)) {
+                v->billede.tegn(maler, r);
             }
-            // Fitted into the box with its proportions kept, centred.
-            QSizeF str = QSizeF(billede.size()).scaled(r.size(), Qt::KeepAspectRatio);
-            const QRectF maal(r.center() - QPointF(str.width() / 2, str.height() / 2), str);
-            maler.drawImage(maal, billede);
             break;
-        }
         case Elementart::Ramme:
             maler.drawRect(r);
             break;
@@ -274,11 +301,12 @@ bool Rapportlag::start(const QString& titel) {
     return true;
 }
 
-void Rapportlag::job(const QString& layoutfil, const QString& tegning, const QString& titel) {
+void Rapportlag::job(const QString& layoutfil, const QString& tegning, const QString& titel,
+                     const Sidebilleder& billeder) {
     if (afbrudt_) {
         return;
     }
-    const auto variabler = rapportvariabler(tegning);
+    const auto variabler = rapportvariabler(tegning, billeder);
     const Rapportindstillinger indstilling = laes_rapportindstillinger();
     QString navn = layoutfil;
     if (indstilling.aendre) {

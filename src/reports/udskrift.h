@@ -8,6 +8,7 @@
 #include "reports/layout.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -62,15 +63,58 @@ private:
     int sider_ = 0;
 };
 
+// A picture a layout places in a box. It is held in memory by whoever drew or
+// loaded it and drawn straight into the sheet; the export file its variable
+// names is never read back for it.
+class Sidebillede {
+public:
+    Sidebillede() = default;
+    // A raster picture.
+    explicit Sidebillede(QImage billede);
+    // A drawing of these proportions that draws itself into any rectangle of
+    // them; `kan_drejes`: laid on its side when that fills the box better.
+    using Tegner = std::function<void(QPainter&, const QRectF&)>;
+    Sidebillede(QSizeF stoerrelse, Tegner tegner, bool kan_drejes);
+
+    bool tom() const { return stoerrelse_.isEmpty() || !tegner_; }
+    QSizeF stoerrelse() const { return stoerrelse_; }
+    // Fitted into the box with its proportions kept, centred.
+    void tegn(QPainter& maler, const QRectF& boks) const;
+
+private:
+    QSizeF stoerrelse_;
+    Tegner tegner_;
+    bool kan_drejes_ = false;
+};
+
+// The pictures of one graphic page, by the variables that name their export
+// files: "Billede" the page's picture (plant picture or capacity curve),
+// "Billede1" … "Billede4" the chosen fan, control, flow-control accessory and
+// fan accessory, "Billede5" the fireplace, "Billede6" the control's wiring
+// picture, "AutoCAD" the product's drawing.
+struct Sidebilleder {
+    Sidebillede side;
+    Sidebillede rogsuger;
+    Sidebillede automatik;
+    Sidebillede spjaeld;
+    Sidebillede tilbehor;
+    Sidebillede pejs;
+    Sidebillede eldiagram;
+    Sidebillede tegning;
+};
+
 // The variables every graphic job defines, in this order: "Nr1" (a plain
-// value) and the picture files "Billede" … "Billede6", "AutoCAD" (type 8192).
+// value) and the picture files "Billede" … "Billede6", "AutoCAD" (type 8192),
+// each picture variable with its picture in memory.
 struct Rapportvariabel {
     QString navn;
     QString vaerdi;
     int type = 0; // 8192: the value names a picture file
+    Sidebillede billede;
 };
 constexpr int variabeltype_fil = 8192;
-std::vector<Rapportvariabel> rapportvariabler(const QString& tegning);
+std::vector<Rapportvariabel> rapportvariabler(const QString& tegning,
+                                              const Sidebilleder& billeder = {});
 
 // What KORVADIS.INI says about printing.
 struct Rapportindstillinger {
@@ -107,8 +151,9 @@ void vis_printeropsaetning(bool platform);
 void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,
                  const std::vector<Rapportvariabel>& variabler);
 
-// A picture file as an image: bitmaps and PNG by their content, metafiles
-// through the metafile reader. A null image when it cannot be read.
+// A picture file of the product data as an image: bitmaps and PNG by their
+// content, metafiles played by the metafile reader. A null image when it
+// cannot be read.
 QImage laes_billedfil(const QString& filnavn);
 
 // The jobs of one print command on one target. A job whose start fails shows
@@ -117,10 +162,11 @@ class Rapportlag {
 public:
     explicit Rapportlag(Udskriftsmaal& maal) : maal_(maal) {}
 
-    // A graphic page: the variables with this drawing file, the layout (chosen
-    // and edited first when CHANGE is "YES"), printed when PRINT is "YES".
-    // Throws IoFejl when the layout cannot be read.
-    void job(const QString& layoutfil, const QString& tegning, const QString& titel);
+    // A graphic page: the variables with this drawing file and these
+    // pictures, the layout (chosen and edited first when CHANGE is "YES"),
+    // printed when PRINT is "YES". Throws IoFejl when the layout cannot be read.
+    void job(const QString& layoutfil, const QString& tegning, const QString& titel,
+             const Sidebilleder& billeder = {});
     // A text page: every line in a fixed-pitch font of 10 points, a new sheet
     // at each form feed and when the sheet is full. Printed whatever PRINT says.
     void tekstside(const QStringList& linjer, const QString& titel);

@@ -1,7 +1,9 @@
 #include "reports/udskriftsdialog.h"
 
+#include "faelles/fejl.h"
 #include "faelles/metafil.h"
 #include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,12 +39,25 @@ QString find_tegning(const QString& navn) {
 
 } // namespace
 
-void udskriv_billedside(Rapportlag& lag, const QImage& billede, const QString& titel) {
+bool eksporter_udskriftsbillede(const QImage& billede) {
+    try {
+        // Made again at every print: not worth waiting for the disk.
+        skriv_bytes_uden_synk(QStringLiteral("test.wmf"), metafil_af_billede(billede));
+        return true;
+    } catch (const IoFejl&) {
+        return false;
+    }
+}
+
+void udskriv_billedside(Rapportlag& lag, const Sidebillede& billede, const QImage& eksport,
+                        const QString& titel) {
     if (lag.afbrudt()) {
         return;
     }
-    gem_metafil(QStringLiteral("test.wmf"), billede);
-    lag.job(demo_layout, QString(), titel);
+    eksporter_udskriftsbillede(eksport);
+    Sidebilleder b;
+    b.side = billede;
+    lag.job(demo_layout, QString(), titel, b);
 }
 
 QString tegningsnavn(const QString& billedfil) {
@@ -100,7 +115,8 @@ void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
     tekst(CheckBox3, side_automatik);
     if (kryds_[CheckBox5]) {
         if (resultater_.har_fane_efter_foerste(side_din) && grundlag_.anlaegsbillede) {
-            udskriv_billedside(lag, grundlag_.anlaegsbillede(), titel);
+            const QImage anlaeg = grundlag_.anlaegsbillede();
+            udskriv_billedside(lag, Sidebillede(anlaeg), anlaeg, titel);
         }
         if (resultater_.har_fane_efter_foerste(side_rogsuger)) {
             produktsider(lag, titel);
@@ -120,18 +136,33 @@ void Udskriftsdialog::produktsider(Rapportlag& lag, const QString& titel) {
     if (lag.afbrudt()) {
         return;
     }
+    Sidebilleder b;
     if (grundlag_.anlaegsbillede) {
-        gem_metafil(QStringLiteral("test.wmf"), grundlag_.anlaegsbillede());
+        const QImage anlaeg = grundlag_.anlaegsbillede();
+        eksporter_udskriftsbillede(anlaeg);
+        b.side = Sidebillede(anlaeg);
     }
-    const QStringList billeder =
-        grundlag_.produktbilleder ? grundlag_.produktbilleder() : QStringList();
-    for (const QString& billede : billeder) {
+    const Produktbilleder p =
+        grundlag_.produktbilleder ? grundlag_.produktbilleder() : Produktbilleder{};
+    // Each picture is read once from the product data and drawn on every page
+    // that shows it.
+    b.rogsuger = Sidebillede(laes_billedfil(find_tegning(p.rogsuger)));
+    b.automatik = Sidebillede(laes_billedfil(find_tegning(p.automatik)));
+    b.spjaeld = Sidebillede(laes_billedfil(find_tegning(p.spjaeld)));
+    b.tilbehor = Sidebillede(laes_billedfil(find_tegning(p.tilbehor)));
+    b.eldiagram = Sidebillede(laes_billedfil(find_tegning(p.eldiagram)));
+    if (grundlag_.pejsbillede) {
+        b.pejs = Sidebillede(laes_billedfil(find_tegning(grundlag_.pejsbillede())));
+    }
+    for (const QString& billede : {p.rogsuger, p.automatik, p.spjaeld, p.tilbehor}) {
         const QString tegning = find_tegning(tegningsnavn(billede));
         if (!billede.isEmpty() && !tegning.isEmpty()) {
-            lag.job(produkt_layout, tegning, titel);
+            Sidebilleder med_tegning = b;
+            med_tegning.tegning = Sidebillede(laes_billedfil(tegning));
+            lag.job(produkt_layout, tegning, titel, med_tegning);
         }
     }
-    lag.job(produkt1_layout, QString(), titel);
+    lag.job(produkt1_layout, QString(), titel, b);
 }
 
 void Udskriftsdialog::OpsaetningClick() {

@@ -28,21 +28,42 @@ enum Udskriftskasse {
     antal_udskriftskasser
 };
 
-// What printing takes from the rest of the program.
+// The picture files (product data in the working folder) of what the fan
+// selection has chosen; empty where nothing is chosen or the choice has none.
+struct Produktbilleder {
+    QString rogsuger;
+    QString automatik;
+    QString spjaeld; // only a damper: an accessory whose picture is the logo is none
+    QString tilbehor;
+    QString eldiagram; // the control's wiring picture, a metafile
+    bool operator==(const Produktbilleder&) const = default;
+};
+
+// What printing takes from the rest of the program. Every picture passes in
+// memory, from whoever draws or loads it to the page.
 struct Udskriftsgrundlag {
     // The plant picture as the description window shows it.
     std::function<QImage()> anlaegsbillede;
-    // Picture files of the chosen fan type, control type, flow-control
-    // accessory and fan accessory, in this order; empty where none is chosen.
-    std::function<QStringList()> produktbilleder;
+    // The chosen products' pictures.
+    std::function<Produktbilleder()> produktbilleder;
+    // The fireplace picture of the case ("pejs5.bmp" for an open fireplace);
+    // empty for other plants.
+    std::function<QString()> pejsbillede;
     // Shows the curve window, runs its print button on this report layer and
     // closes it.
     std::function<void(Rapportlag&)> kapacitetskurve;
 };
 
-// The graphic page of a picture: saved as "test.wmf", printed with "demo.lbl"
-// and no drawing. The curve window prints its diagram the same way.
-void udskriv_billedside(Rapportlag& lag, const QImage& billede, const QString& titel);
+// The graphic page of a picture, printed with "demo.lbl" and no drawing. The
+// picture is also written as "test.wmf" for other programs (`eksport`, a
+// picture of the screen's size); a failure to write that file is no failure
+// of the print. The curve window prints its diagram the same way.
+void udskriv_billedside(Rapportlag& lag, const Sidebillede& billede, const QImage& eksport,
+                        const QString& titel);
+
+// Writes the export of a printed picture, "test.wmf", through the checked save
+// path; false when it could not be written (the print goes on without it).
+bool eksporter_udskriftsbillede(const QImage& billede);
 
 // ".BMP" (in any letter case) at the end replaced by ".WMF".
 QString tegningsnavn(const QString& billedfil);

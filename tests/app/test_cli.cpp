@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -399,6 +400,63 @@ TEST_F(Cli, En13384MedJson) {
     EXPECT_TRUE(tekst.ud.startsWith(koer({QStringLiteral("calc"), sag}).ud));
     EXPECT_TRUE(tekst.ud.contains(QStringLiteral("EN 13384-1\nnominal\n  PZ-PZe")));
     EXPECT_TRUE(tekst.ud.contains(QStringLiteral("\nlowest\n")));
+}
+
+// Two reports of two plants in one working folder at the same time: each PDF
+// has the pages a lone run of its case writes, its own plant picture among
+// them, whatever the other run writes into the folder meanwhile.
+TEST_F(Cli, ToRapporterIEnMappeSamtidigBlanderIkkeBilleder) {
+    struct Rapport {
+        QStringList argumenter;
+        QString pdf;
+        QList<QImage> alene;
+    };
+    const QString kedel = gem_sag(QStringLiteral("kedel.sag"), test::gaskedel_fire_sektioner);
+    const QString pejs = gem_sag(QStringLiteral("pejs.sag"), test::aaben_pejs);
+    std::array<Rapport, 2> rapporter{
+        Rapport{{QStringLiteral("report"), kedel, QStringLiteral("--choose"),
+                 QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=1 flowkontroltilbehor=1 "
+                                "rogsugertype=0 rogsugertilbehor=0 flangediameter=1 "
+                                "automatiktype=0"),
+                 QStringLiteral("--out"), mappe.sti(QStringLiteral("kedel"))},
+                mappe.sti(QStringLiteral("kedel.pdf")),
+                {}},
+        Rapport{{QStringLiteral("report"), pejs, QStringLiteral("--choose"), QString(),
+                 QStringLiteral("--out"), mappe.sti(QStringLiteral("pejs"))},
+                mappe.sti(QStringLiteral("pejs.pdf")),
+                {}}};
+    for (Rapport& r : rapporter) {
+        r.argumenter << QStringLiteral("--pdf") << r.pdf;
+        const Koersel k = koer(r.argumenter);
+        ASSERT_EQ(k.status, 0) << k.fejl.toStdString();
+        r.alene = test::pdf_sider_som_billeder(r.pdf, 30);
+        ASSERT_GE(r.alene.size(), 4);
+    }
+    // The plant pages (after the three text pages of the boiler, after the
+    // project page of the fireplace) differ, so a mix-up would show.
+    ASSERT_NE(rapporter[0].alene[3], rapporter[1].alene[1]);
+
+    const QString arbejde = QDir(mappe.sti(QStringLiteral("."))).absolutePath();
+    for (int gang = 0; gang < 20; ++gang) {
+        std::array<std::unique_ptr<QProcess>, 2> koersler;
+        for (std::size_t i = 0; i < koersler.size(); ++i) {
+            QFile::remove(rapporter[i].pdf);
+            koersler[i] = std::make_unique<QProcess>();
+            koersler[i]->setWorkingDirectory(arbejde);
+            koersler[i]->start(QStringLiteral(KORVADIS_CLI), rapporter[i].argumenter);
+        }
+        for (std::size_t i = 0; i < koersler.size(); ++i) {
+            ASSERT_TRUE(koersler[i]->waitForFinished(60000));
+            ASSERT_EQ(koersler[i]->exitCode(), 0)
+                << gang << ": " << koersler[i]->readAllStandardError().toStdString();
+            const QList<QImage> sider = test::pdf_sider_som_billeder(rapporter[i].pdf, 30);
+            ASSERT_EQ(sider.size(), rapporter[i].alene.size()) << gang;
+            for (qsizetype s = 0; s < sider.size(); ++s) {
+                EXPECT_TRUE(sider[s] == rapporter[i].alene[s])
+                    << "run " << gang << ", report " << i << ", page " << s + 1;
+            }
+        }
+    }
 }
 
 // The pages the results window shows, as the window holds them: the pages of

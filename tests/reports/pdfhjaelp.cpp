@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -54,6 +55,21 @@ QImage pdf_side_som_billede(const QString& pdf, int side, int dpi) {
     QImage billede(rod + QStringLiteral(".png"));
     QFile::remove(rod + QStringLiteral(".png"));
     return billede;
+}
+
+QList<QImage> pdf_sider_som_billeder(const QString& pdf, int dpi) {
+    const QString rod = pdf + QStringLiteral(".sider");
+    QDir().mkpath(rod);
+    koer(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                      QString::number(dpi), pdf, rod + QStringLiteral("/s")});
+    QList<QImage> sider;
+    QDir mappe(rod);
+    // pdftoppm pads the page numbers to one width, so the names sort in order.
+    for (const QString& f : mappe.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        sider << QImage(mappe.filePath(f));
+    }
+    mappe.removeRecursively();
+    return sider;
 }
 
 } // namespace korvadis::test

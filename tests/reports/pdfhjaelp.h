@@ -17,5 +17,7 @@ QString pdf_tekst(const QString& pdf, int side);
 QString pdf_skrifter(const QString& pdf);
 // Page `side` rendered by pdftoppm at `dpi` dots per inch.
 QImage pdf_side_som_billede(const QString& pdf, int side, int dpi);
+// Every page rendered by one pdftoppm at `dpi`, in order.
+QList<QImage> pdf_sider_som_billeder(const QString& pdf, int dpi);
 
 } // namespace korvadis::test

@@ -260,8 +260,10 @@ TEST_F(Resultater, UdskrivUdskriverDetAfkrydsedeIFastOrden) {
             return b;
         };
         g.produktbilleder = [] {
-            return QStringList{QStringLiteral("rs-et.bmp"), QString(), QString(),
-                               QStringLiteral("LOGO.BMP")};
+            Produktbilleder b;
+            b.rogsuger = QStringLiteral("rs-et.bmp");
+            b.tilbehor = QStringLiteral("LOGO.BMP");
+            return b;
         };
         g.kapacitetskurve = [&](Rapportlag& lag) {
             ++kurver;
@@ -305,17 +307,17 @@ TEST(Produktudskrift, DeValgteProdukterOgKapacitetskurven) {
     sag.produktvalgsprogram.trykbehov = QStringLiteral("80");
     Rogsugervalg valg(sag, tabeller);
     valg.produktvalg->FormActivate();
-    EXPECT_EQ(produktbilleder(valg), QStringList(4));
+    EXPECT_EQ(produktbilleder(valg), Produktbilleder{});
     ASSERT_FALSE(
         anvend_valg(*valg.produktvalg, QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=1 "
                                                       "flowkontroltilbehor=1 rogsugertype=0 "
                                                       "rogsugertilbehor=0 automatiktype=0")));
-    const QStringList billeder = produktbilleder(valg);
-    ASSERT_EQ(billeder.size(), 4);
-    EXPECT_EQ(billeder[0], QStringLiteral("F3.BMP"));
-    EXPECT_FALSE(billeder[1].isEmpty());
-    EXPECT_EQ(billeder[2], QStringLiteral("SP.BMP"));
-    EXPECT_EQ(billeder[3], QStringLiteral("FL1.BMP"));
+    const Produktbilleder billeder = produktbilleder(valg);
+    EXPECT_EQ(billeder.rogsuger, QStringLiteral("F3.BMP"));
+    EXPECT_FALSE(billeder.automatik.isEmpty());
+    EXPECT_FALSE(billeder.eldiagram.isEmpty());
+    EXPECT_EQ(billeder.spjaeld, QStringLiteral("SP.BMP"));
+    EXPECT_EQ(billeder.tilbehor, QStringLiteral("FL1.BMP"));
 
     // Printing takes them, and the curve as a graphic page, from the
     // connected selection only.

@@ -256,12 +256,18 @@ TEST_F(Udskrivning, TekstsiderILinjerMedNytArkVedSideskiftOgFuldtArk) {
         << pdf_skrifter(pdf()).toStdString();
 }
 
-TEST_F(Udskrivning, GrafiskSideViserAnlaegsbilledetFraMetafilen) {
-    gem_metafil(QStringLiteral("test.wmf"), kvadranter(372, 377));
+// The page's picture passes in memory: a "test.wmf" another run left in the
+// folder (here all black) is not what is printed.
+TEST_F(Udskrivning, GrafiskSideViserBilledetDenFaar) {
+    QImage fremmed(372, 377, QImage::Format_RGB32);
+    fremmed.fill(Qt::black);
+    gem_metafil(QStringLiteral("test.wmf"), fremmed);
     {
         PdfMaal maal(pdf());
         Rapportlag lag(maal);
-        lag.job(demo_layout, QString(), QStringLiteral("Udskriv til printer"));
+        Sidebilleder billeder;
+        billeder.side = Sidebillede(kvadranter(372, 377));
+        lag.job(demo_layout, QString(), QStringLiteral("Udskriv til printer"), billeder);
         lag.job(produkt_layout, QStringLiteral("ingen.WMF"), QStringLiteral("Udskriv til printer"));
         maal.afslut();
     }

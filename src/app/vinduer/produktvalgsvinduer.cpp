@@ -3,6 +3,8 @@
 #include "app/program.h"
 #include "faelles/tekster.h"
 #include "faelles/vinduer/vinduer.h"
+#include "fans/kurvevisning.h"
+#include "reports/resultatkilde.h"
 #include "reports/udskriftsdialog.h"
 #include "reports/vinduer/rapportvinduer.h"
 
@@ -31,14 +33,14 @@ void saet_produktvalgsvinduer() {
 
 Kurvehandlinger kurvehandlinger() {
     return {.udskriv =
-                [](QWidget* ejer, const QImage& diagram) {
+                [](QWidget* ejer, const Kurvevisning& kurve) {
                     const QString titel = hent_tekst("Udskriv til printer", 7050);
                     const std::unique_ptr<Udskriftsmaal> maal = vaelg_udskriftsmaal(ejer, titel);
                     if (!maal) {
                         return; // the platform print dialog was cancelled
                     }
                     Rapportlag lag(*maal);
-                    udskriv_billedside(lag, diagram, titel);
+                    udskriv_billedside(lag, kapacitetsside(kurve), kurve.kurve(), titel);
                     maal->afslut();
                 },
             .printeropsaetning = [](QWidget*) { vis_printeropsaetning(false); }};

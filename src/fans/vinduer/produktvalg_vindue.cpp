@@ -359,7 +359,7 @@ KurveVindue::KurveVindue(Rogsugervalg& valg, Kurvehandlinger handlinger, QWidget
     connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(Kurvevisning::hjaelp_emne); });
     connect(udskriv_, &QPushButton::clicked, this, [this] {
         if (handlinger_.udskriv) {
-            handlinger_.udskriv(this, diagram());
+            handlinger_.udskriv(this, logik());
         }
     });
     connect(printeropsaetning_, &QPushButton::clicked, this, [this] {

@@ -84,8 +84,8 @@ private:
 // Printing belongs to a layer above the fans; the program hands the curve
 // window its two print commands. A button without its command is disabled.
 struct Kurvehandlinger {
-    // Prints the diagram as it is drawn.
-    std::function<void(QWidget* ejer, const QImage& diagram)> udskriv;
+    // Prints the diagram the window's logic shows.
+    std::function<void(QWidget* ejer, const Kurvevisning& kurve)> udskriv;
     std::function<void(QWidget* ejer)> printeropsaetning;
 };
 
