@@ -493,6 +493,8 @@ QStringList sagsfil_linjer(const Sag& sag) {
 
 void skriv_sagsfil(const QString& filnavn, const Sag& sag) {
     skriv_alle_linjer(filnavn, sagsfil_linjer(sag));
+    // A case folder is the user's own and small: looked through at each save.
+    ryd_efterladte_gemninger(filnavn);
 }
 
 std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner) {

@@ -5,13 +5,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -194,136 +194,173 @@ static QByteArray saml(const QStringList& linjer) {
     return ud;
 }
 
-void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
-    glem_filstatus(); // what this writes is seen at once, written or not
-    QSaveFile f(filnavn);
-    if (!f.open(QIODevice::WriteOnly)) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke oprettes (%1)").arg(f.errorString()));
-    }
-    // commit() ignores a failure of its sync to disk and renames the temporary
-    // file over the target all the same; where the file system reports a full
-    // disk only then, the old file would give way to a short one. So the write,
-    // the flush and the sync are checked here, before the commit.
-    bool skrevet =
-        f.write(indhold) == indhold.size() && f.flush() && f.error() == QFileDevice::NoError;
-    QString grund = f.errorString();
-    if (skrevet && ::fsync(f.handle()) != 0) {
-        skrevet = false;
-        grund = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    if (!skrevet) {
-        f.cancelWriting();
-        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(grund));
-    }
-    if (!f.commit()) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(f.errorString()));
-    }
-}
-
 namespace {
 
-enum class Skift { byttet, omdoebt, fejl };
-
-// `ny` takes the name `maal` in one step. Over an existing file the two swap
-// names, so the old content is left under `ny`: a rename over an existing
-// file makes ext4 write the new data out there and then (its guard for files
-// replaced without a sync), the very wait a save without a sync does without.
-// No target yet, or a file system that cannot swap: a rename. On fejl errno
-// holds the reason.
-Skift skift_ind(const QByteArray& ny, const QByteArray& maal) {
-    if (::renameat2(AT_FDCWD, ny.constData(), AT_FDCWD, maal.constData(), RENAME_EXCHANGE) == 0) {
-        return Skift::byttet;
-    }
-    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
-        return Skift::fejl;
-    }
-    return std::rename(ny.constData(), maal.constData()) == 0 ? Skift::omdoebt : Skift::fejl;
+QString systemets_grund() {
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// The spare beside a file saved without a sync (".result.dat.reserve"): it
-// holds the content before the last save, and the next save writes into it
-// and swaps the two names. Creating and removing a file costs a file system
-// far more than overwriting one (on ext4 each waits for the journal), and a
-// calculation saves result.dat every time. False when the spare cannot be
-// used (another process has it, a file system that cannot swap, a failed
-// write): the caller then saves through a temporary file of its own.
-bool skriv_via_reserve(const QString& maalnavn, const QByteArray& indhold) {
-    const QFileInfo maal(maalnavn);
-    const QByteArray reserve = QFile::encodeName(maal.absolutePath() + QStringLiteral("/.") +
-                                                 maal.fileName() + QStringLiteral(".reserve"));
-    const QByteArray maalsti = QFile::encodeName(maal.absoluteFilePath());
-    const int fd = ::open(reserve.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
+[[noreturn]] void kan_ikke(const QString& filnavn, const char* hvad, const QString& grund) {
+    throw IoFejl(filnavn, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(hvad), grund));
+}
+
+// A file descriptor closed with its owner.
+struct Fd {
+    int fd = -1;
+    Fd() = default;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
     }
-    struct Lukker {
-        int fd;
-        ~Lukker() { ::close(fd); }
-    } lukker{fd};
-    // One save at a time, and only into the file that is the spare now (not
-    // one another process has just swapped in as the target).
-    struct stat aaben {};
-    struct stat navngivet {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &aaben) != 0 ||
-        ::lstat(reserve.constData(), &navngivet) != 0 || aaben.st_dev != navngivet.st_dev ||
-        aaben.st_ino != navngivet.st_ino || !S_ISREG(aaben.st_mode) || aaben.st_nlink != 1) {
-        return false;
-    }
+};
+
+bool skriv_alt(int fd, const QByteArray& indhold) {
     const char* data = indhold.constData();
     qsizetype skrevet = 0;
     while (skrevet < indhold.size()) {
-        const ssize_t n =
-            ::pwrite(fd, data + skrevet, std::size_t(indhold.size() - skrevet), off_t(skrevet));
+        const ssize_t n = ::write(fd, data + skrevet, std::size_t(indhold.size() - skrevet));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
             return false;
         }
         skrevet += n;
     }
-    if ((aaben.st_size != indhold.size() && ::ftruncate(fd, off_t(indhold.size())) != 0) ||
-        ((aaben.st_mode & 07777) != 0644 && ::fchmod(fd, 0644) != 0)) {
-        return false;
+    return true;
+}
+
+// One save of a file: the new content goes into a file of its own beside the
+// target (".NAME.gemmes", always made new, never an existing file or a link
+// someone put there), which then takes the target's name in one step. So a
+// reader that has the old file open goes on reading the old content whole,
+// a link planted under the target's name is replaced, not followed, and on
+// any failure the old file stays as it was. Saves into one folder take turns
+// (a lock on the folder), so a ".NAME.gemmes" found at the start of a save
+// was left by a save that never ended (a kill, a power cut) and is removed.
+class Gemning {
+public:
+    Gemning(const QString& filnavn, bool synk) : filnavn_(filnavn), synk_(synk) {
+        glem_filstatus(); // what this writes is seen at once, written or not
+        const QFileInfo maal(filnavn);
+        const QString mappe = maal.absolutePath();
+        maal_ = QFile::encodeName(maal.absoluteFilePath());
+        ny_ = QFile::encodeName(mappe + QStringLiteral("/.") + maal.fileName() +
+                                QStringLiteral(".gemmes"));
+        mappe_.fd =
+            ::open(QFile::encodeName(mappe).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (mappe_.fd < 0) {
+            kan_ikke(filnavn, "kan ikke oprettes", systemets_grund());
+        }
+        while (::flock(mappe_.fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        // The permissions of the file it replaces, or those of any new file.
+        struct stat gammel {};
+        const bool har_gammel = ::lstat(maal_.constData(), &gammel) == 0 && S_ISREG(gammel.st_mode);
+        const mode_t rettigheder = har_gammel ? (gammel.st_mode & 07777) : 0666;
+        ::unlink(ny_.constData()); // left by a save that never ended
+        fil_.fd = ::open(ny_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         rettigheder);
+        if (fil_.fd < 0) {
+            kan_ikke(filnavn, "kan ikke oprettes", systemets_grund());
+        }
+        if (har_gammel && ::fchmod(fil_.fd, rettigheder) != 0) {
+            fejl("kan ikke oprettes");
+        }
     }
-    // Renamed (no target yet): the spare became it, the next save makes a new one.
-    return skift_ind(reserve, maalsti) != Skift::fejl;
+    Gemning(const Gemning&) = delete;
+    Gemning& operator=(const Gemning&) = delete;
+    ~Gemning() {
+        if (!faerdig_) {
+            ::unlink(ny_.constData());
+        }
+    }
+
+    int fd() const { return fil_.fd; }
+
+    [[noreturn]] void fejl(const char* hvad) {
+        const QString grund = systemets_grund();
+        ::unlink(ny_.constData());
+        faerdig_ = true;
+        kan_ikke(filnavn_, hvad, grund);
+    }
+
+    void skriv(const QByteArray& indhold) {
+        if (!skriv_alt(fil_.fd, indhold)) {
+            fejl("kan ikke skrives");
+        }
+    }
+
+    // The new file takes the target's place. With synk every byte has reached
+    // the disk first (a file system may report a full disk only then) and
+    // the folder's new entry after.
+    void skift_ind() {
+        if (synk_ && ::fsync(fil_.fd) != 0) {
+            fejl("kan ikke skrives");
+        }
+        if (::close(fil_.fd) != 0) {
+            fil_.fd = -1;
+            fejl("kan ikke skrives");
+        }
+        fil_.fd = -1;
+        // Over an existing file the two swap names and the old one is removed
+        // after: a rename over an existing file makes ext4 write the new data
+        // out there and then (its guard for files replaced without a sync),
+        // the very wait a save without a sync does without. No target yet, or
+        // a file system that cannot swap: a rename.
+        if (::renameat2(AT_FDCWD, ny_.constData(), AT_FDCWD, maal_.constData(), RENAME_EXCHANGE) ==
+            0) {
+            struct stat byttet {};
+            // Only a plain file is removed: a folder the swap moved is put back.
+            if (::lstat(ny_.constData(), &byttet) == 0 && S_ISDIR(byttet.st_mode)) {
+                ::renameat2(AT_FDCWD, ny_.constData(), AT_FDCWD, maal_.constData(),
+                            RENAME_EXCHANGE);
+                errno = EISDIR;
+                fejl("kan ikke skrives");
+            }
+            ::unlink(ny_.constData());
+        } else if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+            fejl("kan ikke skrives");
+        } else if (::rename(ny_.constData(), maal_.constData()) != 0) {
+            fejl("kan ikke skrives");
+        }
+        faerdig_ = true;
+        if (synk_) {
+            ::fsync(mappe_.fd);
+        }
+    }
+
+private:
+    QString filnavn_;
+    bool synk_;
+    QByteArray maal_;
+    QByteArray ny_;
+    Fd mappe_;
+    Fd fil_;
+    bool faerdig_ = false;
+};
+
+void gem(const QString& filnavn, const QByteArray& indhold, bool synk) {
+    Gemning g(filnavn, synk);
+    g.skriv(indhold);
+    g.skift_ind();
 }
 
 } // namespace
 
+void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
+    gem(filnavn, indhold, true);
+}
+
 void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold) {
-    glem_filstatus(); // what this writes is seen at once, written or not
-    if (skriv_via_reserve(filnavn, indhold)) {
-        return;
-    }
-    const QFileInfo maal(filnavn);
-    QTemporaryFile f(maal.absolutePath() + QStringLiteral("/.") + maal.fileName() +
-                     QStringLiteral(".XXXXXX"));
-    if (!f.open()) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke oprettes (%1)").arg(f.errorString()));
-    }
-    const bool skrevet =
-        f.write(indhold) == indhold.size() && f.flush() && f.error() == QFileDevice::NoError;
-    if (!skrevet) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(f.errorString()));
-    }
-    // QTemporaryFile makes its file readable by its owner only; a saved file
-    // has the permissions of any new file.
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                     QFileDevice::ReadOther);
-    // The temporary file takes the target's place in one step, or goes.
-    const QByteArray midlertidig = QFile::encodeName(f.fileName());
-    const QByteArray maalnavn = QFile::encodeName(maal.absoluteFilePath());
-    switch (skift_ind(midlertidig, maalnavn)) {
-    case Skift::byttet:
-        return; // f removes the old content
-    case Skift::omdoebt:
-        f.setAutoRemove(false);
-        return;
-    case Skift::fejl:
-        break;
-    }
-    throw IoFejl(
-        filnavn,
-        QStringLiteral("kan ikke skrives (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    gem(filnavn, indhold, false);
 }
 
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
@@ -336,18 +373,60 @@ void skriv_alle_linjer_uden_synk(const QString& filnavn, const QStringList& linj
 
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer) {
     glem_filstatus(); // what this writes is seen at once, written or not
-    QFile f(filnavn);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        throw IoFejl(filnavn,
-                     QStringLiteral("kan ikke åbnes til skrivning (%1)").arg(f.errorString()));
+    // A link planted under the log's name is not followed into another file.
+    const Fd f(::open(QFile::encodeName(filnavn).constData(),
+                      O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (f.fd < 0) {
+        kan_ikke(filnavn, "kan ikke åbnes til skrivning", systemets_grund());
     }
-    const qint64 foer = f.size();
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        kan_ikke(filnavn, "kan ikke åbnes til skrivning", systemets_grund());
+    }
     const QByteArray data = saml(linjer);
-    if (f.write(data) != data.size() || !f.flush()) {
-        const QString grund = f.errorString();
-        f.resize(foer); // a half line would spoil the next entry too
-        throw IoFejl(filnavn, QStringLiteral("kan ikke skrives (%1)").arg(grund));
+    if (!skriv_alt(f.fd, data)) {
+        const QString grund = systemets_grund();
+        if (::ftruncate(f.fd, st.st_size) != 0) { // a half line would spoil the next entry too
+        }
+        kan_ikke(filnavn, "kan ikke skrives", grund);
     }
+}
+
+void ryd_efterladte_gemninger(const QString& filnavn) {
+    const QFileInfo maal(filnavn);
+    const QByteArray navn = QFile::encodeName(maal.fileName()) + '.';
+    DIR* mappe = ::opendir(QFile::encodeName(maal.absolutePath()).constData());
+    if (mappe == nullptr) {
+        return;
+    }
+    const int mappe_fd = ::dirfd(mappe);
+    const time_t nu = ::time(nullptr);
+    while (const dirent* e = ::readdir(mappe)) {
+        const QByteArrayView n(e->d_name);
+        if (n.size() != navn.size() + 6 || !n.startsWith(navn)) {
+            continue;
+        }
+        // Six random letters and digits; six small letters may be a word a
+        // user chose ("ny.sag.backup") and are left alone.
+        const QByteArrayView hale = n.sliced(navn.size());
+        bool tilfaeldig = true;
+        bool kun_smaa = true;
+        for (const char c : hale) {
+            const bool smaa = c >= 'a' && c <= 'z';
+            tilfaeldig = tilfaeldig && (smaa || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+            kun_smaa = kun_smaa && smaa;
+        }
+        struct stat st {};
+        // A minute old at least: an earlier version of the program may be
+        // saving that file this moment.
+        if (tilfaeldig && !kun_smaa &&
+            ::fstatat(mappe_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && nu - st.st_mtime > 60) {
+            ::unlinkat(mappe_fd, e->d_name, 0);
+        }
+    }
+    ::closedir(mappe);
 }
 
 } // namespace korvadis

@@ -57,27 +57,33 @@ QString synlig_tekst(const QString& tekst, int maks);
 // All lines of a file (each cut at max_linjelaengde). Throws IoFejl.
 QStringList laes_alle_linjer(const QString& filnavn, qint64 maks = max_filstoerrelse);
 
-// Every save of the program ends here: the bytes go to a temporary file beside
-// the target, which replaces it only when every byte reached the disk; on any
+// Every save of the program ends here: the bytes go to a new file beside the
+// target, which takes its place only when every byte reached the disk; on any
 // failure (a full disk included) the old file stays as it was and IoFejl
-// carries the system's reason.
+// carries the system's reason. A link under the target's name is replaced,
+// never followed, and a reader that has the old file open keeps reading it.
 void skriv_bytes(const QString& filnavn, const QByteArray& indhold);
 
 // The same without waiting for the disk: for output the program makes again at
-// will (result.dat after every calculation). A write, flush or rename that
-// fails still keeps the old file and throws IoFejl; what only the disk's sync
-// would report (a full disk on some file systems) is not waited for. The new
-// content is written into a hidden spare beside the file (".NAME.reserve",
-// the content before the last save), which then takes the file's place.
+// will (result.dat after every calculation). A write or rename that fails
+// still keeps the old file and throws IoFejl; what only the disk's sync would
+// report (a full disk on some file systems) is not waited for. Each save is a
+// new file, so the file a reader has open is never written again.
 void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold);
+
+// Removes what saves of this file by QSaveFile (earlier versions) left behind
+// when they were killed: "NAME.XXXXXX" beside it, at least a minute old.
+// The program's own saves clean up after themselves at the next save.
+void ryd_efterladte_gemninger(const QString& filnavn);
 
 // Lines, each ended by CR LF, through skriv_bytes (or skriv_bytes_uden_synk).
 // Throws IoFejl.
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer);
 void skriv_alle_linjer_uden_synk(const QString& filnavn, const QStringList& linjer);
 
-// Appends lines (CR LF) to a file, creating it. When not all of it can be
-// written the file is cut back to its old length, so no half line stays.
+// Appends lines (CR LF) to a file, creating it (a link in its place is not
+// followed). When not all of it can be written the file is cut back to its
+// old length, so no half line stays.
 // Throws IoFejl.
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer);
 

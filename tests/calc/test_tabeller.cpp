@@ -199,26 +199,13 @@ TEST(Resultatfil, SkrivesMedCrLfOgErstatterDenGamle) {
     const QByteArray skrevet = m.laes(QStringLiteral("result.dat"));
     EXPECT_EQ(skrevet.size(), forventet.size());
     EXPECT_EQ(skrevet, forventet);
-    // The old content stays only in the hidden spare the next save writes into;
-    // the new file is readable by all.
-    const QString reserve = QStringLiteral(".result.dat.reserve");
+    // Nothing else stays beside it; the new file is readable by all.
     EXPECT_EQ(QDir(m.sti(QStringLiteral("."))).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{reserve, QStringLiteral("result.dat")}));
-    EXPECT_EQ(m.laes(reserve), "gammelt indhold der er laengere end det nye\r\n");
+              (QStringList{QStringLiteral("result.dat")}));
     EXPECT_TRUE(QFile::permissions(m.sti(QStringLiteral("result.dat"))) & QFileDevice::ReadOther);
     // A second save replaces the first the same way.
     skriv_resultatfil(Regnetabeller{});
     EXPECT_EQ(m.laes(QStringLiteral("result.dat")), QByteArray());
-    EXPECT_EQ(m.laes(reserve), forventet);
-    // A spare that is not a plain file of its own (here a link planted to
-    // another file) is left alone: the save goes through a file of its own.
-    m.skriv(QStringLiteral("andet.txt"), "uroert\r\n");
-    ASSERT_TRUE(QFile::remove(m.sti(reserve)));
-    ASSERT_TRUE(QFile::link(m.sti(QStringLiteral("andet.txt")), m.sti(reserve)));
-    skriv_resultatfil(t);
-    EXPECT_EQ(m.laes(QStringLiteral("result.dat")), forventet);
-    EXPECT_EQ(m.laes(QStringLiteral("andet.txt")), "uroert\r\n");
-    EXPECT_TRUE(QFileInfo(m.sti(reserve)).isSymLink());
 }
 
 TEST(Resultatfil, TomTabelGiverTomFil) {
