@@ -225,6 +225,12 @@
 42062 Beheizter Bereich
 42063 Unbeheizt, innen
 42064 Im Freien
+42100 %1, Abschnitt %2: Die Zone ist "Im Freien", der Anteil im Freien aber "Innen". EN 13384-1 rechnet nach der Zone.
+42101 %1, Abschnitt %2: Der Anteil im Freien ist "Außen", die Zone aber innen. EN 13384-1 rechnet nach der Zone.
+42102 Schornstein
+42103 Verbindungsstück
+42104 %1, Abschnitt %2: Die Nusselt-Gleichung gilt nur für %3 (hier %4).
+42105 Hinweise
 42500 erfüllt
 42501 nicht erfüllt
 42502 Die Prüfung nach EN 13384-1 war nicht möglich.

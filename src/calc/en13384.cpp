@@ -5,6 +5,7 @@
 #include "faelles/fejl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace korvadis::en13384 {
@@ -122,6 +123,93 @@ double alpha_a(bool i_det_fri) {
     return i_det_fri ? 23.0 : 8.0;
 }
 
+double y_form(bool rund) {
+    return rund ? 1.0 : 1.10;
+}
+
+double isolans_cylinderlag(double y, double D_h, double lambda, double D_n, double D_n1) {
+    if (!(D_n > 0.0) || !(D_n1 > D_n) || !(lambda > 0.0)) {
+        return 0.0;
+    }
+    return endelig(y * D_h / (2.0 * lambda) * std::log(D_n1 / D_n), "1/Lambda");
+}
+
+namespace {
+
+// Table B.6 [m²K/W]: rows by emitting temperature, columns by width.
+constexpr std::array<double, 4> B6_t{40, 100, 150, 200};
+constexpr std::array<double, 6> B6_d{0, 0.01, 0.02, 0.03, 0.04, 0.05};
+constexpr std::array<std::array<double, 6>, 4> B6{{{0, 0.123, 0.147, 0.153, 0.152, 0.150},
+                                                   {0, 0.087, 0.101, 0.101, 0.100, 0.099},
+                                                   {0, 0.065, 0.075, 0.075, 0.074, 0.074},
+                                                   {0, 0.050, 0.055, 0.055, 0.055, 0.054}}};
+
+// Index of the interval of x in the points p, and the fraction within it, x held at the ends.
+template <std::size_t N>
+std::pair<std::size_t, double> interval(const std::array<double, N>& p, double x) {
+    x = std::clamp(x, p.front(), p.back());
+    std::size_t i = 0;
+    while (i + 2 < N && x > p[i + 1]) {
+        ++i;
+    }
+    return {i, (x - p[i]) / (p[i + 1] - p[i])};
+}
+
+} // namespace
+
+double r_th_B6(double t, double d_n) {
+    const auto [i, ft] = interval(B6_t, endelig(t, "r_th"));
+    const auto [j, fd] = interval(B6_d, endelig(d_n, "r_th"));
+    auto raekke = [&](std::size_t r) { return B6[r][j] + fd * (B6[r][j + 1] - B6[r][j]); };
+    return raekke(i) + ft * (raekke(i + 1) - raekke(i));
+}
+
+double isolans_luftspalte(double y, double D_h, double t, double D_n, double D_n1) {
+    const double d_n = (D_n1 - D_n) / 2.0;
+    const double r_th = r_th_B6(t, d_n);
+    if (!(r_th > 0.0)) {
+        return 0.0;
+    }
+    return isolans_cylinderlag(y, D_h, d_n / r_th, D_n, D_n1);
+}
+
+const Vaeglag* Vaeg::ventileret() const {
+    for (const Vaeglag& l : lag) {
+        if (l.luftspalte && l.ventileret) {
+            return &l;
+        }
+    }
+    return nullptr;
+}
+
+double Vaeg::isolans(double t) const {
+    if (lag.empty()) {
+        return 0.0;
+    }
+    const double D_h = lag.front().D_inde;
+    double sum = 0;
+    for (const Vaeglag& l : lag) {
+        if (l.luftspalte && l.ventileret) {
+            break;
+        }
+        sum += l.luftspalte ? isolans_luftspalte(y, D_h, t, l.D_inde, l.D_ude)
+                            : isolans_cylinderlag(y, D_h, l.lambda, l.D_inde, l.D_ude);
+    }
+    return sum;
+}
+
+double Sektion::D_ha() const {
+    const Vaeglag* v = vaeg ? vaeg->ventileret() : nullptr;
+    if (v == nullptr || !(vaeg->lag.front().D_inde > 0.0)) {
+        return D_a;
+    }
+    return D_h * v->D_inde / vaeg->lag.front().D_inde;
+}
+
+double Sektion::alpha_a() const {
+    return en13384::alpha_a(zone == Zone::ude && !ventileret());
+}
+
 double k(double alpha_i, double S_H, double isolans, double D_h, double D_ha, double alpha_a) {
     return k_vaerdi(alpha_i, S_H, isolans, D_h, D_ha, alpha_a);
 }
@@ -216,22 +304,36 @@ Vind vindforhold(const Tagforhold& t) {
     return t.kystnaert ? Vind::ugunstig_ved_kysten : Vind::ugunstig_inde_i_landet;
 }
 
-double t_u_saet_T(Zone zone, double t_uo) {
+double t_u_saet_T(Zone zone, double t_uo, bool ventileret, bool kold_over_5_m) {
+    const bool beskyttet = ventileret && !kold_over_5_m;
     switch (zone) {
     case Zone::kedelrum:
         return 15.0;
     case Zone::opvarmet:
         return 20.0;
     case Zone::uopvarmet:
-        return 0.0;
+        return beskyttet ? 15.0 : 0.0;
     case Zone::ude:
-        return t_uo;
+        return beskyttet ? 15.0 : t_uo;
     }
     return t_uo;
 }
 
-double t_uo_saet_T(Drift drift) {
-    return drift == Drift::vaad ? -15.0 : 0.0;
+double t_uo_saet_T(Drift drift, bool ventileret, bool kold_over_5_m) {
+    return drift == Drift::vaad && !(ventileret && !kold_over_5_m) ? -15.0 : 0.0;
+}
+
+double m_dot_B(double f_m1, double f_m3, double sigma_CO2, double Q_F) {
+    return endelig((f_m1 / sigma_CO2 + f_m3) * Q_F / 1000.0, "m_dot_B");
+}
+
+double P_B_kanal(const Luftkanal& k, double m_B, double p_L, double t_B) {
+    constexpr double S_EB = 1.2;
+    const double rho_B = rho_L(p_L, t_B);
+    const double w_B = w_m(m_B, k.A, rho_B);
+    const double Re_B = std::max(Re(w_B, k.D_h, rho_B, eta_A(t_B)), Re_min);
+    const double psi_B = psi(Re_B, k.r, k.D_h);
+    return endelig(S_EB * (psi_B * k.L / k.D_h + k.sum_zeta) * rho_B * w_B * w_B / 2.0, "P_B");
 }
 
 double t_ig(Drift drift, double t_sp) {
@@ -266,10 +368,17 @@ Sektionsresultat regn_sektion(const Sektion& s, double t_e, double t_u, const Ko
         // Heat transfer at 0.5 m/s at least, and Re 2300 at least (in Nu and psi).
         const double w_varme = std::max(w_m(last.m, s.A, rho), w_varme_min);
         const double Re_varme = std::max(Re(w_varme, s.D_h, rho, eta), Re_min);
-        const double nu = Nu(psi(Re_varme, s.r, s.D_h), psi(Re_varme, 0.0, s.D_h), Re_varme,
-                             Pr(eta, cp, lambda), s.D_h, s.L);
+        const double psi_r = psi(Re_varme, s.r, s.D_h);
+        const double psi_s = psi(Re_varme, 0.0, s.D_h);
+        r.Pr = Pr(eta, cp, lambda);
+        r.psi_forhold = psi_r / psi_s;
+        const double nu = Nu(psi_r, psi_s, Re_varme, r.Pr, s.D_h, s.L);
         r.alpha_i = alpha_i(lambda, nu, s.D_h);
-        r.k = k(r.alpha_i, kr.S_H, s.isolans, s.D_h, s.D_a, alpha_a(s.i_det_fri));
+        // A closed air space radiates from the gas side: the table is read at
+        // the gas temperature (held within its range).
+        r.isolans = s.isolans_ved(t_gaet);
+        r.alpha_a = s.alpha_a();
+        r.k = k(r.alpha_i, kr.S_H, r.isolans, s.D_h, s.D_ha(), r.alpha_a);
         K_sektion = K(s.U, r.k, s.L, last.m, cp);
         r.t_m = t_m(t_u, t_e, K_sektion);
         if (std::fabs(r.t_m - t_gaet) < temperaturtolerance) {
@@ -281,8 +390,8 @@ Sektionsresultat regn_sektion(const Sektion& s, double t_e, double t_u, const Ko
 
     r.rho_m = rho_m(kr.p_L, kr.R, r.t_m);
     r.w_m = w_m(last.m, s.A, r.rho_m);
-    r.Re = Re(r.w_m, s.D_h, r.rho_m, eta_A(r.t_m));
     // The friction factor too is taken at Re 2300 at least; no laminar branch.
+    r.Re = Re(r.w_m, s.D_h, r.rho_m, eta_A(r.t_m));
     const double psi_friktion = psi(std::max(r.Re, Re_min), s.r, s.D_h);
     r.P_H = P_H(s.H, kr.rho_L, r.rho_m);
     r.P_R = P_R_sektion(kr.S_E, psi_friktion, s.L, s.D_h, s.sum_zeta, r.rho_m, r.w_m);
@@ -297,33 +406,75 @@ Sektionsresultat regn_sektion(const Sektion& s, double t_e, double t_u, const Ko
 
 } // namespace
 
+namespace {
+
+// Height of the chimney in unheated zones and outside: above 5 m a
+// ventilated air space no longer keeps its air at 15 °C.
+bool kold_hoejde_over_5_m(const Anlaeg& a) {
+    double H = 0;
+    for (const Sektion& s : a.skorsten) {
+        if (s.zone == Zone::uopvarmet || s.zone == Zone::ude) {
+            H += s.H;
+        }
+    }
+    return H > 5.0;
+}
+
+void tjek_nu(Koersel& kr, const Sektionsresultat& r, bool skorsten, int nr) {
+    if (!(r.Pr > 0.6 && r.Pr < 1.5)) {
+        kr.advarsler.push_back({skorsten, nr, Nu_advarsel::Hvad::Pr, r.Pr});
+    }
+    if (!(r.Re < 1e7)) {
+        kr.advarsler.push_back({skorsten, nr, Nu_advarsel::Hvad::Re, r.Re});
+    }
+    if (!(r.psi_forhold < 3.0)) {
+        kr.advarsler.push_back({skorsten, nr, Nu_advarsel::Hvad::psi, r.psi_forhold});
+    }
+}
+
+} // namespace
+
 Koersel koer(const Anlaeg& a, const Last& last, Saet saet) {
     Koersel kr;
     kr.saet = saet;
     const bool P = saet == Saet::P;
-    kr.t_L = P ? t_L_P : t_L_T;
+    const bool kold = kold_hoejde_over_5_m(a);
+    const bool top_ventileret = !a.skorsten.empty() && a.skorsten.back().ventileret();
+    kr.t_L = P ? a.t_L_P : a.t_L_T;
     kr.p_L = p_L(a.z, kr.t_L);
     kr.rho_L = rho_L(kr.p_L, kr.t_L);
     kr.S_H = P ? 0.5 : 1.0;
     kr.S_E = P ? 1.5 : 1.0;
-    kr.t_uo = P ? kr.t_L : t_uo_saet_T(a.drift);
+    kr.t_uo = P ? kr.t_L : a.t_uo_T.value_or(t_uo_saet_T(a.drift, top_ventileret, kold));
     kr.P_L = P ? P_L_vind(a.vind) : 0.0;
-    kr.P_B = last.P_B;
+    if (last.kanal) {
+        // The air enters at the outside temperature of the set.
+        kr.P_B = P_B_kanal(*last.kanal, last.m_B, kr.p_L, kr.t_L);
+    } else if (P || last.P_B_fast) {
+        kr.P_B = last.P_B;
+    } else {
+        // The same mass of air through the same openings: the loss goes with 1/rho.
+        kr.P_B = endelig(last.P_B * rho_L(p_L(a.z, a.t_L_P), a.t_L_P) / kr.rho_L, "P_B");
+    }
     kr.R = R(a.braendsel.f_R, last.sigma_CO2);
     kr.sigma_H2O = sigma_H2O(a.braendsel.f_w, last.sigma_CO2);
     kr.t_sp = t_sp(t_p(p_D(kr.sigma_H2O, kr.p_L)), a.braendsel.delta_t_sp);
 
-    auto omgivelse = [&](const Sektion& s) { return P ? kr.t_L : t_u_saet_T(s.zone, kr.t_uo); };
+    auto omgivelse = [&](const Sektion& s) {
+        return P ? kr.t_L : t_u_saet_T(s.zone, kr.t_uo, s.ventileret(), kold);
+    };
     Forrige forrige;
     double t = last.t_W;
     for (const Sektion& s : a.rogror) {
         kr.rogror.push_back(regn_sektion(s, t, omgivelse(s), kr, a, last, forrige));
+        tjek_nu(kr, kr.rogror.back(), false, int(kr.rogror.size()) - 1);
         t = kr.rogror.back().t_o;
         kr.P_HV += kr.rogror.back().P_H;
         kr.P_RV += kr.rogror.back().P_R;
     }
     for (const Sektion& s : a.skorsten) {
         kr.skorsten.push_back(regn_sektion(s, t, omgivelse(s), kr, a, last, forrige));
+        tjek_nu(kr, kr.skorsten.back(), true, int(kr.skorsten.size()) - 1);
         t = kr.skorsten.back().t_o;
         kr.P_H += kr.skorsten.back().P_H;
         kr.P_R += kr.skorsten.back().P_R;
@@ -335,7 +486,14 @@ Koersel koer(const Anlaeg& a, const Last& last, Saet saet) {
         const Sektion& top = a.skorsten.back();
         const Sektionsresultat& r = kr.skorsten.back();
         kr.t_ob = r.t_o;
-        const double kob = k_ob(r.alpha_i, top.isolans, top.D_h, top.D_a, alpha_a(top.i_det_fri));
+        double isolans = r.isolans;
+        if (top.vaeg) {
+            // An air space at the mouth is read at the inner wall's temperature
+            // of the section's mean, as the wall itself radiates there.
+            const double kb = k_b(r.alpha_i, r.isolans, top.D_h, top.D_ha(), r.alpha_a);
+            isolans = top.isolans_ved(r.t_m - kb / r.alpha_i * (r.t_m - r.t_u));
+        }
+        const double kob = k_ob(r.alpha_i, isolans, top.D_h, top.D_ha(), r.alpha_a);
         kr.t_iob = t_iob(kr.t_ob, kob, r.alpha_i, kr.t_uo);
     }
     return kr;

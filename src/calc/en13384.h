@@ -80,6 +80,18 @@ double Nu(double psi, double psi_smooth, double Re, double Pr, double D_h, doubl
 double alpha_i(double lambda, double Nu, double D_h);
 // E23: outer heat-transfer coefficient, inside the building or in the open.
 double alpha_a(bool i_det_fri);
+// Form factor of the wall layers: 1.10 for every outer shape that is not round.
+double y_form(bool rund);
+// E24: resistance of one cylindrical layer of conductivity lambda between the
+// diameters D_n and D_n1, referred to the inner diameter D_h of the wall.
+double isolans_cylinderlag(double y, double D_h, double lambda, double D_n, double D_n1);
+// Table B.6: resistance of a closed air space of width d_n [m] whose emitting
+// surface has temperature t [°C]; linear between the table's points and held
+// at its edges (40..200 °C, 0..0.05 m).
+double r_th_B6(double t, double d_n);
+// E26: the air space between D_n and D_n1 as a layer of E24 whose conductivity
+// is d_n / r_th: the planar table value taken onto the cylinder.
+double isolans_luftspalte(double y, double D_h, double t, double D_n, double D_n1);
 // E27 (22): wall coefficient with the temperature-instability factor S_H.
 double k(double alpha_i, double S_H, double isolans, double D_h, double D_ha, double alpha_a);
 // E28 (21): the same at equilibrium (S_H = 1).
@@ -139,9 +151,12 @@ bool tagplacering_ugunstig(const Tagforhold& t);
 Vind vindforhold(const Tagforhold& t);
 
 // Ambient temperature of a zone in set T, with t_uo the ambient at the mouth.
-double t_u_saet_T(Zone zone, double t_uo);
-// Ambient at the mouth in set T: 0 °C dry, -15 °C wet.
-double t_uo_saet_T(Drift drift);
+// A section with a ventilated air space, in an unheated zone or outside, has
+// 15 °C when the unheated and outside height of the chimney is at most 5 m.
+double t_u_saet_T(Zone zone, double t_uo, bool ventileret = false, bool kold_over_5_m = false);
+// Ambient at the mouth in set T: 0 °C dry, -15 °C wet; wet with a ventilated
+// air space at the top and at most 5 m unheated and outside height, 0 °C.
+double t_uo_saet_T(Drift drift, bool ventileret = false, bool kold_over_5_m = false);
 // Limit temperature of the wall at the mouth: t_sp dry, 0 °C wet.
 double t_ig(Drift drift, double t_sp);
 
@@ -154,28 +169,84 @@ struct Braendsel {
     double delta_t_sp = 0; // acid allowance of the condensing temperature [K]
 };
 
+// One layer of a wall built up from its diameters (a class of the classes
+// editor): solid with its conductivity, or an air space.
+struct Vaeglag {
+    double D_inde = 0, D_ude = 0; // [m]
+    double lambda = 0;            // [W/(m K)], solid layers
+    bool luftspalte = false;
+    bool ventileret = false; // an air space open to the outside air at both ends
+};
+
+// A wall of layers. Its resistance is referred to the first layer's inner
+// diameter. A ventilated air space ends the wall: its air is the ambient of
+// what lies inside it, so the layers outside it do not count.
+struct Vaeg {
+    std::vector<Vaeglag> lag;
+    double y = 1.0; // form factor
+    // The first ventilated air space, nullptr when there is none.
+    const Vaeglag* ventileret() const;
+    // 1/Lambda of the layers inside the ventilated air space (all of them when
+    // there is none), with a closed air space at the emitting temperature t.
+    double isolans(double t) const;
+};
+
 struct Sektion {
     double L = 0, H = 0; // length and rise [m]
     double A = 0, U = 0, D_h = 0;
     double D_a = 0;     // outer diameter [m]
-    double isolans = 0; // 1/Lambda [m²K/W]
+    double isolans = 0; // 1/Lambda [m²K/W], when the wall is not built up from layers
     double r = 0;       // roughness [m]
     double sum_zeta = 0;
+    // What the DIN 4705 input "share in the open" says; the EN run goes by the
+    // zone and only reports where the two disagree.
     bool i_det_fri = false;
     Zone zone = Zone::opvarmet;
+    std::optional<Vaeg> vaeg; // the wall's layers, when the class has them
+
+    bool ventileret() const { return vaeg && vaeg->ventileret(); }
+    // 1/Lambda at the emitting temperature t (only an air space depends on it).
+    double isolans_ved(double t) const { return vaeg ? vaeg->isolans(t) : isolans; }
+    // Outer diameter of what the heat passes: the ventilated air space's inner
+    // side when there is one, scaled from the class onto the section.
+    double D_ha() const;
+    // E23 by the zone: outside in the open, unless a ventilated air space
+    // shelters the wall.
+    double alpha_a() const;
 };
 
 // One load point of the appliance.
+// A combustion-air duct or opening (E42).
+struct Luftkanal {
+    double L = 0, A = 0, D_h = 0; // length [m], area [m²], hydraulic diameter [m]
+    double r = 0;                 // roughness [m]
+    double sum_zeta = 0;
+};
+// E15: combustion-air mass flow [kg/s] from heat input Q_F [kW].
+double m_dot_B(double f_m1, double f_m3, double sigma_CO2, double Q_F);
+// E42: loss of a combustion-air duct at the air temperature t_B and pressure p_L.
+double P_B_kanal(const Luftkanal& k, double m_B, double p_L, double t_B);
+
 struct Last {
     double m = 0;         // flue-gas mass flow [kg/s]
     double t_W = 0;       // flue-gas temperature at the outlet [°C]
     double sigma_CO2 = 0; // [%]
     double P_W = 0;       // draught the appliance needs [Pa]; below 0 taken as 0
-    double P_B = 0;       // loss of the combustion-air supply [Pa]
+    // Loss of the combustion-air supply in set P [Pa]. With the mass flow
+    // fixed it is in set T this times rho_L,P / rho_L,T, unless it is the
+    // standard's 4 Pa of room air through the building (fast) or comes from
+    // a duct (then both sets compute it).
+    double P_B = 0;
+    bool P_B_fast = false;
+    std::optional<Luftkanal> kanal;
+    double m_B = 0; // combustion-air mass flow [kg/s], for the duct
 };
 
 struct Anlaeg {
     double z = 0;
+    // National values; the standard's when not given.
+    double t_L_P = en13384::t_L_P, t_L_T = en13384::t_L_T;
+    std::optional<double> t_uo_T; // ambient at the mouth in set T
     Drift drift = Drift::toer;
     Vind vind = Vind::ikke_ugunstig;
     Braendsel braendsel;
@@ -189,11 +260,22 @@ struct Anlaeg {
 struct Sektionsresultat {
     double t_u = 0, t_e = 0, t_m = 0, t_o = 0;
     double rho_m = 0, w_m = 0, Re = 0, alpha_i = 0, k = 0;
+    double isolans = 0, alpha_a = 0; // the wall as the run took it
+    double Pr = 0, psi_forhold = 0;  // of the heat transfer, for the validity of Nu
     double P_H = 0, P_R = 0;
     int trin = 0; // steps of the temperature iteration
 };
 
 // One run of the chain for a load in a set.
+// Where a section's heat transfer lies outside the range of E21: Pr outside
+// 0.6..1.5, Re of 10^7 or more, psi/psi_smooth of 3 or more.
+struct Nu_advarsel {
+    bool skorsten = false;
+    int sektion = 0; // from 0
+    enum class Hvad { Pr, Re, psi } hvad = Hvad::Pr;
+    double vaerdi = 0;
+};
+
 struct Koersel {
     Saet saet = Saet::P;
     double t_L = 0, p_L = 0, rho_L = 0, S_H = 0, S_E = 0, t_uo = 0, P_L = 0;
@@ -205,6 +287,7 @@ struct Koersel {
     double P_Ze = 0;                     // P_W + P_FV + P_B
     double P_B = 0;
     double t_ob = 0, t_iob = 0, t_sp = 0;
+    std::vector<Nu_advarsel> advarsler;
 };
 
 // One requirement: its value (>= 0 when met) and whether it is judged at all.

@@ -36,7 +36,8 @@ en13384::Sektion sektion(const Sektionstabel& B, const Raekker& r, int s, int z)
             .r = B(r.r, 1, s),
             .sum_zeta = B(r.zeta, r.zeta_kolonne, s),
             .i_det_fri = B(r.position, 1, s) == 1.0,
-            .zone = zone(z)};
+            .zone = zone(z),
+            .vaeg = std::nullopt};
 }
 
 void vis_fejl(const QString& standard, int nummer) {
@@ -76,8 +77,17 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
             a.skorsten.push_back(sektion(B, skorstensraekker, s, sag.skorstenen.sektion[i].zone));
         }
     }
-    a.nominel = {
-        .m = A(4, 1), .t_W = A(5, 1), .sigma_CO2 = A(3, 1), .P_W = A(6, 1), .P_B = A(9, 1)};
+    // The DIN input's standard air-supply loss is the 4 Pa that EN gives room
+    // air through the building: a fixed value, the same in both sets.
+    const bool P_B_fast = sag.varmegiverart == kedel ? sag.rogvarmegiver.din06 : sag.pejsen.din04;
+    a.nominel = {.m = A(4, 1),
+                 .t_W = A(5, 1),
+                 .sigma_CO2 = A(3, 1),
+                 .P_W = A(6, 1),
+                 .P_B = A(9, 1),
+                 .P_B_fast = P_B_fast,
+                 .kanal = std::nullopt,
+                 .m_B = 0};
     a.P_Wmax = tal(e.pw_max);
 
     const double qn_min = tal(e.qn_min);
@@ -88,6 +98,7 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
         // "0" is "not given" in these fields as in the others of the lowest load.
         l.P_W = tal(e.pw_min) != 0.0 ? tal(e.pw_min) : a.nominel.P_W;
         l.P_B = tal(e.pb_min) != 0.0 ? tal(e.pb_min) : a.nominel.P_B;
+        l.P_B_fast = tal(e.pb_min) == 0.0 && P_B_fast;
         l.m = tal(e.massestrom_min);
         const double vgrad = tal(sag.rogvarmegiver.vgrad);
         if (!(l.m > 0.0) && sag.varmegiverart == kedel && vgrad > 0.0) {
@@ -109,8 +120,12 @@ std::optional<en13384::Resultat> en13384_kontrol(const Sag& sag, const Regnetabe
     if (!a) {
         return std::nullopt;
     }
+    return en13384_kontrol(*a);
+}
+
+std::optional<en13384::Resultat> en13384_kontrol(const en13384::Anlaeg& a) {
     try {
-        return en13384::beregn(*a);
+        return en13384::beregn(a);
     } catch (const en13384::KonvergererIkke&) {
         vis_fejl(QStringLiteral("Temperaturberegningen efter EN 13384-1 konvergerer ikke."),
                  en13384tekst::konvergerer_ikke);

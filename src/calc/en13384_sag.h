@@ -34,5 +34,7 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
 // The check of a case after its DIN calculation filled the tables. nullopt for
 // an open fireplace, and, after its message, when the plant cannot be checked.
 std::optional<en13384::Resultat> en13384_kontrol(const Sag& sag, const Regnetabeller& tabeller);
+// The check of a plant; nullopt after its message when it does not settle.
+std::optional<en13384::Resultat> en13384_kontrol(const en13384::Anlaeg& anlaeg);
 
 } // namespace korvadis

@@ -7,6 +7,9 @@
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvadis {
 
 namespace {
@@ -92,15 +95,82 @@ En13384visning en13384_visning(const std::optional<en13384::Resultat>& r) {
     return v;
 }
 
+void en13384_bemaerkninger(En13384visning& v, const en13384::Anlaeg& a,
+                           const en13384::Resultat& r) {
+    auto ror = [](bool skorsten) { return skorsten ? t("Skorsten", 42102) : t("Røgrør", 42103); };
+    std::vector<En13384linje> b;
+    for (const bool skorsten : {false, true}) {
+        const auto& sektioner = skorsten ? a.skorsten : a.rogror;
+        for (std::size_t i = 0; i < sektioner.size(); ++i) {
+            const en13384::Sektion& s = sektioner[i];
+            const bool ude = s.zone == en13384::Zone::ude;
+            if (ude == s.i_det_fri) {
+                continue;
+            }
+            b.push_back({(ude ? t("%1, sektion %2: zonen er \"Ude\", men andelen i fri er "
+                                  "\"Inde\". EN 13384-1 regner efter zonen.",
+                                  42100)
+                              : t("%1, sektion %2: andelen i fri er \"Ude\", men zonen er inde. "
+                                  "EN 13384-1 regner efter zonen.",
+                                  42101))
+                             .arg(ror(skorsten))
+                             .arg(i + 1),
+                         farve_ikke_opfyldt});
+        }
+    }
+    // Each section and quantity once, with its farthest value over the runs.
+    std::vector<en13384::Nu_advarsel> nu;
+    auto saml = [&nu](const en13384::Koersel& k) {
+        for (const en13384::Nu_advarsel& w : k.advarsler) {
+            const auto f = std::find_if(nu.begin(), nu.end(), [&w](const auto& x) {
+                return x.skorsten == w.skorsten && x.sektion == w.sektion && x.hvad == w.hvad;
+            });
+            if (f == nu.end()) {
+                nu.push_back(w);
+            } else if (std::fabs(w.vaerdi - 1.0) > std::fabs(f->vaerdi - 1.0)) {
+                f->vaerdi = w.vaerdi;
+            }
+        }
+    };
+    for (const en13384::Lastresultat* l : {&r.nominel, r.laveste ? &*r.laveste : nullptr}) {
+        if (l != nullptr) {
+            saml(l->P);
+            saml(l->T);
+        }
+    }
+    for (const en13384::Nu_advarsel& w : nu) {
+        const char* graense = w.hvad == en13384::Nu_advarsel::Hvad::Pr   ? "0.6 < Pr < 1.5"
+                              : w.hvad == en13384::Nu_advarsel::Hvad::Re ? "Re < 10^7"
+                                                                         : "psi/psi0 < 3";
+        b.push_back(
+            {t("%1, sektion %2: Nusselt-formlen gælder kun for %3 (her %4).", 42104)
+                 .arg(ror(w.skorsten))
+                 .arg(w.sektion + 1)
+                 .arg(QString::fromLatin1(graense))
+                 .arg(tal_til_tekst(w.vaerdi, w.hvad == en13384::Nu_advarsel::Hvad::Re ? 0 : 2)),
+             farve_ikke_opfyldt});
+    }
+    if (!b.empty()) {
+        v.linjer.push_back({t("Bemærkninger", 42105), sort, true});
+        v.linjer.insert(v.linjer.end(), b.begin(), b.end());
+    }
+}
+
 std::optional<En13384visning> en13384_visning(const Sag& sag, const Regnetabeller& tabeller) {
     if (sag.varmegiverart == pejs) {
         return en13384_visning(std::optional<en13384::Resultat>{});
     }
-    const auto r = en13384_kontrol(sag, tabeller);
+    const auto a = en13384_anlaeg(sag, tabeller);
+    if (!a) {
+        return std::nullopt;
+    }
+    const auto r = en13384_kontrol(*a);
     if (!r) {
         return std::nullopt;
     }
-    return en13384_visning(r);
+    En13384visning v = en13384_visning(r);
+    en13384_bemaerkninger(v, *a, *r);
+    return v;
 }
 
 } // namespace korvadis

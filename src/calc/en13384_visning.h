@@ -33,6 +33,10 @@ struct En13384visning {
 
 // The view of a check: nullopt result = an open fireplace.
 En13384visning en13384_visning(const std::optional<en13384::Resultat>& resultat);
+// The remarks on a plant's check: sections whose zone and DIN share in the
+// open disagree (the check follows the zone), and heat transfer outside the
+// range of the Nusselt formula.
+void en13384_bemaerkninger(En13384visning& v, const en13384::Anlaeg& a, const en13384::Resultat& r);
 
 // The check of a case after a successful DIN calculation, as the
 // window shows it; nullopt when the check could not be made (its message was

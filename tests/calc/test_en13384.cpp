@@ -77,7 +77,8 @@ Anlaeg gaskedel() {
     a.rogror = {rund(0.13, 1.5, 0.5, 0.0, 0.001, false, Zone::kedelrum, 1.2, 0.001)};
     a.skorsten = {rund(0.13, 6, 6, 0.6, 0.001, false, Zone::opvarmet),
                   rund(0.13, 2, 2, 0.6, 0.001, true, Zone::ude, 1.0)};
-    a.nominel = {0.01021, 140, 9.6, 19.5, 4};
+    // The 4 Pa are the standard's room air through the building: fixed in both sets.
+    a.nominel = {0.01021, 140, 9.6, 19.5, 4, true, std::nullopt, 0};
     return a;
 }
 
@@ -90,8 +91,8 @@ Anlaeg braendeovn() {
     Sektion inde = rund(0.2, 6, 6, 0.12, 0.005, false, Zone::opvarmet, 0, 0.115);
     Sektion ude = rund(0.2, 1, 1, 0.12, 0.005, true, Zone::ude, 1.0, 0.115);
     a.skorsten = {inde, ude};
-    a.nominel = {0.0075, 250, 9, 12, 4};
-    a.laveste = Last{0.0025, 167, 6, 8, 4};
+    a.nominel = {0.0075, 250, 9, 12, 4, true, std::nullopt, 0};
+    a.laveste = Last{0.0025, 167, 6, 8, 4, true, std::nullopt, 0};
     a.P_Wmax = 25;
     return a;
 }
@@ -360,4 +361,119 @@ TEST(En13384, IterationTil0Komma1K) {
         EXPECT_LE(s.trin, 10);
         EXPECT_GE(s.trin, 2);
     }
+}
+
+// Table B.6 at three temperatures and two widths, between its points, and
+// held at its edges; the air space as a layer of E24 of conductivity d / r_th.
+TEST(En13384, LuftspalteEfterTabelB6) {
+    struct Tilfaelde {
+        double t, d, r_th;
+    };
+    const Tilfaelde tabel[] = {
+        {40, 0.01, 0.123},  {40, 0.03, 0.153},   {100, 0.01, 0.087},  {100, 0.03, 0.101},
+        {200, 0.01, 0.050}, {200, 0.03, 0.055},  {70, 0.015, 0.1145}, // between four points
+        {20, 0.01, 0.123},  {300, 0.03, 0.055},  {150, 0.08, 0.074},  // held at the edges
+        {150, 0, 0},        {125, 0.005, 0.038},
+    };
+    for (const Tilfaelde& c : tabel) {
+        EXPECT_NEAR(r_th_B6(c.t, c.d), c.r_th, 1e-9) << c.t << " °C, " << c.d << " m";
+    }
+    // A 20 mm gap around a 150 mm liner, referred to the liner's inside.
+    const double ved_100 = isolans_luftspalte(1.0, 0.15, 100, 0.16, 0.20);
+    EXPECT_NEAR(ved_100, 0.15 / (2 * 0.02 / 0.101) * std::log(0.20 / 0.16), 1e-12);
+    // A thin gap is the planar value referred to the inner surface.
+    EXPECT_NEAR(isolans_luftspalte(1.0, 0.2, 40, 0.2, 0.202), 0.123 * 0.1, 1e-4);
+    EXPECT_NEAR(isolans_luftspalte(1.10, 0.15, 100, 0.16, 0.20), 1.10 * ved_100, 1e-12);
+    EXPECT_EQ(isolans_luftspalte(1.0, 0.15, 100, 0.16, 0.16), 0);
+    // E24 checked against the three-layer steel chimney of E25: 0.5755 m²K/W.
+    Vaeg staal;
+    staal.lag = {{0.1, 0.1008, 15, false, false},
+                 {0.1008, 0.1508, 0.035, false, false},
+                 {0.1508, 0.1516, 15, false, false}};
+    EXPECT_NEAR(staal.isolans(100), 0.5755, 0.0005);
+}
+
+// A wall with a closed air space has its resistance by the run's temperature;
+// a ventilated one ends the wall and shelters it: alpha_a 8 outside, and in
+// set T the ambient of 15 °C while the cold height is at most 5 m.
+TEST(En13384, VaegMedLuftspalte) {
+    Vaeg v;
+    v.lag = {{0.15, 0.16, 1.0, false, false}, // ceramic liner
+             {0.16, 0.20, 0, true, false},    // air space
+             {0.20, 0.30, 0.35, false, false}};
+    EXPECT_GT(v.isolans(40), v.isolans(150));
+    EXPECT_NEAR(v.isolans(40) - v.isolans(200),
+                isolans_luftspalte(1, 0.15, 40, 0.16, 0.2) -
+                    isolans_luftspalte(1, 0.15, 200, 0.16, 0.2),
+                1e-12);
+    Anlaeg a = gaskedel();
+    Sektion& top = a.skorsten.back();
+    top.vaeg = v;
+    const Resultat lukket = beregn(a);
+    const Sektionsresultat& s = lukket.nominel.T.skorsten.back();
+    EXPECT_NEAR(s.isolans, v.isolans(s.t_m), 0.01);
+    EXPECT_EQ(s.alpha_a, 23);
+    EXPECT_EQ(s.t_u, 0);
+
+    top.vaeg->lag[1].ventileret = true;
+    const Resultat ventileret = beregn(a);
+    const Sektionsresultat& sv = ventileret.nominel.T.skorsten.back();
+    EXPECT_NEAR(sv.isolans, isolans_cylinderlag(1, 0.15, 1.0, 0.15, 0.16), 1e-12);
+    EXPECT_EQ(sv.alpha_a, 8);
+    EXPECT_EQ(sv.t_u, 15); // 2 m outside
+    EXPECT_EQ(ventileret.nominel.T.t_uo, 0);
+    a.drift = Drift::vaad;
+    EXPECT_EQ(beregn(a).nominel.T.t_uo, 0);
+    a.skorsten.front().zone = Zone::uopvarmet; // 6 m more: 8 m cold
+    const Resultat hoej = beregn(a);
+    EXPECT_EQ(hoej.nominel.T.t_uo, -15);
+    EXPECT_EQ(hoej.nominel.T.skorsten.back().t_u, -15);
+    EXPECT_EQ(hoej.nominel.T.skorsten.front().t_u, 0);
+}
+
+// The air-supply loss of set P taken into set T with the mass flow fixed:
+// P_B,T = P_B,P rho_L,P / rho_L,T; the standard's 4 Pa of room air stays; a
+// duct is computed in each set at its air temperature.
+TEST(En13384, LufttilfoerselISaetT) {
+    Anlaeg a = braendeovn();
+    a.z = 0;
+    a.nominel.P_B = 6.86; // a pellet stove drawing its air through a duct of 6.86 Pa
+    a.nominel.P_B_fast = false;
+    const Lastresultat l = beregn_last(a, a.nominel);
+    const double forhold = rho_L(p_L(0, 15), 15) / rho_L(p_L(0, -15), -15);
+    EXPECT_NEAR(l.T.P_B, 6.86 * forhold, 1e-12);
+    EXPECT_NEAR(l.T.P_B, 6.15, 0.005); // the published 6.15 Pa
+    EXPECT_EQ(l.P.P_B, 6.86);
+    EXPECT_NEAR(l.P_Zemax, a.P_Wmax + l.T.P_FV + l.T.P_B, 1e-12);
+    EXPECT_NEAR(l.P_Ze, std::max(a.nominel.P_W, 0.0) + l.P.P_FV + 6.86, 1e-12);
+    // The height changes the pressure of both sets, the ratio hardly.
+    a.z = 500;
+    EXPECT_NEAR(beregn_last(a, a.nominel).T.P_B / 6.86,
+                rho_L(p_L(500, 15), 15) / rho_L(p_L(500, -15), -15), 1e-12);
+
+    a.nominel.P_B_fast = true;
+    a.nominel.P_B = 4;
+    EXPECT_EQ(beregn_last(a, a.nominel).T.P_B, 4);
+
+    // A 3 m duct of 80 mm with two bends and a grille, 0.008 kg/s of air.
+    a.nominel.kanal = Luftkanal{3, pi / 4 * 0.08 * 0.08, 0.08, 0.001, 0.3 + 0.3 + 1.7};
+    a.nominel.m_B = 0.008;
+    const Lastresultat k = beregn_last(a, a.nominel);
+    EXPECT_NEAR(k.P.P_B, P_B_kanal(*a.nominel.kanal, 0.008, p_L(500, 15), 15), 1e-12);
+    EXPECT_GT(k.P.P_B, 1);
+    // Only the friction factor moves beyond the density's ratio.
+    EXPECT_NEAR(k.T.P_B / k.P.P_B, rho_L(p_L(500, 15), 15) / rho_L(p_L(500, -15), -15), 0.005);
+}
+
+// The validity of E21 is reported per run and section, the result still given.
+TEST(En13384, GyldighedAfNusselt) {
+    Anlaeg a = gaskedel();
+    EXPECT_TRUE(beregn(a).nominel.P.advarsler.empty());
+    a.skorsten[0].r = 0.02; // 20 mm roughness in a 130 mm flue
+    const Koersel k = koer(a, a.nominel, Saet::P);
+    ASSERT_FALSE(k.advarsler.empty());
+    EXPECT_TRUE(k.advarsler[0].skorsten);
+    EXPECT_EQ(k.advarsler[0].sektion, 0);
+    EXPECT_EQ(k.advarsler[0].hvad, Nu_advarsel::Hvad::psi);
+    EXPECT_GE(k.advarsler[0].vaerdi, 3);
 }

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "calc/beregning.h"
 #include "calc/en13384_sag.h"
+#include "calc/en13384_visning.h"
 #include "calc/formler.h"
 #include "calc/tabeller.h"
 #include "dialogs/referencetabeller.h"
@@ -143,4 +144,50 @@ TEST_F(En13384Sag, AabenPejsOgDinUaendret) {
     beregn();
     EXPECT_EQ(mappe.laes(QStringLiteral("result.dat")), foer);
     EXPECT_TRUE(en13384_kontrol(sag(), tabeller()));
+}
+
+// The zone "outside" decides alpha_a and the ambient of the EN run whatever the
+// DIN share in the open says, and the view names where the two disagree.
+TEST_F(En13384Sag, ZonenBestemmerUansetAndelIFri) {
+    test::gaskedel_20kw(*program);
+    Sektion& top = sag().skorstenen.sektion[1];
+    ASSERT_EQ(top.andel_i_fri, 1);
+    top.zone = zone_ude;
+    beregn();
+    const auto med_andel = en13384_visning(sag(), tabeller());
+    const auto r_andel = en13384_kontrol(sag(), tabeller());
+    top.andel_i_fri = 0;
+    beregn();
+    const auto kun_zone = en13384_visning(sag(), tabeller());
+    const auto r_zone = en13384_kontrol(sag(), tabeller());
+    ASSERT_TRUE(r_andel && r_zone && med_andel && kun_zone);
+    for (auto [a, b] : {std::pair{&r_andel->nominel.P, &r_zone->nominel.P},
+                        std::pair{&r_andel->nominel.T, &r_zone->nominel.T}}) {
+        EXPECT_EQ(b->skorsten[1].alpha_a, 23);
+        EXPECT_NEAR(a->t_ob, b->t_ob, 0.1);
+        EXPECT_NEAR(a->t_iob, b->t_iob, 0.1);
+        EXPECT_NEAR(a->P_H - a->P_R, b->P_H - b->P_R, 0.05);
+        EXPECT_NEAR(a->P_Ze, b->P_Ze, 0.05);
+    }
+    auto tekster = [](const En13384visning& v) {
+        QStringList l;
+        for (const En13384linje& x : v.linjer) {
+            l << x.tekst;
+        }
+        return l.join(u'\n');
+    };
+    EXPECT_FALSE(tekster(*med_andel).contains(QStringLiteral("Bemærkninger")));
+    EXPECT_TRUE(tekster(*kun_zone).contains(
+        QStringLiteral("Skorsten, sektion 2: zonen er \"Ude\", men andelen i fri er \"Inde\".")));
+
+    // The other way round: in the open by the share, inside by the zone.
+    top.andel_i_fri = 1;
+    top.zone = zone_uopvarmet;
+    beregn();
+    const auto r_inde = en13384_kontrol(sag(), tabeller());
+    ASSERT_TRUE(r_inde);
+    EXPECT_EQ(r_inde->nominel.T.skorsten[1].alpha_a, 8);
+    EXPECT_EQ(r_inde->nominel.T.skorsten[1].t_u, 0);
+    EXPECT_TRUE(tekster(*en13384_visning(sag(), tabeller()))
+                    .contains(QStringLiteral("Skorsten, sektion 2: andelen i fri er \"Ude\"")));
 }

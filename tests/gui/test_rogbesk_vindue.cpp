@@ -353,7 +353,13 @@ TEST_F(RogbeskVinduet, En13384VisesMedKravOgKoersler) {
     EXPECT_TRUE(program->sag.beregning_gyldig);
     const auto r = en13384_kontrol(program->sag, program->tabeller);
     ASSERT_TRUE(r && r->laveste);
-    ASSERT_EQ(tekster.size(), 10);
+    // The chimney's top metre is in the open by its DIN share but in the
+    // heated building by its zone: the check goes by the zone and says so.
+    ASSERT_EQ(tekster.size(), 12);
+    EXPECT_EQ(tekster[10], QStringLiteral("Bemærkninger"));
+    EXPECT_TRUE(tekster[11].startsWith(
+        QStringLiteral("Skorsten, sektion 2: andelen i fri er \"Ude\", men zonen er inde.")));
+    EXPECT_EQ(farver[11], farve_ikke_opfyldt);
     EXPECT_EQ(tekster[0], QStringLiteral("Nominel varmeydelse"));
     EXPECT_EQ(tekster[5], QStringLiteral("Laveste varmeydelse"));
     const en13384::Krav* krav[] = {
