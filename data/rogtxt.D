@@ -281,6 +281,86 @@
 46062 das Bild kann nicht gelesen werden
 46063 %1: der Logarithmus von %2 existiert nicht
 46064 Unbekannter Fehler
+47010 erfüllt
+47011 nicht erfüllt
+47012 Nachweis erforderlich
+47013 erfordert eine erteilte Ausnahme
+47014 Hinweis
+47020 nicht geprüft
+47021 keine Anforderung
+47023 Nachweis oder Ausnahme ausstehend
+47030 keine
+47031 Dänemark
+47032 Deutschland
+47040 Mündung (%1): %2
+47041 ja
+47042 nein
+47050 Grundlage: Nennwärmebelastung %1 kW
+47051 Grundlage: Nennwärmebelastung nicht angegeben; als höchstens 30 kW angenommen
+47052 Grundlage: Gesamtwärmeleistung %1 kW
+47053 Grundlage: Gesamtwärmeleistung nicht angegeben
+47060 Mündung über First
+47061 Abstand zur Dachfläche (senkrecht zu ihr)
+47062 Waagerechter Abstand zur Dachfläche
+47063 Mündung über Oberkante der Öffnung %1 (%2 m entfernt)
+47064 Waagerechter Abstand zum First
+47066 Mündung über fiktivem First (20°)
+47067 Mündung über Gelände
+47068 Nennwärmebelastung
+47069 Gesamtwärmeleistung
+47100 Die dänischen Höhenanforderungen gelten nur für feste Brennstoffe.
+47101 Die dänischen Höhenanforderungen gelten nur bis zu einer gesamten Nennwärmebelastung von 30 kW.
+47102 Die dänischen Höhenanforderungen gelten nur für eine Abgasanlage, die ab dem 26. Januar 2015 neu errichtet oder wesentlich geändert wurde; beurteilt wird zum Zeitpunkt der Errichtung oder Änderung.
+47103 Dach bis 20°: Mündung mindestens 0,40 m über First oder mindestens 1 m von der Dachfläche (senkrecht zu ihr).
+47104 Dach über 20°: Mündung mindestens 0,40 m über First oder mindestens 2,3 m waagerecht von der Dachfläche.
+47105 Mündung mindestens 1 m über der Oberkante von Lüftungsöffnungen, Fenstern und Türen im Umkreis von 15 m (waagerecht gemessen, auch am eigenen Gebäude).
+47107 Sowohl die Dachanforderung als auch die Anforderung an die Umgebung müssen erfüllt sein.
+47108 Für einen niedrigeren Schornstein, der mit Saugzuggebläse, Abgasverdünner oder Ähnlichem "ausgeglichen" wird, gibt es keine Rechtsgrundlage für eine Befreiung.
+47109 Die Abgasanlage muss senkrecht münden, mit einer Höhe und Lage, die einen ausreichenden Zug und keine Belästigung der Umgebung sichern.
+47110 Die Mündung liegt nicht über dem First, dem höchsten Punkt des Gebäudes: eine Abgasanlage für feste Brennstoffe und Öl sollte immer höher sein.
+47111 Im normalen Betrieb muss in Brennraum und Abgasanlage Unterdruck herrschen (außer bei dichten Überdruckkesseln); ein Saugzuggebläse muss ihn halten.
+47112 Die Gemeinde kann nach § 42 des dänischen Umweltschutzgesetzes einen höheren Schornstein anordnen, auch wenn die Anforderungen erfüllt sind.
+47120 Werden schädliche Umwelteinwirkungen dennoch nicht verhindert, ist die Mündung nach VDI 3781 Blatt 4 unter Berücksichtigung vorgelagerter Bebauung und der Hanglage zu bestimmen.
+47121 Die 1. BImSchV gilt nicht für Anlagen ab 1 MW (§ 1 Abs. 1); 44. BImSchV und TA Luft werden hier nicht geprüft.
+47122 Die Anlage ist weder ab 2022 neu errichtet noch ab dem 1. Januar 2022 wesentlich geändert: § 19 in der neuen Fassung gilt nicht; frühere Fassungen werden nicht geprüft.
+47123 Dach ab 20°: Mündung firstnah (A < B und C > A) und mindestens 0,40 m über First.
+47124 Dach unter 20°: Mündung firstnah und mindestens 0,40 m über einem fiktiven First mit 20° Neigung über dieselbe Spannweite von der Traufe (A + B).
+47125 Abweichung geltend gemacht: die Mündungshöhe muss nach VDI 3781 Blatt 4 (Juli 2017), Abschnitt 6.2.1 bestimmt sein; das kann hier nicht geprüft werden.
+47126 Mündung mindestens %1 m über der Oberkante aller Lüftungsöffnungen, Fenster und Türen im Umkreis von %2 m (waagerecht gemessen).
+47127 Über 200 kW: Umkreis und Höhen nach VDI 3781 Blatt 4, Tabelle 3; das kann hier nicht geprüft werden.
+47128 Die Wärmeleistung ist nicht angegeben: der größte Umkreis und Abstand bis 200 kW wurden verwendet.
+47129 Die Wärmeleistung ist nicht angegeben: der größte Umkreis wurde verwendet.
+47130 Dach bis 20°: mindestens 0,40 m über First oder mindestens 1 m von der Dachfläche (senkrecht); Öffnungen: mindestens 1 m über der Oberkante im Umkreis von %1 m.
+47131 Dach über 20°: mindestens 0,40 m über First oder mindestens 2,3 m waagerecht von der Dachfläche; Öffnungen: mindestens 1 m über der Oberkante im Umkreis von %1 m.
+47132 Das Gebäude wurde vor 2022 errichtet oder genehmigt: die alte Regel gilt nur, wenn G1–G3 im Einzelfall unverhältnismäßig sind, und das muss festgestellt sein.
+47133 Die Behörde kann auf Antrag Ausnahmen von § 19 zulassen, soweit sie im Einzelfall eine unbillige Härte darstellen und schädliche Umwelteinwirkungen nicht zu befürchten sind.
+47134 Öl und Gas 1–10 MW: mindestens 3 m über der höchsten Kante des Firstes (fiktiver First mit 20° unter 20°) und mindestens 10 m über Gelände.
+47135 Über 10 MW und genehmigungsbedürftige Anlagen: TA Luft; das wird hier nicht geprüft.
+47136 Nr. 1: mindestens 0,40 m über First oder mindestens 1 m von der Dachfläche (senkrecht; die Erleichterung auf 0,40 m für raumluftunabhängige Öl- und Gasfeuerstätten mit Gebläse wird nicht angewendet).
+47137 Nr. 2: mindestens 1 m über Öffnungen zu Räumen, Dachaufbauten und Gebäudeteilen, die weniger als 1,5 m entfernt sind.
+47138 Nr. 3: feste Brennstoffe bei weicher Bedachung: Mündung am First (waagerechter Abstand 0) und mindestens 0,80 m darüber.
+47139 Die Feuerungsverordnung des Landes (%1) wurde hier nicht gelesen: die Mündung ist danach zu prüfen.
+47140 kein Land gewählt
+47141 § 19 der 1. BImSchV gilt nur für feste Brennstoffe; für Öl und Gas unter 1 MW gilt nur das Bauordnungsrecht des Landes (G7).
+47150 Die Mündung erfüllt die dänischen Höhenanforderungen nicht. Ein Saugzuggebläse verbessert den Zug, nicht eine zu niedrige Mündung: für einen niedrigeren Schornstein, der mit Saugzuggebläse oder Abgasverdünner ausgeglichen wird, gibt es keine Befreiung.
+47151 Die Mündung erfüllt die Anforderungen an ihre Lage nicht. Ein Saugzuggebläse verbessert den Zug, nicht eine zu niedrige Mündung: die 1. BImSchV kennt für feste Brennstoffe keine Erleichterung bei Gebläse.
+47152 Die Mündung erfüllt die Anforderungen an ihre Lage nicht. Ein Saugzuggebläse verbessert den Zug, nicht eine zu niedrige Mündung.
+47200 Baden-Württemberg
+47201 Bayern
+47202 Berlin
+47203 Brandenburg
+47204 Bremen
+47205 Hamburg
+47206 Hessen
+47207 Mecklenburg-Vorpommern
+47208 Niedersachsen
+47209 Nordrhein-Westfalen
+47210 Rheinland-Pfalz
+47211 Saarland
+47212 Sachsen
+47213 Sachsen-Anhalt
+47214 Schleswig-Holstein
+47215 Thüringen
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
 48010 Verbindungsstück, Abschnitt %1: in „%2“ ist nichts gewählt.

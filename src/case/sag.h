@@ -5,6 +5,7 @@
 // dialog logic (src/dialogs) edits these structures in place, the calculation
 // reads them, the case file writes and reads them.
 
+#include "case/udmundingsdata.h"
 #include "faelles/valgliste.h"
 
 #include <QString>
@@ -227,6 +228,7 @@ struct Sag {
     HusketProduktvalg husket_produktvalg;
     Projektdata projektdata;
     En13384data en13384;
+    Udmundingsdata udmunding;
 
     int varmegiverart = kedel;
     int braendselsgruppe = 2; // 0 solid, 1 oil, 2 gas
