@@ -280,8 +280,16 @@ grep -q '^application/x-korvadis-sag=.*korvadis\.desktop' "$rod/usr/share/applic
 cp "$rod/usr/share/korvadis/eksempel-gaskedel.sag" "$rod/home/bruger/proeve.sag"
 type=$(som_bruger gio info -a standard::content-type proeve.sag 2> /dev/null | awk '/standard::content-type/ { print $2 }')
 [ "$type" = application/x-korvadis-sag ] || fejl "a .sag file is of type '$type', not application/x-korvadis-sag"
-som_bruger gio mime application/x-korvadis-sag | grep -q korvadis.desktop ||
-    fejl "korvadis.desktop is not an application for application/x-korvadis-sag"
+# gio has been seen once, on a heavily loaded machine, to list no application
+# right after the triggers ran; asked again it did. Three tries a second apart,
+# and what it said when it never does.
+for forsoeg in 1 2 3; do
+    gio_svar=$(som_bruger gio mime application/x-korvadis-sag 2>&1) || true
+    grep -q korvadis.desktop <<< "$gio_svar" && break
+    [ "$forsoeg" -lt 3 ] && sleep 1
+done
+grep -q korvadis.desktop <<< "$gio_svar" ||
+    fejl "korvadis.desktop is not an application for application/x-korvadis-sag (gio: $gio_svar)"
 echo "triggers ran; desktop-file-validate passes; a .sag file is application/x-korvadis-sag, opened by korvadis.desktop"
 
 trin "apt-get purge korvadis (with the cache tools)"
