@@ -87,10 +87,7 @@ struct Resultat {
     std::vector<Regelresultat> regler;
 };
 
-// The Länder of Germany in the order of the choice list; building rules read:
-// only Niedersachsen's.
-constexpr int antal_laender = 16;
-constexpr int niedersachsen = 8;
+// The name of a Land (antal_laender of them, in the case's order).
 QString land_navn(int land);
 
 // Dates from which the rules apply.

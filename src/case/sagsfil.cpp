@@ -34,6 +34,10 @@ constexpr int linje_pejs_co2 = 184;
 // pipe's and the chimney's sections.
 constexpr int linje_en13384 = 185;
 constexpr int linje_zoner = 194;
+// Where the outlet ends: rule set, roof, dates, the stove's powers, then the
+// openings (distance and top edge a pair).
+constexpr int linje_udmunding = 202;
+constexpr int linje_aabninger = linje_udmunding + 16;
 // The product block is read only from files longer than this.
 constexpr int produktblok_fra_antal = 156;
 // Lines of one section record.
@@ -384,6 +388,40 @@ void laes_en13384(const Sagslinjer& f, Sag& sag) {
     }
 }
 
+// Lines 202 to 233; a file without them has the rule set "none" and the
+// defaults, and so has a line out of its range.
+void laes_udmunding(const Sagslinjer& f, Sag& sag) {
+    Udmundingsdata& u = sag.udmunding;
+    u = Udmundingsdata{};
+    auto valg = [&f](int nr, int& felt, int laveste, int hoejeste) {
+        if (f.har(nr)) {
+            const auto v = f.heltal_hvis(nr);
+            if (v && *v >= laveste && *v <= hoejeste) {
+                felt = *v;
+            }
+        }
+    };
+    valg(linje_udmunding, u.regelsaet, regler_ingen, regler_tyskland);
+    int nr = linje_udmunding + 1;
+    for (QString* felt : {&u.taghaeldning, &u.over_kip, &u.afstand_kip, &u.afstand_tagfod,
+                          &u.over_tagflade, &u.afstand_tagflade, &u.over_terraen}) {
+        f.tal(nr++, *felt);
+    }
+    valg(nr++, u.tilstand, aftraek_nyt, aftraek_uaendret);
+    f.fri(nr++, u.dato);
+    f.kryds(nr++, u.tilladt_foer_2022);
+    valg(nr++, u.land, -1, antal_laender - 1);
+    f.kryds(nr++, u.bloedt_tag);
+    f.kryds(nr++, u.vdi_afvigelse);
+    f.tal(nr++, u.indfyret);
+    f.tal(nr++, u.ydelse);
+    // An empty distance is no opening, so these go in without the filter.
+    for (Udmundingsaabning& a : u.aabninger) {
+        f.sektionstal(nr++, a.afstand);
+        f.sektionstal(nr++, a.overkant);
+    }
+}
+
 void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     for (int s = 0; s < 4; ++s) {
         laes_sektion(f, linje_rogror + sektionslinjer * s, sag.rogror, sag.rogror.sektion[s]);
@@ -432,6 +470,7 @@ void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     // dimensions what the file has just brought back as saved.
     f.tal(linje_pejs_co2, sag.pejsen.co2_indhold);
     laes_en13384(f, sag);
+    laes_udmunding(f, sag);
 }
 
 } // namespace
@@ -488,6 +527,14 @@ QStringList sagsfil_linjer(const Sag& sag) {
     for (const Sektion& s : sag.skorstenen.sektion) {
         l << heltal(s.zone);
     }
+    const Udmundingsdata& u = sag.udmunding;
+    l << heltal(u.regelsaet) << u.taghaeldning << u.over_kip << u.afstand_kip << u.afstand_tagfod
+      << u.over_tagflade << u.afstand_tagflade << u.over_terraen << heltal(u.tilstand) << u.dato
+      << kryds(u.tilladt_foer_2022) << heltal(u.land) << kryds(u.bloedt_tag)
+      << kryds(u.vdi_afvigelse) << u.indfyret << u.ydelse;
+    for (const Udmundingsaabning& a : u.aabninger) {
+        l << a.afstand << a.overkant;
+    }
     return l;
 }
 
@@ -507,6 +554,7 @@ std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreakt
     if (f.antal() <= gammel_sagsfil_antal_linjer) {
         laes_gammel(f, sag);
         laes_en13384(f, sag);
+        laes_udmunding(f, sag);
     } else {
         laes_ny(f, sag, reaktioner);
     }

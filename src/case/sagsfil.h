@@ -7,8 +7,10 @@
 // line 182. Lines 185 to 201 hold what the EN 13384-1 check needs beyond
 // DIN 4705 (operation, wind situation, lowest load, PWmax, the sections'
 // zones); a file without them loads with their defaults, and the DIN 4705
-// calculation never reads them. The 55-line layout of the first version (one section per pipe) is
-// still read.
+// calculation never reads them. Lines 202 to 233 hold where the outlet ends
+// (the outlet position check's rule set, roof, dates and eight openings); a
+// file without them loads with the rule set "none". The 55-line layout of the first version (one
+// section per pipe) is still read.
 
 #include "case/sag.h"
 
@@ -21,7 +23,7 @@
 namespace korvadis {
 
 // Lines of a file written by this program.
-constexpr int sagsfil_antal_linjer = 201;
+constexpr int sagsfil_antal_linjer = 233;
 // The layout every version reads.
 constexpr int sagsfil_layout_linjer = 182;
 // The layout of the first version.

@@ -25,6 +25,11 @@ struct Udmundingsaabning {
 
 constexpr int antal_udmundingsaabninger = 8;
 
+// The Länder of Germany in the order of the choice list; of their building
+// rules only Niedersachsen's was read.
+constexpr int antal_laender = 16;
+constexpr int niedersachsen = 8;
+
 struct Udmundingsdata {
     int regelsaet = regler_ingen;
     QString taghaeldning = QStringLiteral("0");     // roof pitch [°]

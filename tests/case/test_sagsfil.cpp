@@ -99,6 +99,25 @@ Sag eksempel() {
     e.pw_min = "9";
     e.pb_min = "3.5";
     e.pw_max = "30";
+    Udmundingsdata& u = s.udmunding;
+    u.regelsaet = regler_tyskland;
+    u.taghaeldning = "38";
+    u.over_kip = "-0.25";
+    u.afstand_kip = "1.2";
+    u.afstand_tagfod = "4.8";
+    u.over_tagflade = "1.1";
+    u.afstand_tagflade = "2.05";
+    u.over_terraen = "9.5";
+    u.tilstand = aftraek_vaesentligt_aendret;
+    u.dato = "2023-04-17";
+    u.tilladt_foer_2022 = true;
+    u.land = 8;
+    u.bloedt_tag = true;
+    u.vdi_afvigelse = true;
+    u.indfyret = "11.5";
+    u.ydelse = "9.8";
+    u.aabninger[0] = {"3.5", "-1.4"};
+    u.aabninger[2] = {"12", "0.3"};
     Forudsat& f = s.forudsat;
     f.geohojde = "120";
     f.udetemp = "-12";
@@ -246,7 +265,26 @@ QStringList filmedlemmer(const Sag& s) {
                   M(en13384.co2_min),
                   M(en13384.pw_min),
                   M(en13384.pb_min),
-                  M(en13384.pw_max)};
+                  M(en13384.pw_max),
+                  M(udmunding.regelsaet),
+                  M(udmunding.taghaeldning),
+                  M(udmunding.over_kip),
+                  M(udmunding.afstand_kip),
+                  M(udmunding.afstand_tagfod),
+                  M(udmunding.over_tagflade),
+                  M(udmunding.afstand_tagflade),
+                  M(udmunding.over_terraen),
+                  M(udmunding.tilstand),
+                  M(udmunding.dato),
+                  M(udmunding.tilladt_foer_2022),
+                  M(udmunding.land),
+                  M(udmunding.bloedt_tag),
+                  M(udmunding.vdi_afvigelse),
+                  M(udmunding.indfyret),
+                  M(udmunding.ydelse)};
+    for (const Udmundingsaabning& a : s.udmunding.aabninger) {
+        m << QStringLiteral("aabning=%1/%2").arg(a.afstand, a.overkant);
+    }
     for (int p = 0; p < 2; ++p) {
         const Sektionsdialog& d = p == 0 ? s.rogror : s.skorstenen;
         for (int i = 0; i < 4; ++i) {
@@ -818,7 +856,7 @@ TEST(Sagsfil, En13384LinjerEfterLinje184MedStandardvaerdier) {
     const Sag fra = eksempel();
     skriv_sagsfil("t.sag", fra);
     QStringList l = laes_alle_linjer("t.sag");
-    ASSERT_EQ(l.size(), 201);
+    ASSERT_EQ(l.size(), sagsfil_antal_linjer);
     EXPECT_EQ(l.mid(184, 9),
               QStringList({"1", "2", "8", "0.00411", "105", "7.5", "9", "3.5", "30"}));
     EXPECT_EQ(l.mid(193, 8), QStringList({"0", "1", "2", "3", "1", "2", "3", "1"}));
@@ -857,6 +895,45 @@ TEST(Sagsfil, En13384LinjerEfterLinje184MedStandardvaerdier) {
     EXPECT_EQ(ude.rogror.sektion[1].zone, zone_opvarmet);
     EXPECT_EQ(ude.rogror.sektion[2].zone, 2);
     EXPECT_EQ(ude.en13384.massestrom_min, "0.00411");
+}
+
+// Lines 202 to 233 (where the outlet ends): written after the EN lines; a
+// file of 201 lines, an older one or one with a value out of its range loads
+// with the rule set "none" and the defaults, never with the record's values.
+TEST(Sagsfil, UdmundingEfterEnLinjerneOgIngenRegelsaetUdenDem) {
+    MidlertidigMappe mappe;
+    skriv_sagsfil("t.sag", eksempel());
+    QStringList l = laes_alle_linjer("t.sag");
+    ASSERT_EQ(l.size(), 233);
+    EXPECT_EQ(l.mid(201, 16),
+              QStringList({"2", "38", "-0.25", "1.2", "4.8", "1.1", "2.05", "9.5", "1",
+                           "2023-04-17", "TRUE", "8", "TRUE", "TRUE", "11.5", "9.8"}));
+    EXPECT_EQ(l.mid(217, 6), QStringList({"3.5", "-1.4", "", "", "12", "0.3"}));
+    EXPECT_EQ(l.mid(223, 10), QStringList(10, QString()));
+
+    const Sag maal = med_lister(eksempel());
+    const Udmundingsdata standard;
+    for (int antal : {201, 184, 182, gammel_sagsfil_antal_linjer}) {
+        mappe.skriv_linjer("kort.sag", l.mid(0, antal));
+        const Sag kort = indlaest("kort.sag", maal);
+        EXPECT_EQ(kort.udmunding.regelsaet, regler_ingen) << antal;
+        EXPECT_EQ(kort.udmunding.over_kip, standard.over_kip) << antal;
+        EXPECT_EQ(kort.udmunding.land, -1) << antal;
+        EXPECT_FALSE(kort.udmunding.bloedt_tag) << antal;
+        EXPECT_TRUE(kort.udmunding.aabninger[0].tom()) << antal;
+    }
+
+    l[201] = "3";   // no such rule set
+    l[209] = "-1";  // no such state of the flue
+    l[212] = "16";  // no such Land
+    l[203] = "0,3"; // a decimal comma as typed
+    mappe.skriv_linjer("ude.sag", l);
+    const Sag ude = indlaest("ude.sag", maal);
+    EXPECT_EQ(ude.udmunding.regelsaet, regler_ingen);
+    EXPECT_EQ(ude.udmunding.tilstand, aftraek_nyt);
+    EXPECT_EQ(ude.udmunding.land, -1);
+    EXPECT_EQ(ude.udmunding.over_kip, "0.3");
+    EXPECT_EQ(ude.udmunding.aabninger[2].afstand, "12");
 }
 
 // Mended: the file is replaced by a new one, never rewritten in place, so a
