@@ -9,18 +9,9 @@ BeskedTjeneste g_besked;
 FilTjeneste g_fil;
 InputTjeneste g_input;
 int g_antal_beskeder = 0;
-} // namespace
+Beskedopsamler* g_opsamler = nullptr;
 
-void saet_beskedtjeneste(BeskedTjeneste tjeneste) {
-    g_besked = std::move(tjeneste);
-}
-
-Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil) {
-    ++g_antal_beskeder;
-    if (g_besked) {
-        return g_besked(tekst, titel, stil);
-    }
-    std::fprintf(stderr, "%s: %s\n", titel.toUtf8().constData(), tekst.toUtf8().constData());
+Knap standardsvar(BeskedStil stil) {
     switch (stil) {
     case BeskedStil::JaNejSpoergsmaal:
         return Knap::Ja;
@@ -29,6 +20,32 @@ Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil) {
     default:
         return Knap::Ok;
     }
+}
+} // namespace
+
+Beskedopsamler::Beskedopsamler() : forrige_(g_opsamler) {
+    g_opsamler = this;
+}
+
+Beskedopsamler::~Beskedopsamler() {
+    g_opsamler = forrige_;
+}
+
+void saet_beskedtjeneste(BeskedTjeneste tjeneste) {
+    g_besked = std::move(tjeneste);
+}
+
+Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil) {
+    if (g_opsamler != nullptr) {
+        g_opsamler->tilfoej(tekst);
+        return standardsvar(stil);
+    }
+    ++g_antal_beskeder;
+    if (g_besked) {
+        return g_besked(tekst, titel, stil);
+    }
+    std::fprintf(stderr, "%s: %s\n", titel.toUtf8().constData(), tekst.toUtf8().constData());
+    return standardsvar(stil);
 }
 
 int antal_viste_beskeder() {

@@ -4,6 +4,7 @@
 // real dialogs; the command line and the tests install their own answers.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -30,6 +31,25 @@ Knap vis_besked(const QString& tekst, const QString& titel, BeskedStil stil);
 // How many messages vis_besked has shown so far: a caller sees whether a step
 // it ran showed one.
 int antal_viste_beskeder();
+
+// While one lives, vis_besked keeps each message's text here instead of
+// showing it, and answers as the default service does: a calculation run many
+// times over for one diagram says nothing per run, and its caller reads what
+// was said. Collectors nest; the innermost takes the messages.
+class Beskedopsamler {
+public:
+    Beskedopsamler();
+    ~Beskedopsamler();
+    Beskedopsamler(const Beskedopsamler&) = delete;
+    Beskedopsamler& operator=(const Beskedopsamler&) = delete;
+    const QStringList& tekster() const { return tekster_; }
+    void ryd() { tekster_.clear(); }
+    void tilfoej(const QString& tekst) { tekster_ << tekst; }
+
+private:
+    QStringList tekster_;
+    Beskedopsamler* forrige_;
+};
 
 struct FilDialog {
     bool gem = false; // save dialog, else open
