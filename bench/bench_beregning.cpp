@@ -12,6 +12,7 @@
 #include "faelles/tekstfil.h"
 
 #include "../tests/calc/testanlaeg.h"
+#include "benchmappe.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,26 +33,8 @@ const QStringList inddatafiler = {
 };
 
 // A working folder with the shipped tables, made current.
-struct Arbejdsmappe {
-    QTemporaryDir dir;
-    QString gammel = QDir::currentPath();
-    Arbejdsmappe() {
-        const QDir data(QStringLiteral(KORVADIS_DATA_DIR));
-        for (const QString& f : inddatafiler) {
-            if (!QFile::copy(data.filePath(f), QDir(dir.path()).filePath(f))) {
-                throw std::runtime_error("cannot copy " + f.toStdString());
-            }
-        }
-        QDir::setCurrent(dir.path());
-        korvadis::saet_sprog(QStringLiteral("DK"));
-        korvadis::saet_beskedtjeneste([](const QString&, const QString&, korvadis::BeskedStil) {
-            return korvadis::Knap::Ok;
-        });
-    }
-    ~Arbejdsmappe() {
-        korvadis::saet_beskedtjeneste({});
-        QDir::setCurrent(gammel);
-    }
+struct Arbejdsmappe : korvadis::bench::Benchmappe {
+    Arbejdsmappe() : Benchmappe(QStringLiteral(KORVADIS_DATA_DIR), inddatafiler) {}
 };
 
 void BM_beregning_fire_og_fire_sektioner(benchmark::State& state) {

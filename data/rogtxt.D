@@ -234,6 +234,34 @@
 42500 erfüllt
 42501 nicht erfüllt
 42502 Die Prüfung nach EN 13384-1 war nicht möglich.
+43000 Dimensionierung
+43001 Innendurchmesser [mm]
+43002 Innere Seitenlänge [mm]
+43003 Wirksame Höhe [m]
+43004 Linke Hälfte DIN 4705, rechte Hälfte EN 13384-1
+43007 nicht berechnet
+43008 Punkt des Falls
+43010 Bei der Höhe des Falls %1 funktioniert %2 ab %3.
+43011 Bei der Höhe des Falls %1 funktioniert %2 bei keiner der Größen.
+43012 Bei der Größe des Falls %1 funktioniert %2 ab der Höhe %3.
+43013 Bei der Größe des Falls %1 funktioniert %2 bei keiner der Höhen.
+43020 erfüllt
+43021 nicht erfüllt
+43022 Zuerst nicht erfüllt: %1 mit %2
+43024 Nennwärmeleistung
+43025 Kleinste Wärmeleistung
+43026 Die Berechnung wurde abgelehnt:
+43027 Die Höhe ist mit dem obersten Abschnitt allein nicht zu erreichen.
+43029 Der eigene Punkt des Falls
+43030 %1, Höhe %2
+43031 nicht beurteilt
+43040 Die Höhe wird verändert in
+43041 allen Abschnitten des Schornsteins
+43042 dem obersten Abschnitt
+43043 Berechne Punkt %1 von %2 ...
+43044 Klicken Sie auf einen Punkt, um seine Nachweise zu sehen.
+43045 &Dimensionierung
+43046 Kein Schornsteinabschnitt ist angegeben.
 44000 Bodenplatte LQK 190/225
 44001 Bodenplatte LQK 250
 44002 Schornsteinadapter LQK 190/225

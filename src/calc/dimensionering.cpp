@@ -264,7 +264,6 @@ std::optional<double> Dimensionering::laveste_hoejde(Standard standard) const {
 
 struct Dimensionerer::Data {
     Sag grund;
-    Regnetabeller tabeller;
     int naeste = 0; // -1: the case's own point, then the grid
 };
 
@@ -326,31 +325,31 @@ void Dimensionerer::beregn(int n) {
                 continue;
             }
         }
-        Beskedopsamler beskeder;
-        Regnetabeller& t = data_->tabeller;
-        bool ok = false;
+        Beregningsresultat r;
         try {
-            ok = beregning_i_hukommelse(kopi, t);
+            r = korvadis::beregn(kopi);
         } catch (const RegneFejl& e) {
-            beskeder.tilfoej(e.besked());
+            r.beskeder << e.besked();
         }
-        if (!ok) {
+        if (!r.ok) {
             p.status = Punktstatus::afvist;
-            p.beskeder = beskeder.tekster();
+            p.beskeder = r.beskeder;
             continue;
         }
         p.status = Punktstatus::beregnet;
-        p.din = din_vurdering(t.arbejdstabel);
+        p.din = din_vurdering(r.tabeller.arbejdstabel);
         if (d_.med_en) {
+            // The EN check still says what stops it through the message service.
+            Beskedopsamler beskeder;
             try {
-                if (const std::optional<en13384::Resultat> r = en13384_kontrol(kopi, t)) {
-                    p.en = en_vurdering(*r);
+                if (const std::optional<en13384::Resultat> en = en13384_kontrol(kopi, r.tabeller)) {
+                    p.en = en_vurdering(*en);
                 }
             } catch (const RegneFejl& e) {
                 beskeder.tilfoej(e.besked());
             }
+            p.beskeder = beskeder.tekster();
         }
-        p.beskeder = beskeder.tekster();
     }
 }
 
@@ -365,10 +364,9 @@ Dimensionering dimensioner(const Sag& sag, const Dimensioneringsvalg& valg) {
 QString stoerrelse_tekst(double stoerrelse, bool rund) {
     return QStringLiteral("%1 %2 mm")
         .arg(rund ? QStringLiteral("Ø") : QStringLiteral("□"),
-             tal_til_tekst(stoerrelse * 1000.0, std::fabs(stoerrelse * 1000.0 -
-                                                          std::round(stoerrelse * 1000.0)) < 1e-6
-                                                    ? 0
-                                                    : 1));
+             tal_til_tekst(
+                 stoerrelse * 1000.0,
+                 std::fabs(stoerrelse * 1000.0 - std::round(stoerrelse * 1000.0)) < 1e-6 ? 0 : 1));
 }
 
 QString hoejde_tekst(double hoejde) {
@@ -419,9 +417,8 @@ QStringList punkt_linjer(const Dimensionering& d, const Dimensioneringspunkt& p)
         return l;
     }
     auto foerste = [](const QString& navn, const QString& vaerdi) {
-        return QStringLiteral("  ") + hent_tekst(QStringLiteral("Først ikke opfyldt: %1 med %2"),
-                                                  43022)
-                                          .arg(navn, vaerdi);
+        return QStringLiteral("  ") +
+               hent_tekst(QStringLiteral("Først ikke opfyldt: %1 med %2"), 43022).arg(navn, vaerdi);
     };
     l << QStringLiteral("DIN 4705: %1").arg(opfyldt_tekst(p.din.opfyldt()));
     for (std::size_t i = 0; i < kontrolvaerdier.size(); ++i) {
@@ -439,7 +436,8 @@ QStringList punkt_linjer(const Dimensionering& d, const Dimensioneringspunkt& p)
         return l;
     }
     if (!p.en) {
-        l << QStringLiteral("EN 13384-1: %1").arg(hent_tekst(QStringLiteral("ikke vurderet"), 43031));
+        l << QStringLiteral("EN 13384-1: %1")
+                 .arg(hent_tekst(QStringLiteral("ikke vurderet"), 43031));
         for (const QString& b : p.beskeder) {
             l << QStringLiteral("  ") + b;
         }
@@ -476,7 +474,8 @@ QStringList konklusion(const Dimensionering& d) {
     if (d.punkter.empty()) {
         return l;
     }
-    std::vector<std::pair<Standard, QString>> standarder{{Standard::din, QStringLiteral("DIN 4705")}};
+    std::vector<std::pair<Standard, QString>> standarder{
+        {Standard::din, QStringLiteral("DIN 4705")}};
     if (d.med_en) {
         standarder.emplace_back(Standard::en, QStringLiteral("EN 13384-1"));
     }

@@ -51,7 +51,7 @@ protected:
         Sag kopi = s;
         Regnetabeller t;
         Haandberegning h;
-        h.ok = beregning(kopi, t);
+        h.ok = beregn_kommando(kopi, t, Afsender::beregnknap);
         if (h.ok) {
             for (std::size_t i = 0; i < kontrolvaerdier.size(); ++i) {
                 h.din[i] = t.arbejdstabel(kontrolvaerdier[i].celle());
@@ -118,9 +118,9 @@ TEST_F(DimensioneringTest, EgetPunktErEnEnligBeregning) {
         const char* navn;
         void (*anlaeg)(Program&);
     };
-    for (const Tilfaelde& t : {Tilfaelde{"gaskedel", test::gaskedel_20kw},
-                               Tilfaelde{"pilleovn", test::pilleovn},
-                               Tilfaelde{"aaben pejs", test::aaben_pejs}}) {
+    for (const Tilfaelde& t :
+         {Tilfaelde{"gaskedel", test::gaskedel_20kw}, Tilfaelde{"pilleovn", test::pilleovn},
+          Tilfaelde{"aaben pejs", test::aaben_pejs}}) {
         SCOPED_TRACE(t.navn);
         t.anlaeg(*program);
         sag().en13384.qn_min = sag().varmegiverart == kedel ? QStringLiteral("8") : QString("0");
@@ -146,7 +146,7 @@ TEST_F(DimensioneringTest, HoejdeSomIndtastetIHaanden) {
         Hoejdevariation variation;
         double hoejde;
         QString inde, ude; // the two sections' rise and length typed by hand
-        bool din, en; // met
+        bool din, en;      // met
     };
     const Tilfaelde tilfaelde[] = {
         {Hoejdevariation::alle_sektioner, 6.0, "4.5", "1.5", true, true},
@@ -237,8 +237,9 @@ TEST_F(DimensioneringTest, EnHalvdelFoelgerEnDommen) {
         uenige += p.en_opfyldt() != p.din_opfyldt();
         if (!p.en->opfyldt()) {
             // The first failure is one that is judged and not met.
-            const auto& k = (p.en->foerste_last == 0 ? p.en->nominel : *p.en->laveste)
-                [std::size_t(p.en->foerste_krav)];
+            const auto& k =
+                (p.en->foerste_last == 0 ? p.en->nominel
+                                         : *p.en->laveste)[std::size_t(p.en->foerste_krav)];
             EXPECT_TRUE(k.gaelder && !k.opfyldt);
             EXPECT_EQ(k.vaerdi, p.en->foerste_vaerdi);
         }
