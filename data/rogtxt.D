@@ -231,6 +231,11 @@
 42103 Verbindungsstück
 42104 %1, Abschnitt %2: Die Nusselt-Gleichung gilt nur für %3 (hier %4).
 42105 Hinweise
+42110 EN 13384-1: %1 bei 40 °C, %2 bei 200 °C [m2K/W]%3
+42111  (innerhalb des hinterlüfteten Luftspalts)
+42112 Luftspalt (EN 13384-1)
+42113 Hinterlüftet
+42114 Keiner
 42500 erfüllt
 42501 nicht erfüllt
 42502 Die Prüfung nach EN 13384-1 war nicht möglich.

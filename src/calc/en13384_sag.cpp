@@ -1,5 +1,6 @@
 #include "calc/en13384_sag.h"
 
+#include "calc/tabelfiler.h"
 #include "faelles/besked.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
@@ -40,6 +41,38 @@ en13384::Sektion sektion(const Sektionstabel& B, const Raekker& r, int s, int z)
             .vaeg = std::nullopt};
 }
 
+// The wall of a section whose class is one of the user's: its layers, an
+// air space among them by Table B.6. The user's classes follow the shipped
+// ones in a pipe's class list; a class of another name there (the file
+// changed since the list was made) has no layers.
+std::optional<en13384::Vaeg> klassevaeg(const Sektionsdialog& d, const Sektion& s,
+                                        const std::vector<Klassevaeg>& vaegge) {
+    const int foerste = d.klasse.antal() - int(vaegge.size());
+    const int i = s.klasse - foerste;
+    if (foerste < 0 || i < 0 || i >= int(vaegge.size()) ||
+        vaegge[std::size_t(i)].navn != d.klasse.poster.value(s.klasse)) {
+        return std::nullopt;
+    }
+    const Klassevaeg& k = vaegge[std::size_t(i)];
+    if (!(k.D[0] > 0.0)) {
+        return std::nullopt;
+    }
+    en13384::Vaeg v;
+    // The layers are round around the flue; any other shape of it takes the
+    // form factor.
+    v.y = en13384::y_form(s.formen == 0);
+    for (std::size_t n = 0; n < 3; ++n) {
+        const bool luft = k.luftspalte == int(n) + 1;
+        if (k.D[n] > 0.0 && k.D[n + 1] > k.D[n] && (luft || k.lambda[n] > 0.0)) {
+            v.lag.push_back({k.D[n], k.D[n + 1], k.lambda[n], luft, luft && k.ventileret});
+        }
+    }
+    if (v.lag.empty()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
 void vis_fejl(const QString& standard, int nummer) {
     vis_besked(hent_tekst(standard, nummer), hent_tekst(QStringLiteral("Fejl"), 99130),
                BeskedStil::OkStop);
@@ -68,13 +101,18 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
                    .f_c3 = F.fc0(),
                    .delta_t_sp = 0};
     // A section the DIN calculation read has a length; the others are 0 there.
+    const std::vector<Klassevaeg> vaegge = laes_brugerklassevaegge();
     for (int s = 1; s <= 4; ++s) {
         const auto i = std::size_t(s - 1);
         if (B(rogrorsraekker.L, 1, s) != 0.0) {
-            a.rogror.push_back(sektion(B, rogrorsraekker, s, sag.rogror.sektion[i].zone));
+            const Sektion& sek = sag.rogror.sektion[i];
+            a.rogror.push_back(sektion(B, rogrorsraekker, s, sek.zone));
+            a.rogror.back().vaeg = klassevaeg(sag.rogror, sek, vaegge);
         }
         if (B(skorstensraekker.L, 1, s) != 0.0) {
-            a.skorsten.push_back(sektion(B, skorstensraekker, s, sag.skorstenen.sektion[i].zone));
+            const Sektion& sek = sag.skorstenen.sektion[i];
+            a.skorsten.push_back(sektion(B, skorstensraekker, s, sek.zone));
+            a.skorsten.back().vaeg = klassevaeg(sag.skorstenen, sek, vaegge);
         }
     }
     // The DIN input's standard air-supply loss is the 4 Pa that EN gives room

@@ -167,6 +167,23 @@ std::vector<Klasselinje> laes_brugerklasser() {
     return klasser;
 }
 
+std::vector<Klassevaeg> laes_brugerklassevaegge() {
+    std::vector<Klassevaeg> vaegge;
+    if (const QStringList* linjer = tabel_linjer(brugerklassefil)) {
+        for (const QString& l : *linjer) {
+            auto tal = [&l](int felt) { return tekst_til_tal(hent_felt(l, felt)); };
+            const int spalte = tekst_til_heltal(hent_felt(l, 11));
+            vaegge.push_back(
+                {hent_felt(l, 1),
+                 {tal(2), tal(3), tal(5), tal(7)},
+                 {tal(4), tal(6), tal(8)},
+                 spalte >= 1 && spalte <= 3 ? spalte : 0,
+                 spalte >= 1 && spalte <= 3 && tekst_til_heltal(hent_felt(l, 12)) == 1});
+        }
+    }
+    return vaegge;
+}
+
 std::vector<Materialelinje> laes_materialer() {
     return laes_alle<Materialelinje>(materialefil, materialelinje);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,20 @@ struct Klasselinje {
 std::vector<Klasselinje> laes_klasser(const QString& filnavn);
 // The user's classes; none when "matr1.txt" is missing.
 std::vector<Klasselinje> laes_brugerklasser();
+
+// A user class's wall as the EN check takes it: the diameters D1..D4 (fields
+// 2, 3, 5, 7), the conductivities of the three layers (fields 4, 6, 8), and
+// which layer is an air space (field 11: 1..3, 0 or absent: none) and whether
+// that air space is ventilated (field 12: 1). A file written before the air
+// space was known has ten fields: its classes have none.
+struct Klassevaeg {
+    QString navn;
+    std::array<double, 4> D{};
+    std::array<double, 3> lambda{};
+    int luftspalte = 0;
+    bool ventileret = false;
+};
+std::vector<Klassevaeg> laes_brugerklassevaegge();
 
 // One pipe material of "matr.txt" with its surface roughness (field 5).
 struct Materialelinje {

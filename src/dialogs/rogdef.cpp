@@ -1,5 +1,6 @@
 #include "dialogs/rogdef.h"
 
+#include "calc/en13384.h"
 #include "calc/varme.h"
 #include "faelles/besked.h"
 #include "faelles/datalinje.h"
@@ -9,18 +10,26 @@
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
 
+#include <algorithm>
+
 namespace korvadis {
 
 Rogdef::Rogdef() {
     if (auto fil = TekstLaeser::proev(klassefil)) {
         while (auto linje = fil->naeste()) {
             klasse.poster.append(hent_felt(*linje, 1));
+            const int spalte = tekst_til_heltal(hent_felt(*linje, 11));
+            const bool gyldig = spalte >= 1 && spalte <= 3;
             opbygninger.append({hent_felt(*linje, 2), hent_felt(*linje, 3), hent_felt(*linje, 5),
                                 hent_felt(*linje, 7), hent_felt(*linje, 4), hent_felt(*linje, 6),
-                                hent_felt(*linje, 8)});
+                                hent_felt(*linje, 8), gyldig ? spalte : 0,
+                                gyldig && tekst_til_heltal(hent_felt(*linje, 12)) == 1});
         }
     }
     klasse.vaelg(0);
+    luftspalte.poster = {QString(), QStringLiteral("D1-D2"), QStringLiteral("D2-D3"),
+                         QStringLiteral("D3-D4")};
+    luftspalte.vaelg(0);
 }
 
 double Rogdef::isolans_af(const Klasseopbygning& k) {
@@ -33,6 +42,45 @@ void Rogdef::beregn_isolans() {
     const double r = isolans_af({d1n, d2n, d3n, d4n, l2n, l3n, l4n});
     isolans = tal_til_tekst(r, 2);
     risolans = r > 0 ? tal_til_tekst(1 / r, 2) : QStringLiteral("0");
+    en_isolans.clear();
+    const int spalte = std::max(luftspalte.valgt, 0);
+    if (spalte == 0) {
+        return;
+    }
+    // The same wall as the EN check builds it, for a round flue.
+    const double D[] = {tekst_til_tal(d1n), tekst_til_tal(d2n), tekst_til_tal(d3n),
+                        tekst_til_tal(d4n)};
+    const double l[] = {tekst_til_tal(l2n), tekst_til_tal(l3n), tekst_til_tal(l4n)};
+    en13384::Vaeg v;
+    for (int n = 0; n < 3; ++n) {
+        const bool luft = spalte == n + 1;
+        if (D[0] > 0.0 && D[n] > 0.0 && D[n + 1] > D[n] && (luft || l[n] > 0.0)) {
+            v.lag.push_back({D[n], D[n + 1], l[n], luft, luft && ventileret});
+        }
+    }
+    en_isolans =
+        hent_tekst(QStringLiteral("EN 13384-1: %1 ved 40 °C, %2 ved 200 °C [m2K/W]%3"), 42110)
+            .arg(tal_til_tekst(v.isolans(40), 3), tal_til_tekst(v.isolans(200), 3),
+                 ventileret ? hent_tekst(QStringLiteral(" (inden for den ventilerede "
+                                                        "luftspalte)"),
+                                         42111)
+                            : QString());
+}
+
+void Rogdef::luftspalteChange() {
+    if (luftspalte.valgt <= 0) {
+        ventileret = false;
+    }
+    gem_felter();
+    beregn_isolans();
+}
+
+void Rogdef::ventileretClick() {
+    if (luftspalte.valgt <= 0) {
+        ventileret = false;
+    }
+    gem_felter();
+    beregn_isolans();
 }
 
 void Rogdef::vis_klasse() {
@@ -41,6 +89,8 @@ void Rogdef::vis_klasse() {
         k = opbygninger[klasse.valgt];
     }
     // Setting a field is a change of it: the same filter as typing.
+    luftspalte.vaelg(k.luftspalte);
+    ventileret = k.ventileret;
     d1n = fjern_ugyldigt_tegn(k.d1);
     d2n = fjern_ugyldigt_tegn(k.d2);
     d3n = fjern_ugyldigt_tegn(k.d3);
@@ -55,7 +105,8 @@ void Rogdef::gem_felter() {
     if (!klasse.har_valg() || klasse.valgt >= opbygninger.size()) {
         return;
     }
-    opbygninger[klasse.valgt] = {d1n, d2n, d3n, d4n, l2n, l3n, l4n};
+    opbygninger[klasse.valgt] = {
+        d1n, d2n, d3n, d4n, l2n, l3n, l4n, std::max(luftspalte.valgt, 0), ventileret};
 }
 
 void Rogdef::felt_aendret(QString Rogdef::*felt) {
@@ -143,9 +194,21 @@ bool Rogdef::GemClick() {
         const double tykkelse = vaegtykkelse_lag(
             tekst_til_tal(k.d1), tekst_til_tal(k.d2), tekst_til_tal(k.l2), tekst_til_tal(k.d3),
             tekst_til_tal(k.l3), tekst_til_tal(k.d4), tekst_til_tal(k.l4));
-        linjer.append(QStringList{klasse.poster[i], k.d1, k.d2, k.l2, k.d3, k.l3, k.d4, k.l4,
-                                  tal_til_tekst(r, 2), tal_til_tekst(tykkelse, 2)}
-                          .join(u'\t'));
+        QStringList felter{klasse.poster[i],
+                           k.d1,
+                           k.d2,
+                           k.l2,
+                           k.d3,
+                           k.l3,
+                           k.d4,
+                           k.l4,
+                           tal_til_tekst(r, 2),
+                           tal_til_tekst(tykkelse, 2)};
+        // A class without an air space keeps the ten fields of before.
+        if (k.luftspalte > 0) {
+            felter << QString::number(k.luftspalte) << QString::number(k.ventileret ? 1 : 0);
+        }
+        linjer.append(felter.join(u'\t'));
     }
     try {
         skriv_alle_linjer(klassefil, linjer);
@@ -184,6 +247,9 @@ void Rogdef::aktiver() {
     tekster_.gem = hent_tekst(QStringLiteral("Gem"), 99220);
     tekster_.slet = hent_tekst(QStringLiteral("Slet"), 80791);
     tekster_.hjaelp = hent_tekst(QStringLiteral("Hjælp"), 99060);
+    tekster_.luftspalte = hent_tekst(QStringLiteral("Luftspalte (EN 13384-1)"), 42112);
+    tekster_.ventileret = hent_tekst(QStringLiteral("Ventileret"), 42113);
+    luftspalte.poster[0] = hent_tekst(QStringLiteral("Ingen"), 42114);
 
     vis_klasse();
     lambdaliste.vaelg(materialeliste.valgt);

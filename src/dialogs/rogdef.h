@@ -12,9 +12,14 @@ namespace korvadis {
 
 // One class's build-up as typed: diameters D1 (inside) to D4 and the
 // conductivities of the layers D1-D2, D2-D3, D3-D4.
+// For EN 13384-1 one layer may be an air space (1: D1-D2, 2: D2-D3, 3: D3-D4,
+// 0: none), closed or ventilated; its conductivity stays what DIN 4705's
+// insulance uses.
 struct Klasseopbygning {
     QString d1, d2, d3, d4;
     QString l2, l3, l4;
+    int luftspalte = 0;
+    bool ventileret = false;
 };
 
 class Rogdef {
@@ -39,6 +44,12 @@ public:
     QString l2n, l3n, l4n;
     QString isolans = QStringLiteral("0.00");
     QString risolans = QStringLiteral("0");
+    // The air space of the selected class for EN 13384-1: "Ingen", "D1-D2",
+    // "D2-D3", "D3-D4", and whether it is ventilated; the wall's EN resistance
+    // at 40 and 200 °C while it has one (empty otherwise).
+    Valgliste luftspalte;
+    bool ventileret = false;
+    QString en_isolans;
 
     static inline const QString billede = QStringLiteral("matr.bmp");
     static inline const QString& klassefil = brugerklassefil;
@@ -60,6 +71,9 @@ public:
     // Events. The window writes the control's text or selection into the
     // members above before calling them and shows the members afterwards.
     void klasseChange() { vis_klasse(); }
+    // The air space and its tick go into the class at once.
+    void luftspalteChange();
+    void ventileretClick();
     // A field's text changed: the character that spoils the number goes, then
     // the insulance follows.
     void d1nChange();
@@ -105,6 +119,7 @@ public:
         QString isolansenhed;
         QString risolansenhed;
         QString ok, ny, gem, slet, hjaelp;
+        QString luftspalte, ventileret;
     };
     const Tekster& tekster() const { return tekster_; }
 

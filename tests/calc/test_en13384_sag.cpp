@@ -191,3 +191,60 @@ TEST_F(En13384Sag, ZonenBestemmerUansetAndelIFri) {
     EXPECT_TRUE(tekster(*en13384_visning(sag(), tabeller()))
                     .contains(QStringLiteral("Skorsten, sektion 2: andelen i fri er \"Ude\"")));
 }
+
+// A chimney of the user's class "liner, air space, block": the DIN 4705
+// calculation keeps the class's insulance (field 9), byte for byte; the EN
+// check takes the layers, the air space from Table B.6 at each run's temperature.
+TEST_F(En13384Sag, KlasseMedLuftspalte) {
+    const QString uden =
+        QStringLiteral("Foring i blok\t0.15\t0.17\t1.0\t0.21\t0.2\t0.35\t0.35\t0.27\t0.10");
+    auto klasse = [&](const QString& linje) {
+        mappe.skriv_linjer(QStringLiteral("matr1.txt"), {linje});
+        indlaes_referencetabeller(*program);
+        test::pilleovn(*program);
+        for (int s = 0; s < 2; ++s) {
+            Sektion& sek = sag().skorstenen.sektion[std::size_t(s)];
+            sek.klasse = test::position(sag().skorstenen.klasse, QStringLiteral("Foring i blok"));
+            sek.tykkelse = sek.isolans = sek.klasse;
+            sek.a_maal = sek.b_maal = QStringLiteral("0.15");
+        }
+        beregn();
+        return mappe.laes(QStringLiteral("result.dat"));
+    };
+    const QByteArray din_uden = klasse(uden);
+    const auto a_uden = en13384_anlaeg(sag(), tabeller());
+    ASSERT_TRUE(a_uden);
+    ASSERT_TRUE(a_uden->skorsten[0].vaeg);
+    EXPECT_EQ(a_uden->skorsten[0].vaeg->lag.size(), 3u);
+    EXPECT_FALSE(a_uden->skorsten[0].vaeg->lag[1].luftspalte);
+    EXPECT_FALSE(a_uden->rogror[0].vaeg); // a shipped class: its insulance as it stands
+    const auto r_uden = en13384::beregn(*a_uden);
+
+    const QByteArray din_med = klasse(uden + QStringLiteral("\t2\t0"));
+    EXPECT_EQ(din_med, din_uden);
+    const auto a = en13384_anlaeg(sag(), tabeller());
+    ASSERT_TRUE(a && a->skorsten[0].vaeg);
+    const en13384::Vaeg& v = *a->skorsten[0].vaeg;
+    ASSERT_EQ(v.lag.size(), 3u);
+    EXPECT_TRUE(v.lag[1].luftspalte);
+    EXPECT_FALSE(v.lag[1].ventileret);
+    EXPECT_EQ(v.y, 1.0);
+    const auto r = en13384::beregn(*a);
+    // The air space insulates less the hotter the gas: set P's hot run less than set T's colder
+    // top.
+    const double i_P = r.nominel.P.skorsten[0].isolans;
+    const double i_T_top = r.nominel.T.skorsten[1].isolans;
+    EXPECT_NEAR(i_P, v.isolans(r.nominel.P.skorsten[0].t_m), 0.002);
+    EXPECT_LT(i_P, i_T_top);
+    EXPECT_NE(r.nominel.t_ob, r_uden.nominel.t_ob);
+
+    // A square flue: the layers take the form factor 1.10.
+    for (Sektion& sek : sag().skorstenen.sektion) {
+        sek.formen = test::position(sag().skorstenen.formen, QStringLiteral("Kvadratisk"));
+    }
+    beregn();
+    const auto kvadrat = en13384_anlaeg(sag(), tabeller());
+    ASSERT_TRUE(kvadrat && kvadrat->skorsten[0].vaeg);
+    EXPECT_EQ(kvadrat->skorsten[0].vaeg->y, 1.10);
+    EXPECT_NEAR(kvadrat->skorsten[0].vaeg->isolans(100), 1.10 * v.isolans(100), 1e-12);
+}

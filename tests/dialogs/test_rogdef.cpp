@@ -1,3 +1,4 @@
+#include "calc/en13384.h"
 #include "dialogs/rogdef.h"
 #include "faelles/besked.h"
 #include "faelles/tal.h"
@@ -243,3 +244,58 @@ TEST_F(RogdefTest, Tekster) {
 }
 
 } // namespace
+
+// An air space for EN 13384-1: a class of ten fields (written before) has
+// none; one with an air space is written with fields 11 and 12 and read back,
+// and its insulance for DIN 4705 (field 9) stays that of its conductivities.
+TEST_F(RogdefTest, LuftspalteIKlassen) {
+    skriv_klasser(
+        {QStringLiteral("Foring i blok\t0.15\t0.17\t1.0\t0.21\t0.2\t0.35\t0.35\t0.27\t0.1"),
+         QStringLiteral("Gammel\t0.2\t0.25\t0.5\t0\t0\t0\t0\t0.04\t0.02\t7\t1")});
+    Rogdef r;
+    ASSERT_EQ(r.opbygninger.size(), 2);
+    EXPECT_EQ(r.opbygninger[0].luftspalte, 0);
+    // A layer number beyond the three is no air space.
+    EXPECT_EQ(r.opbygninger[1].luftspalte, 0);
+    EXPECT_FALSE(r.opbygninger[1].ventileret);
+    r.aktiver();
+    EXPECT_EQ(r.luftspalte.valgt, 0);
+    EXPECT_TRUE(r.en_isolans.isEmpty());
+    const QString din = r.isolans;
+
+    r.luftspalte.vaelg(2);
+    r.luftspalteChange();
+    EXPECT_EQ(r.isolans, din);
+    EXPECT_TRUE(r.en_isolans.startsWith(QStringLiteral("EN 13384-1: ")));
+    EXPECT_FALSE(r.en_isolans.contains(QStringLiteral("ventilerede")));
+    en13384::Vaeg v;
+    v.lag = {{0.15, 0.17, 1.0, false, false},
+             {0.17, 0.21, 0.2, true, false},
+             {0.21, 0.35, 0.35, false, false}};
+    EXPECT_TRUE(r.en_isolans.contains(tal_til_tekst(v.isolans(40), 3) + QStringLiteral(" ved 40")))
+        << r.en_isolans.toStdString();
+    EXPECT_TRUE(
+        r.en_isolans.contains(tal_til_tekst(v.isolans(200), 3) + QStringLiteral(" ved 200")));
+    r.ventileret = true;
+    r.ventileretClick();
+    EXPECT_TRUE(r.en_isolans.contains(tal_til_tekst(0.075 * std::log(0.17 / 0.15), 3)));
+    EXPECT_TRUE(r.en_isolans.contains(QStringLiteral("ventilerede")));
+    ASSERT_TRUE(r.GemClick());
+    const QByteArray fil = mappe_.laes(QStringLiteral("matr1.txt"));
+    EXPECT_TRUE(fil.startsWith("Foring i blok\t0.15\t0.17\t1.0\t0.21\t0.2\t0.35\t0.35\t" +
+                               tal_til_tekst(r.isolans.toDouble(), 2).toLatin1() +
+                               "\t0.10\t2\t1\r\n"))
+        << fil.constData();
+    EXPECT_TRUE(fil.endsWith("Gammel\t0.2\t0.25\t0.5\t0\t0\t0\t0\t0.04\t0.02\r\n"));
+
+    Rogdef igen;
+    igen.aktiver();
+    EXPECT_EQ(igen.luftspalte.valgt, 2);
+    EXPECT_TRUE(igen.ventileret);
+    EXPECT_EQ(igen.isolans, din);
+    // "Ingen" takes the tick away.
+    igen.luftspalte.vaelg(0);
+    igen.luftspalteChange();
+    EXPECT_FALSE(igen.ventileret);
+    EXPECT_TRUE(igen.en_isolans.isEmpty());
+}

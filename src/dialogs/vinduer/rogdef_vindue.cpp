@@ -8,6 +8,7 @@
 #include "faelles/vinduer/felter.h"
 #include "faelles/vinduer/feltvisning.h"
 
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,6 +48,11 @@ RogdefVindue::RogdefVindue(Indtastning& program, QWidget* parent)
     l2n_ = nyt_talfelt(box1_, "l2n");
     l3n_ = nyt_talfelt(box1_, "l3n");
     l4n_ = nyt_talfelt(box1_, "l4n");
+    luftspalte_etiket_ = ny_etiket(box1_, "Label21");
+    luftspalte_ = nyt_valgfelt(box1_, "luftspalte");
+    ventileret_ = new QCheckBox(box1_);
+    ventileret_->setObjectName(QStringLiteral("ventileret"));
+    en_isolans_ = ny_etiket(box1_, "en_isolans");
     isolans_ = new QLineEdit(box1_);
     isolans_->setObjectName(QStringLiteral("isolans"));
     risolans_ = new QLineEdit(box1_);
@@ -91,6 +97,11 @@ RogdefVindue::RogdefVindue(Indtastning& program, QWidget* parent)
     gitter->setRowMinimumHeight(6, 6);
     saet_raekke(gitter, 7, l(10), isolans_, l(19));
     saet_raekke(gitter, 8, l(11), risolans_, l(20));
+    gitter->setRowMinimumHeight(9, 6);
+    gitter->addWidget(luftspalte_etiket_, 10, 0);
+    gitter->addWidget(luftspalte_, 10, 1);
+    gitter->addWidget(ventileret_, 10, 3, 1, 3);
+    gitter->addWidget(en_isolans_, 11, 0, 1, 6);
     gitter->setColumnStretch(6, 1);
 
     ok_ = ny_standardknap(this, "OK");
@@ -118,6 +129,8 @@ RogdefVindue::RogdefVindue(Indtastning& program, QWidget* parent)
     auto forbind = forbinder(this, &RogdefVindue::logik);
     forbind.viser = [this] { return viser_; };
     forbind(klasse_, &Rogdef::klasse, &Rogdef::klasseChange);
+    forbind(luftspalte_, &Rogdef::luftspalte, &Rogdef::luftspalteChange);
+    forbind(ventileret_, &Rogdef::ventileret, &Rogdef::ventileretClick);
     connect(materialeliste_, &QListWidget::currentRowChanged, this,
             &RogdefVindue::materialelisteClick);
     // The editor's values live in its logic; a field has no range check.
@@ -245,6 +258,13 @@ void RogdefVindue::vis() {
         vis_tekst(f.felt, f.tekst);
         f.felt->setEnabled(har_klasse);
     }
+    luftspalte_etiket_->setText(t.luftspalte);
+    ventileret_->setText(t.ventileret);
+    luftspalte_->saet_poster(r.luftspalte.poster, r.luftspalte.valgt);
+    luftspalte_->setEnabled(har_klasse);
+    ventileret_->setChecked(r.ventileret);
+    ventileret_->setEnabled(har_klasse && r.luftspalte.valgt > 0);
+    en_isolans_->setText(r.en_isolans);
     isolans_->setText(r.isolans);
     risolans_->setText(r.risolans);
     slet_->setEnabled(har_klasse);

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,10 @@ private:
     Talfelt* l2n_;
     Talfelt* l3n_;
     Talfelt* l4n_;
+    QLabel* luftspalte_etiket_;
+    Valgfelt* luftspalte_;
+    QCheckBox* ventileret_;
+    QLabel* en_isolans_;
     QLineEdit* isolans_;
     QLineEdit* risolans_;
     QPushButton* ok_;
