@@ -405,6 +405,8 @@
 48022 ist keine Projektdatei (sie ist leer)
 48023 ist keine Projektdatei (sie enthält Binärdaten)
 48024 Die Projektdatei %1 hat %2 Zeilen, nicht %3; sie ist vielleicht unvollständig.
+48250 kann kein Projekt enthalten: sie hat %1 Zeilen, ein Projekt mindestens %2
+48251 Das Projekt kann nicht geöffnet werden
 80700 Klassen und Materialien
 80710 Definition der Klasse
 80720 Bezeichnung/Klasse

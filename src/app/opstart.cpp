@@ -8,6 +8,7 @@
 #include "app/tilslutninger.h"
 #include "calc/tabeller.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/besked.h"
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
 #include "faelles/tekster.h"
@@ -15,6 +16,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <array>
@@ -205,10 +207,18 @@ bool Hovedmenu::hent_og_husk(const std::function<bool(const std::function<void()
             m.opdater_udskriv();
         }
     } husk{*this, hentet};
-    return hent([this, &hentet] {
-        hentet = true;
-        marker_indlaest_varmegiver();
-    });
+    try {
+        return hent([this, &hentet] {
+            hentet = true;
+            marker_indlaest_varmegiver();
+        });
+    } catch (const UgyldigSagsfil& e) {
+        // Said as what it is, not as a fault of the program: no error log,
+        // no emergency copy of a case that nothing touched.
+        vis_besked(QFileInfo(e.filnavn()).fileName() + QStringLiteral(": ") + e.hvad(),
+                   hent_tekst(QStringLiteral("Sagen kan ikke hentes"), 48251), BeskedStil::OkStop);
+        return false;
+    }
 }
 
 void Hovedmenu::marker_indlaest_varmegiver() {

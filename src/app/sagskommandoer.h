@@ -36,7 +36,8 @@ void ny_sag(Program& program);
 // refreshes the dialogs from it and calculates the case (as after loading, so
 // ny_beregning is cleared). Nothing of the case before comes back. Returns
 // whether the calculation succeeded. The save dialog proposes the file
-// afterwards.
+// afterwards. A file that holds no case throws UgyldigSagsfil with the case
+// as it was.
 // marker_varmegiver runs once the file is read, before the dialogs are
 // refreshed: there the window ticks the loaded heat producer's menu entry.
 bool indlaes_sag(Program& program, const QString& filnavn,

@@ -107,14 +107,26 @@ public:
         // missing dimensions is said to be what it is.
         if (std::all_of(linjer_.begin(), linjer_.end(),
                         [](const QString& l) { return l.trimmed().isEmpty(); })) {
-            throw IoFejl(filnavn_,
-                         hent_tekst(QStringLiteral("er ikke en sagsfil (den er tom)"), 48022));
+            throw UgyldigSagsfil(
+                filnavn_, hent_tekst(QStringLiteral("er ikke en sagsfil (den er tom)"), 48022));
         }
         if (std::any_of(linjer_.begin(), linjer_.end(), har_styretegn)) {
-            throw IoFejl(
+            throw UgyldigSagsfil(
                 filnavn_,
                 hent_tekst(QStringLiteral("er ikke en sagsfil (den indeholder binære data)"),
                            48023));
+        }
+        // No layout has fewer lines than the first version's: such a file is
+        // something else or a case cut off in its first lines, and loading it
+        // would mix a few of its values into the case on screen.
+        if (antal() < gammel_sagsfil_antal_linjer) {
+            throw UgyldigSagsfil(
+                filnavn_,
+                hent_tekst(QStringLiteral(
+                               "kan ikke indeholde en sag: den har %1 linjer, en sag mindst %2"),
+                           48250)
+                    .arg(antal())
+                    .arg(gammel_sagsfil_antal_linjer));
         }
     }
 

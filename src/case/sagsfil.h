@@ -13,6 +13,7 @@
 // section per pipe) is still read.
 
 #include "case/sag.h"
+#include "faelles/fejl.h"
 
 #include <QString>
 
@@ -30,6 +31,12 @@ constexpr int sagsfil_layout_linjer = 182;
 constexpr int gammel_sagsfil_antal_linjer = 55;
 // A case file is a few kilobytes; anything beyond this is refused unread.
 constexpr qint64 max_sagsfil_stoerrelse = 1024 * 1024;
+// A file that holds no case of any layout (empty, binary, or shorter than the
+// first version's 55 lines). Thrown before anything of the file is taken.
+class UgyldigSagsfil : public IoFejl {
+public:
+    using IoFejl::IoFejl;
+};
 
 // The case file's lines for the record, without line ends.
 QStringList sagsfil_linjer(const Sag& sag);
@@ -68,10 +75,11 @@ struct Sagsbesked {
 // boxes that changed react, in order. The product block (lines 165 to 182, only
 // for files of more than 156 lines) goes into the remembered product selection
 // and ends quietly at a line that does not read as a number. A file of the
-// first version (55 lines or fewer) brings one section a pipe and the design
+// first version (55 lines) brings one section a pipe and the design
 // texts. Returns the messages for the user, shows none: a file of neither 55 nor at least 182 lines
-// gives a warning naming its count. Throws IoFejl when the file cannot be read, is larger than
-// max_sagsfil_stoerrelse, empty or binary, or a line outside the product block does not read as
+// gives a warning naming its count. Throws UgyldigSagsfil for a file that holds no case (the record
+// untouched), IoFejl when the file cannot be read, is larger than
+// max_sagsfil_stoerrelse, or a line outside the product block does not read as
 // what it holds (an index outside its list included); what was read before stays.
 std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner);
 

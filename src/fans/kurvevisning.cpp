@@ -44,8 +44,7 @@ void Kurvevisning::kurvenavneChange() {
     grundlag_ = diagramgrundlag(valg_, kurvenavne.valgt, tabeller_);
     kurve_.reset();
     if (kurvenavne.har_valg() && kurvenavne.valgt != valg_.produktfelter().rogsugertype.valgt) {
-        valg_.vaelg_rogsuger(kurvenavne.valgt);
-        valg_.rogsugertypeChange();
+        valg_.vaelg(rogsugertype_k, kurvenavne.valgt);
     }
 }
 

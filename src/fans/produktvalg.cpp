@@ -89,6 +89,7 @@ int kriterie_nr(const QString& navn) {
 }
 
 Produktvalg::Produktvalg(Sag& sag) : sag_(sag), pv_(sag.produktvalgsprogram) {
+    anvendt_.fill(-1);
     saet_tekster();
     for (int pos = braendsel_k; pos < antal_kriterier; ++pos) {
         deaktiver_kriterium(pos);
@@ -115,6 +116,7 @@ void Produktvalg::deaktiver_kriterium(int pos) {
 void Produktvalg::nulstil_efter(int n) {
     for (int pos = n + 1; pos < antal_kriterier; ++pos) {
         deaktiver_kriterium(pos);
+        anvendt_[std::size_t(pos)] = -1;
         // The flange diameter keeps its entries, or the accessory rule could
         // never offer its first one again.
         if (pos == tryktabspjaeld_k || pos == flangediameter_k) {
@@ -199,6 +201,11 @@ void Produktvalg::varmegiverChange() {
     } else {
         pv_.braendsel.poster = poster({{5200, "Gas"}, {5220, "Fastbrændsel"}});
         pv_.braendsel.vaelg(gruppe == 2 ? 0 : gruppe == 0 ? 1 : -1);
+    }
+    // A preselected fuel is a choice: its rule runs, or the list would show a
+    // fuel that opens nothing and choosing it again would change nothing.
+    if (pv_.braendsel.har_valg()) {
+        aendring(braendsel_k);
     }
 }
 
@@ -404,7 +411,22 @@ void Produktvalg::ud(int pos) {
     }
 }
 
+void Produktvalg::vaelg(int pos, int nr) {
+    Valgliste* l = liste(pos);
+    if (!l) {
+        return;
+    }
+    if (pos != flangediameter_k && nr == l->valgt && nr == anvendt_[std::size_t(pos)]) {
+        return;
+    }
+    l->vaelg(nr);
+    aendring(pos);
+}
+
 void Produktvalg::aendring(int pos) {
+    if (pos >= 0 && pos < antal_kriterier && liste(pos)) {
+        anvendt_[std::size_t(pos)] = liste(pos)->har_valg() ? liste(pos)->valgt : -1;
+    }
     switch (pos) {
     case varmegiver_k:
         return varmegiverChange();
@@ -433,6 +455,18 @@ void Produktvalg::aendring(int pos) {
 
 // --- number fields ---------------------------------------------------------
 
+void Produktvalg::nulstil_driftspunkt() {
+    nulstil_efter(varmegiver_k);
+    anvendt_[varmegiver_k] = -1;
+}
+
+bool Produktvalg::efter_driftspunkt(bool besked) {
+    if (pv_.varmegiver.har_valg() && anvendt_[varmegiver_k] != pv_.varmegiver.valgt) {
+        aendring(varmegiver_k);
+    }
+    return besked;
+}
+
 bool Produktvalg::temperaturExit() {
     bool besked = tjek_interval(pv_.temperatur, QStringLiteral("0"), QStringLiteral("500"));
     if (tekst_til_tal(pv_.temperatur) > 250) {
@@ -440,15 +474,17 @@ bool Produktvalg::temperaturExit() {
                    BeskedStil::OkStop);
         besked = true;
     }
-    return besked;
+    return efter_driftspunkt(besked);
 }
 
 bool Produktvalg::mstromExit() {
-    return tjek_interval(pv_.mstrom, QStringLiteral("0"), QStringLiteral("5000"));
+    return efter_driftspunkt(
+        tjek_interval(pv_.mstrom, QStringLiteral("0"), QStringLiteral("5000")));
 }
 
 bool Produktvalg::trykbehovExit() {
-    return tjek_interval(pv_.trykbehov, QStringLiteral("0"), QStringLiteral("500"));
+    return efter_driftspunkt(
+        tjek_interval(pv_.trykbehov, QStringLiteral("0"), QStringLiteral("500")));
 }
 
 bool Produktvalg::tryktabspjaeldExit() {
@@ -620,7 +656,15 @@ void Produktvalg::FormActivate() {
         aktiver_kriterium(varmegiver_k);
     }
     if (sag_.beregning_gyldig) {
-        pv_.varmegiver.vaelg(sag_.varmegiverart == Varmegiverart::kedel ? 0 : 1);
+        // The calculated plant's heat source; a change of it is a choice, so
+        // the lists below never belong to the other one. After a new
+        // calculation the rules run below.
+        const int kilde = sag_.varmegiverart == Varmegiverart::kedel ? 0 : 1;
+        if (sag_.ny_beregning) {
+            pv_.varmegiver.vaelg(kilde);
+        } else {
+            vaelg(varmegiver_k, kilde);
+        }
     }
     if (pv_.rogsugertype.antal() == 0) {
         kapkurver_.aktiv = false;
@@ -630,8 +674,7 @@ void Produktvalg::FormActivate() {
     if (sag_.ny_beregning) {
         // Once per calculation: showing the dialog again keeps the choices.
         sag_.ny_beregning = false;
-        varmegiverChange();
-        braendselChange();
+        aendring(varmegiver_k); // the fuel's rule follows from its preselection
         return;
     }
     if (sag_.husket_produktvalg.varmegiver >= 0) {
@@ -656,8 +699,7 @@ void Produktvalg::anvend_husket() {
     try {
         for (const auto& [pos, nr] : valg) {
             if (nr >= 0 && kriterium_[std::size_t(pos)].aktiv) {
-                liste(pos)->vaelg(nr);
-                aendring(pos);
+                vaelg(pos, nr);
             }
             if (pos == flowkontroltilbehor_k && spjaeld_aktiv() && h.tryktabspjaeld >= 0) {
                 // The saved loss, not the field's default; the search then

@@ -116,16 +116,24 @@ public:
     // By position, for a caller that walks kriterieorden (the command line).
     void ind(int pos);
     void ud(int pos);
+    // The change rule of a criterion, for the choice it holds now.
     void aendring(int pos);
+    // A choice of entry nr, as the user makes it: the entry whose rule has
+    // already run for it changes nothing; any other is selected and its rule
+    // runs. The flange diameter's filter runs every time (it takes the entry
+    // over a typed number).
+    void vaelg(int pos, int nr);
 
     // Typing in the operating point: every criterion after the heat source is
     // reset.
-    void temperaturChange() { nulstil_efter(varmegiver_k); }
-    void mstromChange() { nulstil_efter(varmegiver_k); }
-    void trykbehovChange() { nulstil_efter(varmegiver_k); }
+    void temperaturChange() { nulstil_driftspunkt(); }
+    void mstromChange() { nulstil_driftspunkt(); }
+    void trykbehovChange() { nulstil_driftspunkt(); }
 
     // Leaving a number field: the window has written the text. Range check;
     // true when a message was shown and the field takes the focus again.
+    // Leaving an operating-point field after a change runs the heat source's
+    // rule again, so the fuel is offered (and preselected) at once.
     bool temperaturExit(); // also warns above 250 °C
     bool mstromExit();
     bool trykbehovExit();
@@ -189,6 +197,8 @@ public:
     static constexpr int hjaelp_emne = 70;
 
 private:
+    void nulstil_driftspunkt();
+    bool efter_driftspunkt(bool besked);
     void aktiver_kriterium(int pos);
     void deaktiver_kriterium(int pos);
     void saet_tekster();
@@ -213,6 +223,8 @@ private:
     Sag& sag_;
     Produktfelter& pv_;
     std::array<Feltstatus, antal_kriterier> kriterium_;
+    // The entry each criterion's rule last ran for (-1: none since its reset).
+    std::array<int, antal_kriterier> anvendt_;
     Feltstatus temperatur_;
     Feltstatus mstrom_;
     Feltstatus trykbehov_;

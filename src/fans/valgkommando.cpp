@@ -66,8 +66,7 @@ std::optional<QString> anvend_et(Produktvalg& v, const QString& navn, const QStr
     const std::optional<int> i = indeks(vaerdi);
     if (pos == flangediameter_k) {
         if (i && *i >= 0 && *i < liste.antal()) {
-            liste.vaelg(*i);
-            v.flangediameterChange();
+            v.vaelg(pos, *i);
         } else if (laes_tal(vaerdi).gyldig) {
             liste.valgt = -1;
             pv.flangediameter_tekst = tastet(vaerdi);
@@ -84,8 +83,7 @@ std::optional<QString> anvend_et(Produktvalg& v, const QString& navn, const QStr
             .arg(liste.antal());
     }
     v.ind(pos);
-    liste.vaelg(*i);
-    v.aendring(pos);
+    v.vaelg(pos, *i);
     v.ud(pos);
     return std::nullopt;
 }

@@ -77,7 +77,7 @@ const Tilfaelde tilfaelde[] = {
          l = l.mid(0, 50);
          return QStringList{};
      },
-     1, "har 50 linjer, ikke 182"},
+     2, "kan ikke indeholde en sag: den har 50 linjer, en sag mindst 55"},
     {"tom fil",
      [](const MidlertidigMappe&, QStringList& l) {
          l.clear();

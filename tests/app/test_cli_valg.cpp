@@ -95,7 +95,7 @@ TEST_F(CliValg, SelectSomVinduerne) {
 }
 
 TEST_F(CliValg, UmuligtValgStopperMedStatus2) {
-    for (const char* v : {"braendsel=0", "varmegiver=5", "skorsten=1", "varmegiver=x"}) {
+    for (const char* v : {"automatiktype=0", "varmegiver=5", "skorsten=1", "varmegiver=x"}) {
         const Koersel k = koer(
             {QStringLiteral("select"), sag, QStringLiteral("--choose"), QString::fromLatin1(v)});
         EXPECT_EQ(k.status, 2) << v;

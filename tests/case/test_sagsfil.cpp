@@ -604,11 +604,12 @@ TEST(Sagsfil, FilPaa55LinjerHarEnSektionPerRor) {
     EXPECT_TRUE(ind.forudsat.din01);
     EXPECT_EQ(ind.varmegiverart, maal.varmegiverart);
 
-    // Shorter still: read as the same layout as far as it goes.
+    // Shorter still it holds no case: refused, nothing taken.
     mappe.skriv_linjer("kort.sag", l.mid(0, 39));
-    const Sag kort = indlaest("kort.sag", maal);
-    EXPECT_EQ(kort.skorstenen.sektion[0].a_maal, fra.skorstenen.sektion[0].a_maal);
-    EXPECT_EQ(kort.skorstenen.sektion[0].b_maal, maal.skorstenen.sektion[0].b_maal);
+    Sag kort = maal;
+    Sagsreaktioner ingen;
+    EXPECT_THROW(laes_sagsfil("kort.sag", kort, ingen), UgyldigSagsfil);
+    EXPECT_EQ(sagsfil_linjer(kort), sagsfil_linjer(maal));
 }
 
 // Mended: a decimal comma lost its comma to the filter (140,5 became 1405 °C),
@@ -679,13 +680,14 @@ TEST(Sagsfil, IndeksUdenForListenErIoFejl) {
     EXPECT_EQ(indlaest("t.sag", maal).rogvarmegiver.formen.valgt, -1);
 }
 
-// A file cut short loads as far as it goes, with a warning that names its line
-// count; the two layouts load without one.
+// A file cut short after the four-section layout's sections loads as far as
+// it goes, with a warning that names its line count; the two layouts load
+// without one.
 TEST(Sagsfil, AfkortetFilGiverAdvarselMedAntalLinjer) {
     MidlertidigMappe mappe;
     BeskedOptager beskeder;
     const QStringList l = sagsfil_linjer(eksempel());
-    for (int antal : {50, 55, 156, 181, 182, 184}) {
+    for (int antal : {55, 134, 156, 181, 182, 184}) {
         mappe.skriv_linjer("t.sag", l.mid(0, antal));
         Sag maal = med_lister(Sag{});
         Sagsreaktioner ingen;
@@ -730,6 +732,36 @@ TEST(Sagsfil, TomBinaerEllerForStorFilErIkkeEnSagsfil) {
             ADD_FAILURE() << t.hvad;
         } catch (const IoFejl& e) {
             EXPECT_EQ(e.hvad(), QString::fromUtf8(t.hvad));
+        }
+    }
+}
+
+// Mended: a file shorter than any layout (a 2-line file, a case cut off in
+// its first lines) loaded into the record over the case there, with only a
+// warning. It is refused before anything is taken; from the first layout's
+// 55 lines on a file loads.
+TEST(Sagsfil, LinjeantalUdenLayoutAfvisesFoerNogetTages) {
+    MidlertidigMappe mappe;
+    const QStringList l = sagsfil_linjer(eksempel());
+    for (int antal : {6, 7, 30, 54, 55, 56, 134}) {
+        mappe.skriv_linjer("t.sag", l.mid(0, antal));
+        Sag maal = med_lister(Sag{});
+        maal.rogvarmegiver.varmeeffekt = QStringLiteral("77");
+        const QStringList foer = sagsfil_linjer(maal);
+        Sagsreaktioner ingen;
+        BeskedOptager beskeder;
+        const bool afvises = antal < 55;
+        try {
+            laes_sagsfil("t.sag", maal, ingen);
+            EXPECT_FALSE(afvises) << antal;
+        } catch (const UgyldigSagsfil& e) {
+            EXPECT_TRUE(afvises) << antal;
+            EXPECT_EQ(
+                e.hvad(),
+                QStringLiteral("kan ikke indeholde en sag: den har %1 linjer, en sag mindst 55")
+                    .arg(antal));
+            EXPECT_EQ(sagsfil_linjer(maal), foer) << antal;
+            EXPECT_TRUE(beskeder.beskeder.empty()) << antal;
         }
     }
 }

@@ -88,8 +88,10 @@ TEST(Produktvalg, Regeltabel) {
     };
     const Tilfaelde tilfaelde[] = {
         {"aktivering", 2, "", "2 - - - - - - - - - -", ""},
-        {"kedel: gas forvalgt", 2, "varmegiver=0", "2@0 3@0 - - - - - - - - -", ""},
-        {"kedel: olie forvalgt", 1, "varmegiver=0", "2@0 3@1 - - - - - - - - -", ""},
+        {"kedel: gas forvalgt, flowkontrol åben", 2, "varmegiver=0", "2@0 3@0 - 3 - - - - - - -",
+         ""},
+        {"kedel: olie forvalgt, flowkontrol åben", 1, "varmegiver=0", "2@0 3@1 - 3 - - - - - - -",
+         ""},
         {"ildsted: olie ikke tilbudt", 1, "varmegiver=1", "2@1 2 - - - - - - - - -", ""},
         {"kedel fast: ingen flowkontrol, 85430", 0, "varmegiver=0 braendsel=2",
          "2@0 3@2 - - - - 1 - - - -", "QK 1"},
@@ -157,9 +159,13 @@ TEST(Produktvalg, Regeltabel) {
          "varmegiver=1 braendsel=1 rogsugertype=1", "2@1 2@1 - - - - 2@1 3 - - -", "QK 1,QKT 2"},
         {"ildsted fast: PZ", 0, "varmegiver=1 braendsel=1 rogsugertype=0 rogsugertilbehor=1",
          "2@1 2@1 - - - - 2@0 4@1 - - 1", "QK 1,QKT 2"},
-        {"ændret temperatur nulstiller efter varmekilden", 2,
+        {"ændret temperatur: forfra fra varmekilden, brændslet forvalgt", 2,
          "varmegiver=0 braendsel=0 flowkontrol=2 rogsugertype=0 temperatur=25",
-         "2@0 - - - - - - - - - -", ""},
+         "2@0 3@0 - 3 - - - - - - -", ""},
+        {"samme post igen ændrer intet", 2,
+         "varmegiver=0 flowkontrol=1 flowkontroltilbehor=1 rogsugertype=0 rogsugertilbehor=0 "
+         "flowkontrol=1 varmegiver=0 braendsel=0 rogsugertype=0",
+         "2@0 3@0 - 3@1 2@1 T20 1@0 4@0 4=150 - 1", "QK 3"},
     };
     for (const Tilfaelde& t : tilfaelde) {
         SCOPED_TRACE(t.navn);
@@ -202,11 +208,11 @@ TEST(Produktvalg, EksporteredeBilleder) {
     // The control's wiring field without "WMF" stands for the logo.
     EXPECT_EQ(f.m.laes(QStringLiteral("test1.wmf")), f.m.laes(QStringLiteral("LOGO.BMP")));
 
+    // Choosing the fan that is chosen changes nothing.
     f.vaelg("rogsugertype=0");
-    EXPECT_TRUE(f.findes(QStringLiteral("test1.bmp")));
-    EXPECT_FALSE(f.findes(QStringLiteral("test2.bmp")));
-    EXPECT_TRUE(f.findes(QStringLiteral("test3.bmp")));
-    EXPECT_FALSE(f.findes(QStringLiteral("test4.bmp")));
+    for (const char* fil : {"test1.bmp", "test2.bmp", "test3.bmp", "test4.bmp"}) {
+        EXPECT_TRUE(f.findes(QString::fromLatin1(fil))) << fil;
+    }
     // A plain stabiliser is no damper: no picture for the print, no loss.
     f.vaelg("flowkontroltilbehor=0");
     EXPECT_FALSE(f.valg.spjaeld_aktiv());

@@ -6,6 +6,7 @@
 #include "app/sagskommandoer.h"
 #include "app/tilslutninger.h"
 #include "app/vinduer/inddatavinduer.h"
+#include "app/vinduer/produktvalgsvinduer.h"
 #include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
 #include "app/vinduer/sektionsvinduer.h"
@@ -16,7 +17,9 @@
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
+#include "faelles/vinduer/felter.h"
 #include "faelles/vinduer/vinduer.h"
+#include "fans/produktvalg.h"
 #include "gui_hjaelp.h"
 #include "testhjaelp.h"
 
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,7 @@ protected:
         saet_inddatavinduer();
         saet_sektionsvinduer();
         saet_beskrivelsesvindue();
+        saet_produktvalgsvinduer();
         saet_filtjeneste([this](const FilDialog& d) -> std::optional<QString> {
             dialoger.push_back(d);
             return svar;
@@ -68,6 +73,43 @@ protected:
     std::optional<QString> svar;
     std::unique_ptr<Program> program;
     std::unique_ptr<Rogmain> vindue;
+
+    QDialog& produktvalg() { return *korvadis::vindue(Vindue::produktvalg); }
+    Valgfelt* liste(int pos) {
+        return test::find<Valgfelt>(produktvalg(), kriterieorden[std::size_t(pos)]);
+    }
+    void vaelg(int pos, int post) {
+        Valgfelt* l = liste(pos);
+        ASSERT_TRUE(l->isEnabled()) << kriterieorden[std::size_t(pos)];
+        ASSERT_LT(post, l->count()) << kriterieorden[std::size_t(pos)];
+        l->setCurrentIndex(post);
+        emit l->activated(post);
+    }
+    // The selection window as the user sees it: every list's entries, its
+    // shown choice and whether it is open; the two number fields.
+    QString valgskaerm() {
+        QStringList d;
+        for (int pos = 0; pos < antal_kriterier; ++pos) {
+            if (pos == tryktabspjaeld_k) {
+                auto* t = test::find<Talfelt>(produktvalg(), "tryktabspjaeld");
+                d << t->text() + (t->isEnabled() ? u'+' : u'-');
+                continue;
+            }
+            Valgfelt* l = liste(pos);
+            QStringList poster;
+            for (int i = 0; i < l->count(); ++i) {
+                poster << l->itemText(i);
+            }
+            d << QStringLiteral("%1[%2]%3")
+                     .arg(l->currentText(), poster.join(u'|'), l->isEnabled() ? u"+" : u"-");
+        }
+        return d.join(u' ');
+    }
+    void aaben_produktvalg() {
+        vindue->handling(Punkt::Rgsuger1)->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&produktvalg()));
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(HeleProgrammet, HentetSagRegnesIgenOgVisesMedResultatlinjer) {
@@ -118,6 +160,62 @@ TEST_F(HeleProgrammet, HentetSagRegnesIgenOgVisesMedResultatlinjer) {
     ASSERT_GE(linjer.size(), 182);
     EXPECT_EQ(linjer[6], QStringLiteral("20"));
     EXPECT_EQ(linjer[71], QStringLiteral("8"));
+}
+
+// Mended: after working on an oil case, "Hent sag" of the gas example showed
+// the oil case's fuel, damper loss and flange in the selection; a damaged
+// file was loaded over the case on screen. "Hent sag" now starts the
+// selection from nothing, as a program just started shows the same file; a
+// file that holds no case is refused with a stop box and changes nothing.
+TEST_F(HeleProgrammet, HentSagStarterValgetForfraOgAfviserEnSkadetFil) {
+    svar = mappe.sti(QStringLiteral("eksempel-gaskedel.sag"));
+    vindue->handling(Punkt::Hentsag1)->trigger();
+    aaben_produktvalg();
+    const QString frisk = valgskaerm();
+    EXPECT_TRUE(liste(braendsel_k)->isEnabled());
+    EXPECT_EQ(liste(braendsel_k)->currentIndex(), 0); // the example burns gas
+
+    vaelg(braendsel_k, 1);   // oil
+    vaelg(flowkontrol_k, 1); // flue damper
+    vaelg(flowkontroltilbehor_k, 1);
+    auto* tryktab = test::find<Talfelt>(produktvalg(), "tryktabspjaeld");
+    ASSERT_TRUE(tryktab->isEnabled());
+    test::skriv(tryktab, QStringLiteral("15"));
+    test::forlad(tryktab);
+    ASSERT_NE(valgskaerm(), frisk);
+    produktvalg().hide();
+
+    // The question about the changed selection is answered "Gem ikke".
+    beskeder.beskeder.clear();
+    beskeder.svar = Knap::Nej;
+    vindue->handling(Punkt::Hentsag1)->trigger();
+    aaben_produktvalg();
+    EXPECT_EQ(valgskaerm(), frisk);
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Bekræft"));
+    produktvalg().hide();
+    beskeder.beskeder.clear();
+
+    // Two lines hold no case of any layout.
+    mappe.skriv_linjer(QStringLiteral("skadet.sag"), {QStringLiteral("1"), QStringLiteral("2")});
+    const QStringList foer = sagsfil_linjer(program->sag);
+    const bool udskriv = vindue->handling(Punkt::Udskriv1)->isEnabled();
+    const bool aendret = vindue->hovedmenu().sag_aendret();
+    svar = mappe.sti(QStringLiteral("skadet.sag"));
+    vindue->handling(Punkt::Hentsag1)->trigger();
+    ASSERT_FALSE(beskeder.beskeder.empty());
+    const test::Besked& b = beskeder.beskeder.back();
+    EXPECT_EQ(b.stil, BeskedStil::OkStop);
+    EXPECT_EQ(b.titel, QStringLiteral("Sagen kan ikke hentes"));
+    EXPECT_EQ(b.tekst,
+              QStringLiteral("skadet.sag: kan ikke indeholde en sag: den har 2 linjer, en sag "
+                             "mindst 55"));
+    EXPECT_EQ(sagsfil_linjer(program->sag), foer);
+    EXPECT_EQ(program->gem_filnavn, mappe.sti(QStringLiteral("eksempel-gaskedel.sag")));
+    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_EQ(vindue->handling(Punkt::Udskriv1)->isEnabled(), udskriv);
+    EXPECT_EQ(vindue->hovedmenu().sag_aendret(), aendret);
+    EXPECT_FALSE(QFileInfo::exists(mappe.sti(QStringLiteral("error001.sag"))));
 }
 
 TEST_F(HeleProgrammet, AfbrudtHentningRoererIntet) {

@@ -122,11 +122,16 @@ TEST_F(Produktvalgsvinduet, KedelMedRogsugerTilAutomatikken) {
     klik(knap("Resultater"));
     EXPECT_EQ(resultater, 1);
 
-    // A typed flue-gas temperature starts again after the heat source.
+    // A typed flue-gas temperature starts again from the heat source: the
+    // fuel preselected and its next step open, nothing chosen after it.
     auto* t = test::find<Talfelt>(*vindue, "temperatur");
     test::skriv(t, QStringLiteral("251"));
-    test::forlad(t);
     EXPECT_FALSE(liste("braendsel")->isEnabled());
+    test::forlad(t);
+    EXPECT_EQ(liste("braendsel")->currentIndex(), 0);
+    EXPECT_TRUE(liste("flowkontrol")->isEnabled());
+    EXPECT_EQ(liste("flowkontrol")->currentIndex(), -1);
+    EXPECT_FALSE(liste("rogsugertype")->isEnabled());
     ASSERT_FALSE(beskeder.beskeder.empty());
     EXPECT_EQ(beskeder.beskeder.back().tekst, QStringLiteral("Temperatur overstiger 250° C."));
 }
@@ -219,6 +224,137 @@ TEST_F(Produktvalgsvinduet, KapacitetskurvenUdskrives) {
     EXPECT_GT(roede, 20);
     EXPECT_GT(groenne, 20);
     EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
+} // namespace korvadis
+
+namespace korvadis {
+namespace {
+
+// What the window shows of one criterion and what the logic holds, side by
+// side, for every criterion.
+QString skaerm_og_logik(ProduktvalgVindue& vindue, const Produktvalg& logik) {
+    QStringList ud;
+    for (int pos = 0; pos < antal_kriterier; ++pos) {
+        const auto liste = kriterieliste(pos);
+        if (!liste) {
+            continue;
+        }
+        auto* felt = test::find<Valgfelt>(vindue, kriterieorden[std::size_t(pos)]);
+        QStringList poster;
+        for (int i = 0; i < felt->count(); ++i) {
+            poster << felt->itemText(i);
+        }
+        const Valgliste& l = logik.produktfelter().*liste;
+        const QString vist =
+            pos == flangediameter_k ? felt->currentText() : QString::number(felt->currentIndex());
+        const QString holdt = pos == flangediameter_k ? logik.produktfelter().flangediameter_tekst
+                                                      : QString::number(l.valgt);
+        if (poster != l.poster || vist != holdt ||
+            felt->isEnabled() != logik.kriterium(pos).aktiv ||
+            (pos != flangediameter_k && felt->currentIndex() < 0 &&
+             !felt->currentText().isEmpty())) {
+            ud << QStringLiteral("%1: skærm %2 [%3] %4, logik %5 [%6] %7")
+                      .arg(QLatin1StringView(kriterieorden[std::size_t(pos)]), vist,
+                           poster.join(u'|'), felt->isEnabled() ? u"aktiv" : u"grå", holdt,
+                           l.poster.join(u'|'), logik.kriterium(pos).aktiv ? u"aktiv" : u"grå");
+        }
+    }
+    return ud.join(u'\n');
+}
+
+// Everything the logic holds of the criteria, to compare two moments.
+QString tilstand_tekst(const Produktvalg& logik) {
+    QStringList d;
+    const Produktfelter& pv = logik.produktfelter();
+    for (int pos = 0; pos < antal_kriterier; ++pos) {
+        const auto l = kriterieliste(pos);
+        d << QStringLiteral("%1%2:%3@%4")
+                 .arg(logik.kriterium(pos).aktiv ? u"+" : u"-")
+                 .arg(pos)
+                 .arg(l ? (pv.*l).poster.join(u'|') : pv.tryktabspjaeld)
+                 .arg(l ? (pv.*l).valgt : -1);
+    }
+    d << pv.flangediameter_tekst << QString::number(logik.fundne_rogsugere().size())
+      << logik.billede();
+    return d.join(u' ');
+}
+
+// A chosen criterion before the control always has a next step open: a
+// criterion after it is enabled and offers something to choose (or the
+// search found no fan for the operating point, which is said by the empty
+// list of fans).
+QString blindgyder(const Produktvalg& logik) {
+    QStringList ud;
+    for (int pos = 0; pos < automatiktype_k; ++pos) {
+        const auto liste = kriterieliste(pos);
+        if (!liste || pos == flangediameter_k || !(logik.produktfelter().*liste).har_valg()) {
+            continue;
+        }
+        bool videre = false;
+        for (int efter = pos + 1; efter < antal_kriterier && !videre; ++efter) {
+            const auto l = kriterieliste(efter);
+            videre = logik.kriterium(efter).aktiv && l && efter != flangediameter_k &&
+                     (logik.produktfelter().*l).antal() > 0;
+        }
+        if (!videre) {
+            ud << QLatin1StringView(kriterieorden[std::size_t(pos)]);
+        }
+    }
+    return ud.join(u' ');
+}
+
+} // namespace
+
+// Random walks through the criteria as a user clicks about, choosing again
+// what is chosen and going back to earlier lists, with a typed operating
+// point between: after every step the window shows exactly what the logic
+// holds (a list without a choice is blank), no chosen entry leads nowhere,
+// and choosing the entry already chosen changes nothing.
+TEST_F(Produktvalgsvinduet, IngenBlindgyderOgSkaermLigLogik) {
+    test::vis(*vindue);
+    const Produktvalg& logik = *program->produktvalg;
+    std::uint32_t tilfaeldig = 2027;
+    auto naeste = [&tilfaeldig](int n) {
+        tilfaeldig = tilfaeldig * 1664525u + 1013904223u;
+        return int((tilfaeldig >> 8) % std::uint32_t(n));
+    };
+    int gentagelser = 0;
+    for (int skridt = 0; skridt < 400; ++skridt) {
+        SCOPED_TRACE(skridt);
+        if (skridt % 60 == 59) {
+            auto* t = test::find<Talfelt>(*vindue, "trykbehov");
+            test::skriv(t, QString::number(20 + naeste(30)));
+            test::forlad(t);
+        } else {
+            std::vector<int> aabne;
+            for (int pos = 0; pos < antal_kriterier; ++pos) {
+                if (kriterieliste(pos) && pos != flangediameter_k && logik.kriterium(pos).aktiv &&
+                    liste(kriterieorden[std::size_t(pos)])->count() > 0) {
+                    aabne.push_back(pos);
+                }
+            }
+            ASSERT_FALSE(aabne.empty());
+            // Mostly the last open list, as a user goes on; now and then an
+            // earlier one.
+            const int pos =
+                naeste(4) ? aabne.back() : aabne[std::size_t(naeste(int(aabne.size())))];
+            Valgfelt* l = liste(kriterieorden[std::size_t(pos)]);
+            const bool igen = l->currentIndex() >= 0 && naeste(3) == 0;
+            const int post = igen ? l->currentIndex() : naeste(l->count());
+            const QString foer = tilstand_tekst(logik);
+            l->setCurrentIndex(post);
+            emit l->activated(post);
+            QApplication::processEvents();
+            if (igen) {
+                ++gentagelser;
+                EXPECT_EQ(tilstand_tekst(logik), foer) << kriterieorden[std::size_t(pos)];
+            }
+        }
+        ASSERT_EQ(skaerm_og_logik(*vindue, logik), QString());
+        ASSERT_EQ(blindgyder(logik), QString());
+    }
+    EXPECT_GT(gentagelser, 10);
 }
 
 } // namespace korvadis

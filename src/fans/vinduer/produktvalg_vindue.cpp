@@ -29,24 +29,23 @@ namespace korvadis {
 namespace {
 
 // One row of the criteria group, in the order of kriterieorden: label and
-// unit names and the change rule (none for the damper loss, a number field).
+// unit names.
 struct Kriterierad {
     const char* etiket;
     const char* enhed;
-    void (Produktvalg::*aendring)();
 };
 const std::array<Kriterierad, antal_kriterier> kriterierader{{
-    {"Label1", nullptr, &Produktvalg::varmegiverChange},
-    {"Label2", nullptr, &Produktvalg::braendselChange},
-    {"Label16", nullptr, &Produktvalg::aftraekChange},
-    {"Label3", nullptr, &Produktvalg::flowkontrolChange},
-    {"Label4", nullptr, &Produktvalg::flowkontroltilbehorChange},
-    {"Label18", "Label19", nullptr},
-    {"Label5", nullptr, &Produktvalg::rogsugertypeChange},
-    {"Label6", nullptr, &Produktvalg::rogsugertilbehorChange},
-    {"Label12", "Label17", &Produktvalg::flangediameterChange},
-    {"Label7", nullptr, &Produktvalg::braendertypeChange},
-    {"Label15", nullptr, &Produktvalg::automatiktypeChange},
+    {"Label1", nullptr},
+    {"Label2", nullptr},
+    {"Label16", nullptr},
+    {"Label3", nullptr},
+    {"Label4", nullptr},
+    {"Label18", "Label19"},
+    {"Label5", nullptr},
+    {"Label6", nullptr},
+    {"Label12", "Label17"},
+    {"Label7", nullptr},
+    {"Label15", nullptr},
 }};
 
 // The transferred values: field, its text, label and unit names, handlers.
@@ -189,11 +188,17 @@ ProduktvalgVindue::ProduktvalgVindue(Sag& sag, Rogsugervalg& valg,
     forbind.viser = [this] { return viser_; };
     Produktfelter& pv = sag_.produktvalgsprogram;
     for (int pos = 0; pos < antal_kriterier; ++pos) {
-        // Choosing the entry already chosen runs its rule again, as the
-        // heat source must after a calculation has preselected it.
-        if (const auto liste = kriterieliste(pos)) {
-            forbind.valgt(static_cast<Valgfelt*>(kriterie_[std::size_t(pos)].felt), pv.*liste,
-                          kriterierader[std::size_t(pos)].aendring);
+        // Every choice the user makes goes to the logic, also of the entry
+        // shown: whether it changes anything is the logic's to say.
+        if (kriterieliste(pos)) {
+            connect(static_cast<Valgfelt*>(kriterie_[std::size_t(pos)].felt), &QComboBox::activated,
+                    this, [this, pos](int nr) {
+                        if (viser_) {
+                            return;
+                        }
+                        logik().vaelg(pos, nr);
+                        vis();
+                    });
         }
     }
     forbind(tryktabspjaeld_, pv.tryktabspjaeld, &Produktvalg::tryktabspjaeldExit);
