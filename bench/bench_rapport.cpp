@@ -1,9 +1,9 @@
 // Cost of building every page of the results window for the largest plant
 // (four flue-pipe and four chimney sections, a fan, accessories and a control
-// chosen) next to the cost of reading its four templates once. Building reads
+// chosen) next to the cost of reading its five templates once. Building reads
 // the product tables, description files and the language table afresh for
-// every value, as the program's tables are never cached, and makes up to 66
-// passes over every line, so the ratio is the price of the tag engine.
+// every value, as the program's tables are never cached; the tag engine finds
+// a line's tags in one scan and serves only the passes whose tags are there.
 
 #include "app/program.h"
 #include "calc/beregning.h"
@@ -72,15 +72,21 @@ korvadis::Rapportvalg valgte_produkter() {
     return v;
 }
 
-void BM_alle_sider_fire_og_fire_sektioner(benchmark::State& state) {
-    Rapportmappe mappe;
-    korvadis::Program program;
+// The largest plant calculated, its operating point handed to the selection
+// and its project data entered.
+void beregnet_anlaeg(korvadis::Program& program) {
     korvadis::indlaes_referencetabeller(program);
     korvadis::test::gaskedel_fire_sektioner(program);
     program.sag.beregning_gyldig = korvadis::beregning(program.sag, program.tabeller);
     korvadis::overfoer_til_produktvalg(program.sag, program.tabeller);
     program.sag.projektdata = {QStringLiteral("Villa"), QStringLiteral("KH"),
                                QStringLiteral("24.12.2026")};
+}
+
+void BM_alle_sider_fire_og_fire_sektioner(benchmark::State& state) {
+    Rapportmappe mappe;
+    korvadis::Program program;
+    beregnet_anlaeg(program);
     korvadis::Rapportsider sider(program.sag, program.tabeller, valgte_produkter());
     korvadis::Produktvalgresultater resultater(
         program.sag, [] { return true; },
@@ -98,10 +104,27 @@ void BM_alle_sider_fire_og_fire_sektioner(benchmark::State& state) {
 }
 BENCHMARK(BM_alle_sider_fire_og_fire_sektioner)->Unit(benchmark::kMillisecond);
 
+// The text pages alone, as their tabs build them (the value table filled
+// from the product tables and description files, every line expanded): the
+// tag engine's work beside the templates' reading below.
+void BM_tekstsiderne_fire_og_fire_sektioner(benchmark::State& state) {
+    Rapportmappe mappe;
+    korvadis::Program program;
+    beregnet_anlaeg(program);
+    korvadis::Rapportsider sider(program.sag, program.tabeller, valgte_produkter());
+    for (auto _ : state) {
+        sider.ny_visning(valgte_produkter());
+        for (int side : {0, 1, 2, 4, 5}) {
+            benchmark::DoNotOptimize(sider.byg_tekstside(side));
+        }
+    }
+}
+BENCHMARK(BM_tekstsiderne_fire_og_fire_sektioner)->Unit(benchmark::kMillisecond);
+
 void BM_skabelonerne_laest_en_gang(benchmark::State& state) {
     Rapportmappe mappe;
     for (auto _ : state) {
-        for (int side : {0, 1, 2, 4}) {
+        for (int side : {0, 1, 2, 4, 5}) {
             QStringList l = korvadis::laes_alle_linjer(korvadis::skabelonfil(side));
             benchmark::DoNotOptimize(l);
         }

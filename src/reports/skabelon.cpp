@@ -8,8 +8,11 @@
 #include "faelles/tekstfil.h"
 #include "fans/produkttabeller.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace korvadis {
 
@@ -148,12 +151,6 @@ QString uden_foranstillede_blanke(const QString& tekst) {
     return tekst.mid(i);
 }
 
-void afkort(QString& linje) {
-    if (linje.size() > max_rapportlinje) {
-        linje.truncate(max_rapportlinje);
-    }
-}
-
 } // namespace
 
 QString vaerditag(int entry) {
@@ -261,6 +258,10 @@ void Rapportmotor::indlaes_post(const QString& filnavn, int post) {
 }
 
 void Rapportmotor::markoerer(QString& linje) {
+    // Every marker holds a "#": most lines have none.
+    if (!linje.contains(u'#')) {
+        return;
+    }
     struct Markoer {
         const char* tekst;
         const std::optional<ValgtPost>& valgt;
@@ -292,74 +293,261 @@ void Rapportmotor::markoerer(QString& linje) {
     }
 }
 
-bool Rapportmotor::udvid_linje(QString& linje) {
-    markoerer(linje);
-    for (const int entry : tagraekkefoelge()) {
+namespace {
+
+// A report line being expanded: its text, and for every character whether it
+// comes from the template. Only template characters make tags, their forms
+// and "<!>": a value put in (a project name, a description line, a product
+// table's field) is text and never read as a tag, whatever it holds.
+struct Arbejdslinje {
+    QString tekst;
+    QByteArray fra_skabelon; // 1: template character
+
+    explicit Arbejdslinje(const QString& linje)
+        : tekst(linje), fra_skabelon(linje.size(), char(1)) {}
+
+    int laengde() const { return int(tekst.size()); }
+
+    bool skabelon(int fra, int antal) const {
+        if (fra < 0 || fra + antal > laengde()) {
+            return false;
+        }
+        for (int i = fra; i < fra + antal; ++i) {
+            if (!fra_skabelon[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The first occurrence of `s` made of template characters, from `fra`.
+    template <class Tekst> int find(const Tekst& s, int fra = 0) const {
+        for (qsizetype p = tekst.indexOf(s, fra); p >= 0; p = tekst.indexOf(s, p + 1)) {
+            if (skabelon(int(p), int(s.size()))) {
+                return int(p);
+            }
+        }
+        return -1;
+    }
+
+    // Replaces `antal` characters at `fra` (as QString::replace, clipped to the
+    // line) by a value, none of whose characters is the template's.
+    void indsaet(int fra, int antal, const QString& vaerdi) {
+        antal = std::min(antal, laengde() - fra);
+        tekst.replace(fra, antal, vaerdi);
+        fra_skabelon.replace(fra, antal, QByteArray(vaerdi.size(), char(0)));
+    }
+
+    void afkort() {
+        if (laengde() > max_rapportlinje) {
+            tekst.truncate(max_rapportlinje);
+            fra_skabelon.truncate(max_rapportlinje);
+        }
+    }
+};
+
+// Where the tags of the value table stand in a line, found in one scan of
+// its "<" characters: which entries' tags it holds, and whether it holds an
+// order, record, text or cell tag (those serve the passes first).
+struct Tagfund {
+    std::array<bool, antal_vaerdier> entry{};
+    // The first order, record, text and cell tag ("<BL", "<DB", "<DT", "<DIN");
+    // -1 for none.
+    std::array<int, 4> saerlige{-1, -1, -1, -1};
+    bool saerlig = false;
+};
+constexpr std::array<const char*, 4> saerlige_tags{"<BL", "<DB", "<DT", "<DIN"};
+
+// The entries by their tags: five characters, or seven for the fireplace
+// measures, each packed into a number (the tags are ASCII), sorted.
+using Tagnoegle = std::uint64_t;
+
+std::optional<Tagnoegle> tagnoegle(QStringView t) {
+    Tagnoegle n = 0;
+    for (const QChar c : t) {
+        if (c.unicode() > 0x7f) {
+            return std::nullopt;
+        }
+        n = n << 8 | c.unicode();
+    }
+    return n;
+}
+
+struct Tagopslag {
+    std::vector<std::pair<Tagnoegle, int>> fem;
+    std::vector<std::pair<Tagnoegle, int>> syv;
+    Tagopslag() {
+        for (const int e : tagraekkefoelge()) {
+            const QString t = vaerditag(e);
+            (t.size() == 5 ? fem : syv).emplace_back(*tagnoegle(t), e);
+        }
+        std::sort(fem.begin(), fem.end());
+        std::sort(syv.begin(), syv.end());
+    }
+    static int slaa_op(const std::vector<std::pair<Tagnoegle, int>>& tabel, QStringView t) {
+        const auto n = tagnoegle(t);
+        if (!n) {
+            return -1;
+        }
+        const auto i = std::lower_bound(tabel.begin(), tabel.end(), std::pair(*n, -1));
+        return i != tabel.end() && i->first == *n ? i->second : -1;
+    }
+};
+
+const Tagopslag& tagopslag() {
+    static const Tagopslag o;
+    return o;
+}
+
+Tagfund find_tags(const Arbejdslinje& l) {
+    const Tagopslag& o = tagopslag();
+    Tagfund f;
+    const QStringView t(l.tekst);
+    for (qsizetype p = t.indexOf(u'<'); p >= 0; p = t.indexOf(u'<', p + 1)) {
+        const int i = int(p);
+        if (!l.fra_skabelon[i]) {
+            continue;
+        }
+        for (std::size_t k = 0; k < saerlige_tags.size(); ++k) {
+            const QLatin1StringView saerlig(saerlige_tags[k]);
+            if (f.saerlige[k] < 0 && t.mid(i).startsWith(saerlig) &&
+                l.skabelon(i, int(saerlig.size()))) {
+                f.saerlige[k] = i;
+                f.saerlig = true;
+            }
+        }
+        for (const int n : {5, 7}) {
+            if (i + n <= l.laengde() && l.skabelon(i, n)) {
+                const int e = Tagopslag::slaa_op(n == 5 ? o.fem : o.syv, t.mid(i, n));
+                if (e >= 0) {
+                    f.entry[std::size_t(e)] = true;
+                }
+            }
+        }
+    }
+    return f;
+}
+
+} // namespace
+
+bool Rapportmotor::udvid_linje(QString& tekst) {
+    markoerer(tekst);
+    Arbejdslinje linje(tekst);
+    const auto& raekkefoelge = tagraekkefoelge();
+    const int antal_pas = int(raekkefoelge.size());
+    Tagfund fund = find_tags(linje);
+
+    // One pass for each entry, in their order. A pass whose entry's tag is not
+    // in the line, while the line holds no order, record, text or cell tag,
+    // changes nothing: such passes are skipped. The tags are looked for again
+    // only after a pass changed the line.
+    for (int pas = 0; pas < antal_pas; ++pas) {
+        if (!fund.saerlig) {
+            while (pas < antal_pas && !fund.entry[std::size_t(raekkefoelge[std::size_t(pas)])]) {
+                ++pas;
+            }
+            if (pas == antal_pas) {
+                break;
+            }
+        }
+        const int entry = raekkefoelge[std::size_t(pas)];
         QString tag = vaerditag(entry);
         QString vaerdi = vaerditabel[std::size_t(entry)];
         std::optional<Celletag> celle;
 
         // A line's order, record, text and cell tags take the passes before the
         // value table's own tags; the last kind found wins.
-        auto tabeltag = [&](const char* navn) -> std::optional<int> {
-            const int pos = int(linje.indexOf(QLatin1String(navn)));
-            if (pos < 0) {
-                return std::nullopt;
+        if (fund.saerlig) {
+            auto tabeltag = [&](std::size_t art) -> std::optional<int> {
+                const int pos = fund.saerlige[art];
+                if (pos < 0) {
+                    return std::nullopt;
+                }
+                tag = linje.tekst.mid(pos, 5);
+                return tekst_til_heltal(linje.tekst.mid(pos + 3, 2));
+            };
+            auto felt = [this](int n) {
+                return n >= 0 && n < antal_postfelter ? posttabel[std::size_t(n)] : QString();
+            };
+            if (const auto n = tabeltag(0)) {
+                vaerdi = *n >= 0 && *n < bestilling.size() ? bestilling[*n] : QString();
             }
-            tag = linje.mid(pos, 5);
-            return tekst_til_heltal(linje.mid(pos + 3, 2));
-        };
-        auto felt = [this](int n) {
-            return n >= 0 && n < antal_postfelter ? posttabel[std::size_t(n)] : QString();
-        };
-        if (const auto n = tabeltag("<BL")) {
-            vaerdi = *n >= 0 && *n < bestilling.size() ? bestilling[*n] : QString();
-        }
-        if (const auto n = tabeltag("<DB")) {
-            vaerdi = felt(*n);
-        }
-        if (const auto n = tabeltag("<DT")) {
-            vaerdi = hent_tekst(QString(), tekst_til_heltal(felt(*n)));
-        }
-        if ((celle = laes_celletag(linje))) {
-            tag = celle->tag;
-            vaerdi = cellevaerdi(*celle, sag_, tabeller_);
+            if (const auto n = tabeltag(1)) {
+                vaerdi = felt(*n);
+            }
+            if (const auto n = tabeltag(2)) {
+                vaerdi = hent_tekst(QString(), tekst_til_heltal(felt(*n)));
+            }
+            const int din = fund.saerlige[3];
+            if (din >= 0 && (celle = laes_celletag(linje.tekst, din))) {
+                tag = celle->tag;
+                vaerdi = cellevaerdi(*celle, sag_, tabeller_);
+            }
         }
 
-        const bool fandtes = linje.contains(tag);
-        for (int gang = 0; linje.contains(tag); ++gang) {
-            if (gang == max_gentagelser) {
+        const int laengde = int(tag.size());
+        const bool tre_tal =
+            celle && celle->tre_tal && celle->r != 0 && celle->s != 0 && celle->k != 0;
+        // The occurrence at pos in the first form that fits; false for none.
+        auto erstat = [&](int pos) {
+            const QStringView t(linje.tekst);
+            if (linje.skabelon(pos - 2, 2) && t.mid(pos - 2, 2) == u"<v") {
+                linje.indsaet(pos - 2, laengde + 3, vaerdi);
+            } else if (linje.skabelon(pos + laengde, 3) && t.mid(pos + laengde, 3) == u">h>") {
+                const int sidste = pos + laengde + 2;
+                for (int i = pos; i <= sidste; ++i) {
+                    linje.tekst[i] = u' ';
+                }
+                const int start = sidste - int(vaerdi.size()) + 1;
+                for (int i = 0; i < vaerdi.size(); ++i) {
+                    if (start + i >= 0) {
+                        linje.tekst[start + i] = vaerdi[i];
+                        linje.fra_skabelon[start + i] = 0;
+                    }
+                }
+            } else if (tre_tal) {
+                linje.indsaet(pos, laengde + 1, vaerdi.leftJustified(laengde + 1));
+            } else {
+                return false;
+            }
+            linje.afkort();
+            return true;
+        };
+        const bool fandtes = linje.find(tag) >= 0;
+        bool aendret = false;
+        for (int gang = 0;; ++gang) {
+            const int pos = linje.find(tag);
+            if (pos < 0) {
+                break;
+            }
+            // An occurrence in no form stays, and the pass would find it again
+            // and again until its limit.
+            if (gang == max_gentagelser || !erstat(pos)) {
+                tekst = linje.tekst;
                 vis_besked(QStringLiteral("Error at ") + tag,
                            hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
                 return false;
             }
-            const int pos = int(linje.indexOf(tag));
-            const int laengde = int(tag.size());
-            if (pos >= 2 && QStringView(linje).mid(pos - 2, 2) == u"<v") {
-                linje.replace(pos - 2, laengde + 3, vaerdi);
-            } else if (QStringView(linje).mid(pos + laengde, 3) == u">h>") {
-                const int sidste = pos + laengde + 2;
-                linje.replace(pos, laengde + 3, QString(laengde + 3, u' '));
-                const int start = sidste - int(vaerdi.size()) + 1;
-                for (int i = 0; i < vaerdi.size(); ++i) {
-                    if (start + i >= 0) {
-                        linje[start + i] = vaerdi[i];
-                    }
-                }
-            } else if (celle && celle->tre_tal && celle->r != 0 && celle->s != 0 && celle->k != 0) {
-                linje.replace(pos, laengde + 1, vaerdi.leftJustified(laengde + 1));
-            }
-            afkort(linje);
+            aendret = true;
         }
-        const int udraab = int(linje.indexOf(QStringLiteral("<!>")));
+        const int udraab = linje.find(QStringView(u"<!>"));
         if (fandtes && udraab >= 0) {
+            aendret = true;
             if (vaerdi.isEmpty()) {
-                linje.clear();
+                linje = Arbejdslinje(QString());
             } else {
-                linje.replace(udraab, 3, QStringLiteral("   "));
+                linje.tekst.replace(udraab, 3, QStringLiteral("   "));
             }
+        }
+        if (aendret) {
+            fund = find_tags(linje);
+        } else if (fund.saerlig) {
+            // The same order, record, text or cell tag would serve every pass
+            // left, each changing nothing.
+            break;
         }
     }
+    tekst = linje.tekst;
     return true;
 }
 
@@ -374,7 +562,7 @@ void vaelg_sektioner(QStringList& rapport, int varmegiverart) {
     QStringList ud;
     for (QString linje : std::as_const(rapport)) {
         for (const Sektionsmarkoer& m : markoerer) {
-            if (linje.contains(QLatin1String(m.tekst))) {
+            if (linje.contains(u'#') && linje.contains(QLatin1String(m.tekst))) {
                 behold = m.varmegiver < 0 || m.varmegiver == varmegiverart;
                 if (behold) {
                     linje.clear();

@@ -1,6 +1,7 @@
 #include "reports/skabelon.h"
 
 #include "calc/tabelfiler.h"
+#include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "testhjaelp.h"
 
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <iterator>
+#include <optional>
 
 using namespace korvadis;
 using korvadis::test::BeskedOptager;
@@ -133,6 +137,176 @@ TEST_F(Motorfixture, TagformerOgCeller) {
     EXPECT_TRUE(beskeder.beskeder.empty());
 }
 
+// Fault mended: what a user types (project data), a product table's field
+// and a description file's line are text. A tag, a form or a "<!>" in them
+// used to be expanded by the passes that followed, or to blank the line.
+TEST_F(Motorfixture, BrugerensTekstErAldrigEtTag) {
+    tabeller.arbejdstabel(4, 1) = 0.0123456;
+    struct Tilfaelde {
+        const char* navn;
+        const char* vaerdi; // put in PR01, record field 4 and BE01
+        const char* ind;
+        const char* ud;
+    };
+    const Tilfaelde cases[] = {
+        {"et senere tag", "<v<IN01>", "<v<PR01> <v<IN01>", "<v<IN01> KH"},
+        {"et celletag", "<DIN4.1>h>", "<v<PR01>", "<DIN4.1>h>"},
+        {"udraab toemmer ikke linjen", "<!>", "<v<PR01> <v<DA01>", "<!> "},
+        {"postfelt med tag", "<v<PR01>", "<v<DB04> <v<PR01>", "<v<PR01> <v<PR01>"},
+        {"beskrivelseslinje med tag", "<v<IN01>", "<v<BE01>|<v<IN01>", "<v<IN01>|KH"},
+        {"hoejrestillet over et tag", "<IN01", "<PR01>h> <IN01>h>", "   <IN01       KH"},
+        {"taget selv", "<PR01", "[<v<PR01>]", "[<PR01]"},
+    };
+    for (const Tilfaelde& c : cases) {
+        const QString v = QString::fromUtf8(c.vaerdi);
+        bool ok = false;
+        const QString ud = udvid(
+            QString::fromUtf8(c.ind),
+            [&](Rapportmotor& m) {
+                m.vaerditabel[1] = v;
+                m.vaerditabel[2] = QStringLiteral("KH");
+                m.vaerditabel[101] = v;
+                m.posttabel[4] = v;
+            },
+            &ok);
+        EXPECT_EQ(ud, QString::fromUtf8(c.ud)) << c.navn;
+        EXPECT_TRUE(ok) << c.navn;
+    }
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
+// The engine before it scanned each line once: one pass for each entry, in
+// order; while the line holds an order, record, text or cell tag, the pass
+// serves the last kind found; every occurrence of the pass's tag in its
+// forms, the limit, "<!>". Kept here to hold the engine to its output.
+bool udvid_med_alle_pas(Rapportmotor& m, const Sag& sag, const Regnetabeller& t, QString& linje) {
+    for (const int entry : tagraekkefoelge()) {
+        QString tag = vaerditag(entry);
+        QString vaerdi = m.vaerditabel[std::size_t(entry)];
+        std::optional<Celletag> celle;
+        auto tabeltag = [&](const char* navn) -> std::optional<int> {
+            const int pos = int(linje.indexOf(QLatin1String(navn)));
+            if (pos < 0) {
+                return std::nullopt;
+            }
+            tag = linje.mid(pos, 5);
+            return tekst_til_heltal(linje.mid(pos + 3, 2));
+        };
+        auto felt = [&m](int n) {
+            return n >= 0 && n < antal_postfelter ? m.posttabel[std::size_t(n)] : QString();
+        };
+        if (const auto n = tabeltag("<BL")) {
+            vaerdi = *n >= 0 && *n < m.bestilling.size() ? m.bestilling[*n] : QString();
+        }
+        if (const auto n = tabeltag("<DB")) {
+            vaerdi = felt(*n);
+        }
+        if (const auto n = tabeltag("<DT")) {
+            vaerdi = hent_tekst(QString(), tekst_til_heltal(felt(*n)));
+        }
+        if ((celle = laes_celletag(linje))) {
+            tag = celle->tag;
+            vaerdi = cellevaerdi(*celle, sag, t);
+        }
+        const bool fandtes = linje.contains(tag);
+        for (int gang = 0; linje.contains(tag); ++gang) {
+            if (gang == max_gentagelser) {
+                return false;
+            }
+            const int pos = int(linje.indexOf(tag));
+            const int laengde = int(tag.size());
+            if (pos >= 2 && QStringView(linje).mid(pos - 2, 2) == u"<v") {
+                linje.replace(pos - 2, laengde + 3, vaerdi);
+            } else if (QStringView(linje).mid(pos + laengde, 3) == u">h>") {
+                const int sidste = pos + laengde + 2;
+                linje.replace(pos, laengde + 3, QString(laengde + 3, u' '));
+                const int start = sidste - int(vaerdi.size()) + 1;
+                for (int i = 0; i < vaerdi.size(); ++i) {
+                    if (start + i >= 0) {
+                        linje[start + i] = vaerdi[i];
+                    }
+                }
+            } else if (celle && celle->tre_tal && celle->r != 0 && celle->s != 0 && celle->k != 0) {
+                linje.replace(pos, laengde + 1, vaerdi.leftJustified(laengde + 1));
+            }
+            linje.truncate(max_rapportlinje);
+        }
+        const int udraab = int(linje.indexOf(QStringLiteral("<!>")));
+        if (fandtes && udraab >= 0) {
+            if (vaerdi.isEmpty()) {
+                linje.clear();
+            } else {
+                linje.replace(udraab, 3, QStringLiteral("   "));
+            }
+        }
+    }
+    return true;
+}
+
+// Lines put together at random from tags in every form, tag pieces, "<!>"
+// and text: the engine gives what every pass over the line gave, line for
+// line, including the limit's failures. The values hold no character a tag
+// could be continued with, so the two may differ only where a value would
+// have been read as a tag.
+TEST_F(Motorfixture, SammeUdskriftSomHvertPasOverLinjen) {
+    tabeller.arbejdstabel(4, 1) = 0.0123456;
+    tabeller.arbejdstabel(9, 1) = 55.5;
+    tabeller.sektionstabel(86, 1, 2) = 12.345;
+    tabeller.sektionstabel(12, 1, 2) = 1.5;
+    valg.rogsuger = ValgtPost{QStringLiteral("RS 160 QK"), 2};
+    const char* const stykker[] = {
+        "<v<PR01>",   "<PR01>h>",      "<v<IN01>",   "<IN01>h>", "<v<DA01>",   "<DA01>h>",
+        "<v<RM02>",   "<v<BE01>",      "<BE02>h>",   "<v<EN01>", "<v<maal_h>", "<areal >h>",
+        "<v<DB04>",   "<DB03>h>",      "<v<DT01>",   "<v<BL01>", "<DIN9.1>h>", "<DIN86.1.2>",
+        "<v<DIN1.2>", "<v<DIN11.1.2>", "<DIN4.1>h>", "<!>",      "<!>",        "  ",
+        "Tryk ",      "[Pa]",          "<",          ">",        "h>",         "<v",
+        "=",          "<PR01>",        "<DIN86.1>",  "#NYSIDE",  "<v<SJ01>",   "<v<EA01>"};
+    const auto motor = [&] {
+        Rapportmotor m(sag, tabeller, valg);
+        m.vaerditabel[1] = QStringLiteral("Æøå ÆØ");
+        m.vaerditabel[3] = QStringLiteral("ÅÅÅÅÅÅÅÅÅÅÅÅÅÅ");
+        m.vaerditabel[6] = QStringLiteral("é");
+        m.vaerditabel[101] = QStringLiteral("Øøøø øøøø øøøø øøøø øøøø øøøø øøøø");
+        m.vaerditabel[102] = QStringLiteral("æ");
+        m.vaerditabel[141] = QStringLiteral("ÆÆÆ");
+        m.vaerditabel[19] = QStringLiteral("ø");
+        m.indlaes_post(QStringLiteral("rogsuger.txt"), 2);
+        return m;
+    };
+    std::uint32_t tal = 22;
+    const auto naeste = [&tal](std::uint32_t n) {
+        tal = tal * 1664525u + 1013904223u;
+        return (tal >> 8) % n;
+    };
+    int fejl = 0;
+    for (int i = 0; i < 4000; ++i) {
+        QString linje;
+        const std::uint32_t antal = 1 + naeste(9);
+        for (std::uint32_t k = 0; k < antal; ++k) {
+            linje += QString::fromUtf8(stykker[naeste(std::size(stykker))]);
+        }
+        Rapportmotor ny = motor();
+        Rapportmotor gammel = motor();
+        QString a = linje;
+        QString b = linje;
+        const bool ok_ny = ny.udvid_linje(a);
+        // The page break comes first, at its first occurrence.
+        const qsizetype side = b.indexOf(QStringLiteral("#NYSIDE"));
+        if (side >= 0) {
+            b.replace(side, 7, QStringLiteral("\f      "));
+        }
+        const bool ok_gammel = udvid_med_alle_pas(gammel, sag, tabeller, b);
+        EXPECT_EQ(ok_ny, ok_gammel) << linje.toStdString();
+        if (ok_ny && ok_gammel) {
+            EXPECT_EQ(a, b) << linje.toStdString();
+        }
+        fejl += !ok_ny;
+    }
+    // Both kinds of line were made.
+    EXPECT_GT(fejl, 100);
+    EXPECT_LT(fejl, 3000);
+}
+
 TEST_F(Motorfixture, LangeVaerdierSkaeresVed255) {
     const QString ud = udvid(QStringLiteral("<v<PR01>") + QString(250, u'x'),
                              [](Rapportmotor& m) { m.vaerditabel[1] = QString(20, u'a'); });
@@ -162,16 +336,17 @@ TEST_F(Motorfixture, GentagelsesgraensenStopperLinjenIkkeProgrammet) {
     EXPECT_EQ(beskeder.beskeder[0].titel, QStringLiteral("Fejl"));
     EXPECT_EQ(beskeder.beskeder[0].stil, BeskedStil::OkStop);
 
-    // A bare two-number cell tag and a value that holds its own tag.
+    // A bare two-number cell tag.
     EXPECT_EQ(udvid(QStringLiteral("<DIN86.1>"), {}, &ok), QStringLiteral("<DIN86.1>"));
     EXPECT_FALSE(ok);
     EXPECT_EQ(beskeder.beskeder.back().tekst, QStringLiteral("Error at <DIN86.1"));
+    // A value that holds its own tag is text: it stands as typed, no error.
     EXPECT_EQ(udvid(
                   QStringLiteral("[<v<PR01>]"),
                   [](Rapportmotor& m) { m.vaerditabel[1] = QStringLiteral("<v<PR01>"); }, &ok),
               QStringLiteral("[<v<PR01>]"));
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(beskeder.beskeder.size(), 3u);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(beskeder.beskeder.size(), 2u);
 
     // The same engine goes on with the next line.
     Rapportmotor m(sag, tabeller, valg);
