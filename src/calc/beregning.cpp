@@ -1,6 +1,7 @@
 #include "calc/beregning.h"
 
 #include "calc/formler.h"
+#include "calc/raekker.h"
 #include "calc/tabelfiler.h"
 #include "calc/varme.h"
 #include "faelles/besked.h"
@@ -50,15 +51,13 @@ bool lufttryk_muligt(double z, double RL, double tL) {
     }
 }
 
-// Writes a table cell; a value that is not finite never reaches a table.
-void saet(Regnetabeller& t, int raekke, int kolonne, double vaerdi) {
-    if (!std::isfinite(vaerdi)) {
-        throw RegneFejl(
-            fejltekst(QStringLiteral("Ugyldig flydende-komma-værdi i række %1,%2"), 46061)
-                .arg(raekke)
-                .arg(kolonne));
-    }
-    t.arbejdstabel(raekke, kolonne) = vaerdi;
+// A value that is not finite never reaches a result; the message names the
+// value's cell of the sheet.
+[[noreturn]] void ikke_endelig(const Regneresultat& r, const double& felt) {
+    const Regnecelle c = celle_for(r, &felt);
+    throw RegneFejl(fejltekst(QStringLiteral("Ugyldig flydende-komma-værdi i række %1,%2"), 46061)
+                        .arg(c.raekke)
+                        .arg(c.kolonne));
 }
 
 // Cross-section of a pipe section or an outlet.
@@ -92,77 +91,13 @@ QString listetekst(const Valgliste& liste, int pos) {
 
 // How a section read treats a material that "matr.txt" lacks: stop the
 // calculation with its message, or (before the input checks, whose reads only
-// fill the tables) leave the roughness at 0 and say nothing.
+// fill the result) leave the roughness at 0 and say nothing.
 enum class Ukendt { stop, stille };
-
-// Reads one section into the rows starting at `r0` (12 for the flue pipe, 22
-// for the chimney). The two pipes use the same rows relative to r0 except the
-// wall thickness and outer diameter (15,11/15,13 against 25,1/25,2).
-// The section is read from its record (the pipe's dialog gives only the lists
-// the record's positions select in); no control is moved.
-bool laes_sektion(const Sag& sag, Regnetabeller& t, bool rogror, int s,
-                  Ukendt ukendt = Ukendt::stop) {
-    const Sektionsdialog& d = rogror ? sag.rogror : sag.skorstenen;
-    const Sektion& sek = d.sektion[std::size_t(s - 1)];
-    const double a = tal(sek.a_maal);
-    const double L = tal(sek.laengde);
-    if (a == 0.0 || L == 0.0) {
-        return false;
-    }
-    const int r0 = rogror ? 12 : 22;
-    const Tvaersnit tv =
-        position(d.formen, sek.formen) > 0 ? rektangel(a, tal(sek.b_maal)) : cirkel(a);
-
-    // Roughness first: a material the table lacks stops the calculation before
-    // anything is written.
-    const QString materiale = listetekst(d.ruhed, sek.ruhed);
-    const std::optional<Materialelinje> linje = find_materiale(materiale);
-    if (!linje && ukendt == Ukendt::stop) {
-        navn_mangler(materiale, materialefil);
-    }
-    const double r = linje ? tal(linje->ruhed) : 0.0;
-
-    saet(t, r0, 1, L);
-    saet(t, r0 + 1, 1, tal(sek.hojde));
-    saet(t, r0 + 2, 4, tv.A);
-    saet(t, r0 + 2, 5, tv.U);
-    saet(t, r0 + 2, 6, tv.Dh);
-    saet(t, r0 + 2, 2, tv.Dh);
-    const double vaeg = tal(listetekst(d.tykkelse, sek.tykkelse));
-    if (rogror) {
-        saet(t, 15, 11, vaeg);
-        saet(t, 15, 13, 2.0 * vaeg + tv.Dh);
-    } else {
-        saet(t, 25, 1, vaeg);
-        saet(t, 25, 2, 2.0 * vaeg + tv.Dh);
-    }
-    saet(t, r0 + 4, 1, tal(listetekst(d.isolans, sek.isolans)));
-    const double ude = position(d.andel_i_fri, sek.andel_i_fri);
-    saet(t, r0 + 5, 1, ude);
-    saet(t, r0 + 6, 1, 15.0 * ude + 8.0);
-    saet(t, r0 + 7, 1, r);
-    saet(t, 38, 1, tal(sek.omg_temp));
-
-    t.gem_raekker_i_sektion(r0, r0 + 7, s);
-    t.gem_i_sektion(r0 + 2, 2, s);
-    for (int c = 4; c <= 6; ++c) {
-        t.gem_i_sektion(r0 + 2, c, s);
-    }
-    if (rogror) {
-        saet(t, 85, 6, tal(sek.zeta));
-        t.gem_i_sektion(15, 11, s);
-        t.gem_i_sektion(15, 13, s);
-        t.gem_i_sektion(85, 6, s);
-    } else {
-        t.gem_i_sektion(25, 2, s);
-    }
-    t.gem_i_sektion(38, 1, s);
-    return true;
-}
 
 class Beregner {
 public:
-    Beregner(const Sag& sag, Regnetabeller& tabeller) : sag_(sag), t_(tabeller) {}
+    Beregner(const Sag& sag, Regnetabeller& tabeller)
+        : sag_(sag), t_(tabeller), r_(tabeller.resultat) {}
 
     bool koer() {
         t_.nulstil();
@@ -182,19 +117,24 @@ public:
         overgang();
         rogror_tryk();
         skorsten_tryk();
-        beregn_slutvaerdier(t_, sag_.forudsat);
+        beregn_slutvaerdier(r_, sag_.forudsat);
         return true;
     }
 
 private:
-    double A(int r, int c = 1) const { return t_.arbejdstabel(r, c); }
-    double B(int r, int c, int s) const { return t_.sektionstabel(r, c, s); }
-    void S(int r, int c, double v) { saet(t_, r, c, v); }
-    void S(int r, double v) { saet(t_, r, 1, v); }
+    // Every value goes into the result through here.
+    void S(double& felt, double v) {
+        if (!std::isfinite(v)) {
+            ikke_endelig(r_, felt);
+        }
+        felt = v;
+    }
 
     bool kedel() const { return sag_.varmegiverart == Varmegiverart::kedel; }
     const Sektion& rogror(int s) const { return sag_.rogror.sektion[std::size_t(s - 1)]; }
     const Sektion& skorsten(int s) const { return sag_.skorstenen.sektion[std::size_t(s - 1)]; }
+    Rorsektion& rogrorsektion(int s) { return r_.rogror[std::size_t(s - 1)]; }
+    Rorsektion& skorstenssektion(int s) { return r_.skorsten[std::size_t(s - 1)]; }
 
     QString co2_tekst() const {
         return kedel() ? sag_.rogvarmegiver.co2_indhold : sag_.pejsen.co2_indhold;
@@ -207,17 +147,66 @@ private:
         return tal(kedel() ? sag_.rogvarmegiver.roggastemp : sag_.pejsen.trog);
     }
 
-    // Section 1 of both pipes into the tables before the checks. Nothing here is
-    // looked at yet, so nothing here may keep the checks from running: an
+    // Reads section s (1..4) of a pipe from its record (the pipe's dialog gives
+    // only the lists the record's positions select in); no control is moved.
+    // A section is present when its A-dimension and length both read other
+    // than 0; one that is not present is left as it is.
+    bool laes_sektion(bool er_rogror, int s, Ukendt ukendt = Ukendt::stop) {
+        const Sektionsdialog& d = er_rogror ? sag_.rogror : sag_.skorstenen;
+        const Sektion& sek = d.sektion[std::size_t(s - 1)];
+        const double a = tal(sek.a_maal);
+        const double L = tal(sek.laengde);
+        if (a == 0.0 || L == 0.0) {
+            return false;
+        }
+        const Tvaersnit tv =
+            position(d.formen, sek.formen) > 0 ? rektangel(a, tal(sek.b_maal)) : cirkel(a);
+
+        // Roughness first: a material the table lacks stops the calculation
+        // before anything is written.
+        const QString materiale = listetekst(d.ruhed, sek.ruhed);
+        const std::optional<Materialelinje> linje = find_materiale(materiale);
+        if (!linje && ukendt == Ukendt::stop) {
+            navn_mangler(materiale, materialefil);
+        }
+        const double r = linje ? tal(linje->ruhed) : 0.0;
+
+        Rorsektion& k = er_rogror ? rogrorsektion(s) : skorstenssektion(s);
+        Sektionsgeometri& g = k.geometri;
+        S(g.L, L);
+        S(g.H, tal(sek.hojde));
+        S(g.A, tv.A);
+        S(g.U, tv.U);
+        S(g.Dh, tv.Dh);
+        const double vaeg = tal(listetekst(d.tykkelse, sek.tykkelse));
+        S(g.s, vaeg);
+        S(g.Da, 2.0 * vaeg + tv.Dh);
+        S(g.isolans, tal(listetekst(d.isolans, sek.isolans)));
+        const double ude = position(d.andel_i_fri, sek.andel_i_fri);
+        S(g.ude, ude);
+        S(g.alfa_a, 15.0 * ude + 8.0);
+        S(g.r, r);
+        S(g.tu, tal(sek.omg_temp));
+        // The chimney's single resistances are read in its pressure pass.
+        if (er_rogror) {
+            S(g.sum_zeta, tal(sek.zeta));
+        }
+        k.til_stede = true;
+        return true;
+    }
+
+    // Section 1 of both pipes into the result before the checks. Nothing here
+    // is looked at yet, so nothing here may keep the checks from running: an
     // unknown material is reported by the passes, and a cross-section with no
     // perimeter (negative dimensions) by the refusals, before any value of it
     // is used.
     void laes_foerste_sektioner() {
-        for (const bool rogror : {true, false}) {
+        for (const bool er_rogror : {true, false}) {
             try {
-                laes_sektion(sag_, t_, rogror, 1, Ukendt::stille);
+                laes_sektion(er_rogror, 1, Ukendt::stille);
             } catch (const RegneFejl&) {
-                // The cell stays 0; the section is read again after the checks.
+                // Left unread; the section is read again after the checks.
+                (er_rogror ? rogrorsektion(1) : skorstenssektion(1)) = {};
             }
         }
     }
@@ -375,14 +364,15 @@ private:
     void laes_varmegiver() {
         const Rogvarmegiver& k = sag_.rogvarmegiver;
         const Pejsen& pj = sag_.pejsen;
-        S(2, 1, kedel() ? tal(k.varmeeffekt) : 0.0);
-        S(2, 2, kedel() ? tal(k.vgrad) : 0.0);
-        S(2, 3, kedel() ? tal(k.indfyret_effekt) : 0.0);
-        S(3, tal(co2_tekst()));
-        S(4, tal(massestrom_tekst()));
-        S(5, afgangstemperatur());
-        S(6, tal(kedel() ? k.undertryk : pj.pw));
-        S(9, tal(kedel() ? k.dp_forbraendingsluft : pj.dp_forbraendingsluft));
+        Varmegiverdata& v = r_.varmegiver;
+        S(v.QN, kedel() ? tal(k.varmeeffekt) : 0.0);
+        S(v.vgrad, kedel() ? tal(k.vgrad) : 0.0);
+        S(v.indfyret, kedel() ? tal(k.indfyret_effekt) : 0.0);
+        S(v.sigma_CO2, tal(co2_tekst()));
+        S(v.m, tal(massestrom_tekst()));
+        S(v.tW, afgangstemperatur());
+        S(v.PW, tal(kedel() ? k.undertryk : pj.pw));
+        S(v.PL, tal(kedel() ? k.dp_forbraendingsluft : pj.dp_forbraendingsluft));
     }
 
     // The outlet is a rectangle only for the shape with a B-dimension of its
@@ -393,32 +383,33 @@ private:
         const double b = tal(kedel() ? sag_.rogvarmegiver.b_maal : sag_.pejsen.b_maal_stuts);
         const bool rektangulaer = formkode(formen.valgt_tekst()) == formkode_rektangel;
         const Tvaersnit tv = rektangulaer ? rektangel(a, b) : cirkel(a);
-        S(7, 4, tv.A);
-        S(7, 5, tv.U);
-        S(7, 6, tv.Dh);
-        S(7, 2, tv.Dh);
+        Varmegiverdata& v = r_.varmegiver;
+        S(v.A0, tv.A);
+        S(v.U0, tv.U);
+        S(v.Dh0, tv.Dh);
     }
 
     void forudsaetninger() {
         const Forudsat& f = sag_.forudsat;
         const Braendselsdata& F = t_.braendselsdata;
-        S(35, tal(f.geohojde));
-        S(37, tal(f.udetemp));
-        S(40, tal(f.gaskonst));
-        S(36, lufttryk(A(35), A(40), A(37)));
-        S(39, tal(f.omgtemp_munding));
-        S(42, gaskonstant_roggas(A(40), F.fR(), A(3)));
-        S(41, densitet(A(36), A(40), A(37)));
-        S(43, vanddampindhold(F.fw(), A(3)));
-        const double pD = vanddamp_partialtryk(A(43), A(36));
-        S(44, dugpunkt(pD));
-        S(45, tal(f.sh));
-        S(46, tal(f.se));
+        Forudsaetningsdata& d = r_.forudsat;
+        S(d.z, tal(f.geohojde));
+        S(d.tL, tal(f.udetemp));
+        S(d.RL, tal(f.gaskonst));
+        S(d.pL, lufttryk(d.z, d.RL, d.tL));
+        S(d.tuo, tal(f.omgtemp_munding));
+        S(d.R, gaskonstant_roggas(d.RL, F.fR(), r_.varmegiver.sigma_CO2));
+        S(d.rhoL, densitet(d.pL, d.RL, d.tL));
+        S(d.sigma_H2O, vanddampindhold(F.fw(), r_.varmegiver.sigma_CO2));
+        const double pD = vanddamp_partialtryk(d.sigma_H2O, d.pL);
+        S(d.tp, dugpunkt(pD));
+        S(d.SH, tal(f.sh));
+        S(d.SE, tal(f.se));
     }
 
     double cp(double t) const {
         const Braendselsdata& F = t_.braendselsdata;
-        return varmekapacitet(t, F.fc1(), F.fc2(), F.fc3(), F.fc0(), A(3));
+        return varmekapacitet(t, F.fc1(), F.fc2(), F.fc3(), F.fc0(), r_.varmegiver.sigma_CO2);
     }
 
     [[noreturn]] void konvergerer_ikke() const {
@@ -426,189 +417,171 @@ private:
                               beregningstekst::konvergerer_ikke)};
     }
 
+    // The first pass of one section: from the estimate tm* of the mean
+    // temperature, cp, alfa_i, k, K and tm, until tm lies within the tolerance
+    // of its estimate. Returns the last estimate.
+    double pass1(Rorsektion& k, double te, double tm_skoen) {
+        const Sektionsgeometri& g = k.geometri;
+        const Forudsaetningsdata& f = r_.forudsat;
+        const double m = r_.varmegiver.m;
+        Temperaturpass1& p = k.pass1;
+        S(p.te, te);
+        bool konvergeret = false;
+        for (int trin = 0; trin < maks_temperaturtrin && !konvergeret; ++trin) {
+            S(p.tm_skoen, tm_skoen);
+            S(p.cp, cp(tm_skoen));
+            S(p.alfa_i, alfa_inde(g.r, tm_skoen, m, g.Dh, p.cp, f.pL, f.R, g.A, g.L));
+            S(p.k, k_vaerdi(p.alfa_i, f.SH, g.isolans, g.Dh, g.Da, g.alfa_a));
+            S(p.K, afkoelingstal(g.U, p.k, g.L, m, p.cp));
+            S(p.tm, middeltemperatur(g.tu, te, p.K));
+            S(p.forskel, tm_skoen - p.tm);
+            konvergeret = std::fabs(p.forskel) < temperaturtolerance;
+            if (!konvergeret) {
+                tm_skoen = p.tm;
+            }
+        }
+        if (!konvergeret) {
+            konvergerer_ikke();
+        }
+        S(p.to, udgangstemperatur(g.tu, te, p.K));
+        return tm_skoen;
+    }
+
+    // The second pass of one section (SH = 1, the first pass's cp and alfa_i,
+    // no iteration); returns the exit temperature.
+    double pass2(Rorsektion& k, double te) {
+        const Sektionsgeometri& g = k.geometri;
+        Temperaturpass2& p = k.pass2;
+        S(p.k1, k_vaerdi(k.pass1.alfa_i, 1.0, g.isolans, g.Dh, g.Da, g.alfa_a));
+        S(p.K1, afkoelingstal(g.U, p.k1, g.L, r_.varmegiver.m, k.pass1.cp));
+        S(p.tm1, middeltemperatur(g.tu, te, p.K1));
+        S(p.to1, udgangstemperatur(g.tu, te, p.K1));
+        return p.to1;
+    }
+
     // The estimate tm* carries over from section to section.
     void rogror_pass1() {
-        S(47, 1, afgangstemperatur());
-        S(47, 2, A(47, 1));
+        double te = afgangstemperatur();
+        double tm_skoen = te;
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_sektion(sag_, t_, true, s)) {
-                continue;
+            if (laes_sektion(true, s)) {
+                tm_skoen = pass1(rogrorsektion(s), te, tm_skoen);
+                te = rogrorsektion(s).pass1.to;
             }
-            bool konvergeret = false;
-            for (int trin = 0; trin < maks_temperaturtrin && !konvergeret; ++trin) {
-                const double tm_skoen = A(47, 2);
-                S(48, cp(tm_skoen));
-                S(49,
-                  alfa_inde(A(19), tm_skoen, A(4), A(14, 6), A(48), A(36), A(42), A(14, 4), A(12)));
-                S(50, k_vaerdi(A(49), A(45), A(16), A(14, 6), A(15, 13), A(18)));
-                S(51, afkoelingstal(A(14, 5), A(50), A(12), A(4), A(48)));
-                S(52, middeltemperatur(A(38), A(47), A(51)));
-                S(53, tm_skoen - A(52));
-                konvergeret = std::fabs(A(53)) < temperaturtolerance;
-                if (!konvergeret) {
-                    S(47, 2, A(52));
-                }
-            }
-            if (!konvergeret) {
-                konvergerer_ikke();
-            }
-            S(54, udgangstemperatur(A(38), A(47), A(51)));
-            t_.gem_raekker_i_sektion(47, 54, s);
-            S(47, A(54));
         }
     }
 
     void rogror_pass2() {
-        S(47, afgangstemperatur());
-        for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_sektion(sag_, t_, true, s)) {
-                continue;
+        double te = afgangstemperatur();
+        for (Rorsektion& k : r_.rogror) {
+            if (k.til_stede) {
+                te = pass2(k, te);
             }
-            t_.hent_fra_sektion(48, 1, s);
-            t_.hent_fra_sektion(49, 1, s);
-            S(55, k_vaerdi(B(49, 1, s), 1.0, A(16), A(14, 6), A(15, 13), A(18)));
-            S(56, afkoelingstal(A(14, 5), A(55), A(12), A(4), B(48, 1, s)));
-            S(57, middeltemperatur(A(38), A(47), A(56)));
-            S(58, udgangstemperatur(A(38), A(47), A(56)));
-            t_.gem_raekker_i_sektion(55, 58, s);
-            S(47, A(58));
         }
     }
 
-    // Here tm* starts afresh at each section's entry temperature.
+    // The flue gas enters the chimney as the flue pipe's last section leaves
+    // it; here tm* starts afresh at each section's entry temperature.
     void skorsten_pass1() {
+        double te = Regneresultat::sidste(r_.rogror)->pass1.to;
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_sektion(sag_, t_, false, s)) {
-                continue;
+            if (laes_sektion(false, s)) {
+                pass1(skorstenssektion(s), te, te);
+                te = skorstenssektion(s).pass1.to;
             }
-            S(59, 1, A(54));
-            S(59, 2, A(54));
-            bool konvergeret = false;
-            for (int trin = 0; trin < maks_temperaturtrin && !konvergeret; ++trin) {
-                const double tm_skoen = A(59, 2);
-                S(60, cp(tm_skoen));
-                S(61,
-                  alfa_inde(A(29), tm_skoen, A(4), A(24, 6), A(60), A(36), A(42), A(24, 4), A(22)));
-                S(62, k_vaerdi(A(61), A(45), A(26), A(24, 6), A(25, 2), A(28)));
-                S(63, afkoelingstal(A(24, 5), A(62), A(22), A(4), A(60)));
-                S(64, middeltemperatur(A(38), A(59), A(63)));
-                S(65, tm_skoen - A(64));
-                S(66, udgangstemperatur(A(38), A(59), A(63)));
-                konvergeret = std::fabs(A(65)) < temperaturtolerance;
-                if (!konvergeret) {
-                    S(59, 2, A(64));
-                }
-            }
-            if (!konvergeret) {
-                konvergerer_ikke();
-            }
-            t_.gem_raekker_i_sektion(59, 66, s);
-            S(54, A(66));
         }
     }
 
     void skorsten_pass2() {
-        for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_sektion(sag_, t_, false, s)) {
-                continue;
+        double te = Regneresultat::sidste(r_.rogror)->pass2.to1;
+        for (Rorsektion& k : r_.skorsten) {
+            if (k.til_stede) {
+                te = pass2(k, te);
+                S(k.pass2.Tiob,
+                  indervaegtemperatur(k.pass2.to1, k.pass2.k1, k.pass1.alfa_i, r_.forudsat.tuo));
             }
-            t_.hent_fra_sektion(61, 1, s);
-            S(67, k_vaerdi(B(61, 1, s), 1.0, A(26), A(24, 6), A(25, 2), A(28)));
-            S(68, afkoelingstal(A(24, 5), A(67), A(22), A(4), B(60, 1, s)));
-            S(69, middeltemperatur(A(38), A(58), A(68)));
-            S(70, udgangstemperatur(A(38), A(58), A(68)));
-            S(71, A(67));
-            S(72, indervaegtemperatur(A(70), A(67), B(61, 1, s), A(39)));
-            t_.gem_raekker_i_sektion(67, 72, s);
-            S(58, A(70));
         }
     }
 
     // Densities and velocities at each section's first-pass mean temperature.
     void stroemning() {
-        S(73, densitet(A(36), A(42), A(5)));
-        S(74, middelhastighed(A(4), A(7, 4), A(73)));
-        for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_sektion(sag_, t_, true, s)) {
-                continue;
+        const Forudsaetningsdata& f = r_.forudsat;
+        const Varmegiverdata& v = r_.varmegiver;
+        Afgangsstroemning& a = r_.afgang;
+        S(a.rho0, densitet(f.pL, f.R, v.tW));
+        S(a.w0, middelhastighed(v.m, v.A0, a.rho0));
+        for (auto* ror : {&r_.rogror, &r_.skorsten}) {
+            for (Rorsektion& k : *ror) {
+                if (k.til_stede) {
+                    S(k.stroemning.rho, densitet(f.pL, f.R, k.pass1.tm));
+                    S(k.stroemning.w, middelhastighed(v.m, k.geometri.A, k.stroemning.rho));
+                }
             }
-            t_.hent_fra_sektion(52, 1, s);
-            S(75, densitet(A(36), A(42), A(52)));
-            S(76, middelhastighed(A(4), A(14, 4), A(75)));
-            t_.gem_raekker_i_sektion(75, 76, s);
-        }
-        for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_sektion(sag_, t_, false, s)) {
-                continue;
-            }
-            t_.hent_fra_sektion(64, 1, s);
-            S(77, densitet(A(36), A(42), A(64)));
-            S(78, middelhastighed(A(4), A(24, 4), A(77)));
-            t_.gem_raekker_i_sektion(77, 78, s);
         }
     }
 
     // The change of cross-section from the outlet into the flue pipe's first
     // section; its loss counts once, with that section.
     void overgang() {
-        S(79, zeta_overgang(A(7, 4), B(14, 4, 1)));
-        S(80, tryktab_overgang(A(46), A(79), A(73), A(74)));
+        Afgangsstroemning& a = r_.afgang;
+        S(a.zeta_o, zeta_overgang(r_.varmegiver.A0, rogrorsektion(1).geometri.A));
+        S(a.Po, tryktab_overgang(r_.forudsat.SE, a.zeta_o, a.rho0, a.w0));
+    }
+
+    // The pressure pass of one section, entered from below with density and
+    // velocity rho_f, w_f (an empty section below gives 0 for both); returns
+    // its pressure loss PR.
+    double tryk(Rorsektion& k, double rho_f, double w_f) {
+        const Sektionsgeometri& g = k.geometri;
+        const Stroemning& st = k.stroemning;
+        const double SE = r_.forudsat.SE;
+        Trykpass& p = k.tryk;
+        S(p.PH, statisk_traek(g.H, tyngdeacceleration, r_.forudsat.rhoL, st.rho));
+        S(p.dPdyn, dynamisk_trykaendring(st.rho, st.w, rho_f, w_f));
+        S(p.S, sikkerhedstal(p.dPdyn, SE));
+        S(p.psi, friktionstal(g.Dh, st.w, k.pass2.tm1, g.r, st.rho));
+        S(p.PR, tryktab_sektion(SE, p.psi, g.L, g.Dh, g.sum_zeta, st.rho, st.w, p.S, p.dPdyn));
+        return p.PR;
     }
 
     void rogror_tryk() {
+        const Varmegiverdata& v = r_.varmegiver;
+        double Pze = 0.0;
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_sektion(sag_, t_, true, s)) {
+            Rorsektion& k = rogrorsektion(s);
+            if (!k.til_stede) {
                 continue;
             }
-            t_.hent_fra_sektion(75, 1, s);
-            t_.hent_fra_sektion(76, 1, s);
-            t_.hent_fra_sektion(57, 1, s);
-            S(81, statisk_traek(A(13), tyngdeacceleration, A(41), A(75)));
-            if (s == 1) {
-                S(82, dynamisk_trykaendring(A(75), A(76), A(73), A(74)));
-            } else {
-                S(82, dynamisk_trykaendring(A(75), A(76), B(75, 1, s - 1), B(76, 1, s - 1)));
-            }
-            S(83, sikkerhedstal(A(82), A(46)));
-            S(84, friktionstal(A(14, 6), A(76), A(57), A(19), A(75)));
-            S(86, 1,
-              tryktab_sektion(A(46), A(84), A(12), A(14, 6), A(85, 6), A(75), A(76), A(83), A(82)));
-            S(86, 2, A(86, 1) + (s == 1 ? A(80) : 0.0));
-            S(87, A(86, 2) - A(81));
-            S(88, s == 1 ? A(6) + A(87) + A(9) : A(88) + A(87));
-            t_.gem_raekker_i_sektion(79, 88, s);
-            t_.gem_i_sektion(86, 2, s);
+            const Stroemning forrige =
+                s == 1 ? Stroemning{r_.afgang.rho0, r_.afgang.w0} : rogrorsektion(s - 1).stroemning;
+            Trykpass& p = k.tryk;
+            S(p.PR_Po, tryk(k, forrige.rho, forrige.w) + (s == 1 ? r_.afgang.Po : 0.0));
+            S(p.netto, p.PR_Po - p.PH);
+            S(p.P, s == 1 ? v.PW + p.netto + v.PL : Pze + p.netto);
+            Pze = p.P;
         }
     }
 
+    // The chimney's first section is entered from the flue pipe's last.
     void skorsten_tryk() {
-        S(95, 0.0);
+        double Pz = 0.0;
         for (int s = 1; s <= antal_sektioner; ++s) {
-            if (!laes_sektion(sag_, t_, false, s)) {
+            Rorsektion& k = skorstenssektion(s);
+            if (!k.til_stede) {
                 continue;
             }
-            t_.hent_fra_sektion(77, 1, s);
-            t_.hent_fra_sektion(78, 1, s);
-            t_.hent_fra_sektion(69, 1, s);
-            S(89, statisk_traek(A(23), tyngdeacceleration, A(41), A(77)));
-            if (s == 1) {
-                S(90, dynamisk_trykaendring(A(77), A(78), A(75), A(76)));
-            } else {
-                S(90, dynamisk_trykaendring(A(77), A(78), B(77, 1, s - 1), B(78, 1, s - 1)));
-            }
-            S(91, sikkerhedstal(A(90), A(46)));
-            S(92, friktionstal(A(24, 6), A(78), A(69), A(29), A(77)));
-            S(93, 7, tal(skorsten(s).zeta));
-            S(94,
-              tryktab_sektion(A(46), A(92), A(22), A(24, 6), A(93, 7), A(77), A(78), A(91), A(90)));
-            S(95, A(95) + A(89) - A(94));
-            t_.gem_raekker_i_sektion(89, 95, s);
-            t_.gem_i_sektion(93, 7, s);
+            const Stroemning forrige = s == 1 ? Regneresultat::sidste(r_.rogror)->stroemning
+                                              : skorstenssektion(s - 1).stroemning;
+            S(k.geometri.sum_zeta, tal(skorsten(s).zeta));
+            const double PR = tryk(k, forrige.rho, forrige.w);
+            S(k.tryk.P, Pz + k.tryk.PH - PR);
+            Pz = k.tryk.P;
         }
     }
 
     const Sag& sag_;
     Regnetabeller& t_;
+    Regneresultat& r_;
 };
 
 } // namespace
@@ -623,16 +596,30 @@ double graensetemperatur(const Forudsat& forudsat, double tp) {
     return tal(tekst);
 }
 
-void beregn_slutvaerdier(Regnetabeller& t, const Forudsat& forudsat) {
-    auto A = [&t](int r, int c = 1) { return t.arbejdstabel(r, c); };
-    saet(t, 96, 1, A(23) * (A(59) - A(37)) / 175.0);
-    saet(t, 97, 1, 0.5 * potens(A(24, 4) / 0.01, 0.25));
-    saet(t, 98, 1, 212.5 - 12500.0 * A(29));
-    saet(t, 99, 1, A(95) - A(88));
-    saet(t, 100, 1, A(72) - graensetemperatur(forudsat, A(44)));
-    saet(t, 101, 1, A(95) - A(96));
-    saet(t, 102, 1, A(78) - A(97));
-    saet(t, 103, 1, A(98) - A(23) / A(24, 6));
+void beregn_slutvaerdier(Regneresultat& r, const Forudsat& forudsat) {
+    const Rorsektion* rogror = Regneresultat::sidste(r.rogror);
+    const Rorsektion* top = Regneresultat::sidste(r.skorsten);
+    if (rogror == nullptr || top == nullptr) {
+        return;
+    }
+    const Sektionsgeometri& g = top->geometri;
+    const double Pz = top->tryk.P;
+    const double Pze = rogror->tryk.P;
+    Slutvaerdier& e = r.slut;
+    auto S = [&r](double& felt, double v) {
+        if (!std::isfinite(v)) {
+            ikke_endelig(r, felt);
+        }
+        felt = v;
+    };
+    S(e.Pzmin, g.H * (top->pass1.te - r.forudsat.tL) / 175.0);
+    S(e.wmin, 0.5 * potens(g.A / 0.01, 0.25));
+    S(e.slankhed_max, 212.5 - 12500.0 * g.r);
+    S(e.Pz_Pze, Pz - Pze);
+    S(e.Tiob_Tg, top->pass2.Tiob - graensetemperatur(forudsat, r.forudsat.tp));
+    S(e.Pz_Pzmin, Pz - e.Pzmin);
+    S(e.wm_wmin, top->stroemning.w - e.wmin);
+    S(e.slankhed, e.slankhed_max - g.H / g.Dh);
 }
 
 Beregningsresultat beregn(const Sag& sag) {
@@ -644,6 +631,7 @@ Beregningsresultat beregn(const Sag& sag) {
         r.ok = false;
         r.beskeder << stop.besked;
     }
+    skriv_ark(r.tabeller);
     return r;
 }
 

@@ -74,10 +74,11 @@ bool beregning(const Sag& sag, Regnetabeller& tabeller);
 // the location's Tg text contains "tp", otherwise the text as a number.
 double graensetemperatur(const Forudsat& forudsat, double tp);
 
-// Rows 96 to 103: minimum draught, minimum velocity, greatest slenderness and
-// the five comparison values, from the tables as the passes left them (the
-// last present chimney section).
-void beregn_slutvaerdier(Regnetabeller& tabeller, const Forudsat& forudsat);
+// The final values: minimum draught, minimum velocity, greatest slenderness
+// and the five comparison values, from the sections the passes filled (the
+// chimney's top section: its last present one). Nothing when a pipe has no
+// present section.
+void beregn_slutvaerdier(Regneresultat& resultat, const Forudsat& forudsat);
 
 // Writes the operating point of the last calculation into the fan selection's
 // fields: temperature at the chimney top, flue-gas volume flow [m3/h] and the

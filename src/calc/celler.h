@@ -2,52 +2,74 @@
 
 // The cells of the calculation's work table that are read outside the
 // calculation, by name: the plant picture, the command line, the windows, the
-// reports and the diagram read them here, never as a raw row and column. The
-// calculation alone writes the table.
+// reports and the diagram read them here, never as a raw row and column. Each
+// is the cell the list of calc/raekker.h gives its value.
 
-#include "calc/tabeller.h"
+#include "calc/raekker.h"
 
 #include <array>
 
 namespace korvadis::celle {
 
+using raekkekort::celle_af;
+using raekkekort::fastfelt;
+using raekkekort::rogrorfelt;
+using raekkekort::skorstensfelt;
+using raekkekort::tekstcelle;
+
 // Hand-over to the fan selection and the picture.
-constexpr Regnecelle massestrom{4};    // flue-gas mass flow m [kg/s]
-constexpr Regnecelle dugpunkt{44};     // dew point tp [°C]
-constexpr Regnecelle tob{70};          // flue-gas temperature at the chimney top [°C]
-constexpr Regnecelle Tiob{72};         // inner wall temperature at the top [°C]
-constexpr Regnecelle densitet{77};     // mean flue-gas density in the chimney rho [kg/m3]
-constexpr Regnecelle hastighed{78};    // mean velocity in the chimney w [m/s]
-constexpr Regnecelle Pze{88};          // draught needed [Pa]
-constexpr Regnecelle Pz{95};           // draught of the chimney [Pa]
-constexpr Regnecelle Pzmin{96};        // minimum draught [Pa]
-constexpr Regnecelle wmin{97};         // minimum velocity [m/s]
-constexpr Regnecelle slankhed_max{98}; // greatest slenderness (H/Dh)max
+constexpr Regnecelle massestrom =
+    celle_af(&fastfelt<&Regneresultat::varmegiver, &Varmegiverdata::m>); // m [kg/s]
+constexpr Regnecelle dugpunkt =
+    celle_af(&fastfelt<&Regneresultat::forudsat, &Forudsaetningsdata::tp>); // tp [°C]
+// Flue-gas temperature at the chimney top [°C].
+constexpr Regnecelle tob = celle_af(&skorstensfelt<&Rorsektion::pass2, &Temperaturpass2::to1>);
+// Inner wall temperature at the top [°C].
+constexpr Regnecelle Tiob = celle_af(&skorstensfelt<&Rorsektion::pass2, &Temperaturpass2::Tiob>);
+// Mean flue-gas density and velocity in the top chimney section [kg/m3], [m/s].
+constexpr Regnecelle densitet = celle_af(&skorstensfelt<&Rorsektion::stroemning, &Stroemning::rho>);
+constexpr Regnecelle hastighed = celle_af(&skorstensfelt<&Rorsektion::stroemning, &Stroemning::w>);
+constexpr Regnecelle Pze = celle_af(&rogrorfelt<&Rorsektion::tryk, &Trykpass::P>);   // [Pa]
+constexpr Regnecelle Pz = celle_af(&skorstensfelt<&Rorsektion::tryk, &Trykpass::P>); // [Pa]
+constexpr Regnecelle Pzmin = celle_af(&fastfelt<&Regneresultat::slut, &Slutvaerdier::Pzmin>);
+constexpr Regnecelle wmin = celle_af(&fastfelt<&Regneresultat::slut, &Slutvaerdier::wmin>);
+constexpr Regnecelle slankhed_max =
+    celle_af(&fastfelt<&Regneresultat::slut, &Slutvaerdier::slankhed_max>);
 // The five comparison values; each is greater than 0 when its condition is met.
-constexpr Regnecelle Pz_Pze{99};
-constexpr Regnecelle Tiob_Tg{100};
-constexpr Regnecelle Pz_Pzmin{101};
-constexpr Regnecelle wm_wmin{102};
-constexpr Regnecelle slankhed{103};
+constexpr Regnecelle Pz_Pze = celle_af(&fastfelt<&Regneresultat::slut, &Slutvaerdier::Pz_Pze>);
+constexpr Regnecelle Tiob_Tg = celle_af(&fastfelt<&Regneresultat::slut, &Slutvaerdier::Tiob_Tg>);
+constexpr Regnecelle Pz_Pzmin = celle_af(&fastfelt<&Regneresultat::slut, &Slutvaerdier::Pz_Pzmin>);
+constexpr Regnecelle wm_wmin = celle_af(&fastfelt<&Regneresultat::slut, &Slutvaerdier::wm_wmin>);
+constexpr Regnecelle slankhed = celle_af(&fastfelt<&Regneresultat::slut, &Slutvaerdier::slankhed>);
 
 // Cells the report texts show by rules of their own (a text of the case in
 // place of the number, a section's length as the condition, the exit
 // temperature of the flue pipe's last section).
-constexpr Regnecelle braendselsnavn{1, 2};      // the chosen fuel's name
-constexpr Regnecelle afgangsform{7, 1};         // shape of the heat producer's outlet
-constexpr Regnecelle rogror_klasse{11};         // flue-pipe section: its class
-constexpr Regnecelle rogror_laengde{12};        // flue-pipe section: length L [m]
-constexpr Regnecelle rogror_form{14};           // flue-pipe section: cross-section shape
-constexpr Regnecelle rogror_placering{17};      // flue-pipe section: 0 indoors, 1 outdoors
-constexpr Regnecelle skorsten_klasse{21};       // chimney section: its class
-constexpr Regnecelle skorsten_laengde{22};      // chimney section: length L [m]
-constexpr Regnecelle skorsten_form{24};         // chimney section: cross-section shape
-constexpr Regnecelle skorsten_placering{27};    // chimney section: 0 indoors, 1 outdoors
-constexpr Regnecelle udetemperatur{37};         // tL [°C]
-constexpr Regnecelle omgivelsestemperatur{38};  // tu [°C]
-constexpr Regnecelle mundingstemperatur{39};    // tuo [°C]
-constexpr Regnecelle rogror_udgang{54};         // flue pipe: exit temperature to [°C]
-constexpr Regnecelle rogror_udgang_uden_sh{58}; // flue pipe: to1, second pass [°C]
+constexpr Regnecelle braendselsnavn = tekstcelle("tekst.braendselsnavn");
+constexpr Regnecelle afgangsform = tekstcelle("tekst.afgangsform");
+constexpr Regnecelle rogror_klasse = tekstcelle("tekst.rogror_klasse");
+constexpr Regnecelle rogror_laengde =
+    celle_af(&rogrorfelt<&Rorsektion::geometri, &Sektionsgeometri::L>);
+constexpr Regnecelle rogror_form = tekstcelle("tekst.rogror_form");
+constexpr Regnecelle rogror_placering =
+    celle_af(&rogrorfelt<&Rorsektion::geometri, &Sektionsgeometri::ude>);
+constexpr Regnecelle skorsten_klasse = tekstcelle("tekst.skorsten_klasse");
+constexpr Regnecelle skorsten_laengde =
+    celle_af(&skorstensfelt<&Rorsektion::geometri, &Sektionsgeometri::L>);
+constexpr Regnecelle skorsten_form = tekstcelle("tekst.skorsten_form");
+constexpr Regnecelle skorsten_placering =
+    celle_af(&skorstensfelt<&Rorsektion::geometri, &Sektionsgeometri::ude>);
+constexpr Regnecelle udetemperatur =
+    celle_af(&fastfelt<&Regneresultat::forudsat, &Forudsaetningsdata::tL>); // tL [°C]
+constexpr Regnecelle omgivelsestemperatur =
+    celle_af(&rogrorfelt<&Rorsektion::geometri, &Sektionsgeometri::tu>); // tu [°C]
+constexpr Regnecelle mundingstemperatur =
+    celle_af(&fastfelt<&Regneresultat::forudsat, &Forudsaetningsdata::tuo>); // tuo [°C]
+// The flue pipe's exit temperatures to and to1 of its sections [°C].
+constexpr Regnecelle rogror_udgang =
+    celle_af(&rogrorfelt<&Rorsektion::pass1, &Temperaturpass1::to>);
+constexpr Regnecelle rogror_udgang_uden_sh =
+    celle_af(&rogrorfelt<&Rorsektion::pass2, &Temperaturpass2::to1>);
 
 } // namespace korvadis::celle
 

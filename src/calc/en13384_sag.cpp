@@ -19,24 +19,19 @@ en13384::Zone zone(int z) {
     return z >= 0 && z <= 3 ? en13384::Zone(z) : en13384::Zone::opvarmet;
 }
 
-// Where the section reads of the DIN calculation leave a pipe's values.
-struct Raekker {
-    int L, H, geometri, D_a, D_a_kolonne, isolans, position, r, zeta, zeta_kolonne;
-};
-constexpr Raekker rogrorsraekker{12, 13, 14, 15, 13, 16, 17, 19, 85, 6};
-constexpr Raekker skorstensraekker{22, 23, 24, 25, 2, 26, 27, 29, 93, 7};
-
-en13384::Sektion sektion(const Sektionstabel& B, const Raekker& r, int s, int z) {
-    return {.L = B(r.L, 1, s),
-            .H = B(r.H, 1, s),
-            .A = B(r.geometri, 4, s),
-            .U = B(r.geometri, 5, s),
-            .D_h = B(r.geometri, 6, s),
-            .D_a = B(r.D_a, r.D_a_kolonne, s),
-            .isolans = B(r.isolans, 1, s),
-            .r = B(r.r, 1, s),
-            .sum_zeta = B(r.zeta, r.zeta_kolonne, s),
-            .i_det_fri = B(r.position, 1, s) == 1.0,
+// A section as the DIN calculation read it.
+en13384::Sektion sektion(const Rorsektion& k, int z) {
+    const Sektionsgeometri& g = k.geometri;
+    return {.L = g.L,
+            .H = g.H,
+            .A = g.A,
+            .U = g.U,
+            .D_h = g.Dh,
+            .D_a = g.Da,
+            .isolans = g.isolans,
+            .r = g.r,
+            .sum_zeta = g.sum_zeta,
+            .i_det_fri = g.ude == 1.0,
             .zone = zone(z),
             .vaeg = std::nullopt};
 }
@@ -84,12 +79,11 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
     if (sag.varmegiverart == pejs) {
         return std::nullopt;
     }
-    const Arbejdstabel& A = t.arbejdstabel;
-    const Sektionstabel& B = t.sektionstabel;
+    const Regneresultat& r = t.resultat;
     const Braendselsdata& F = t.braendselsdata;
     const En13384data& e = sag.en13384;
     en13384::Anlaeg a;
-    a.z = A(35, 1);
+    a.z = r.forudsat.z;
     a.drift = e.drift == 1 ? en13384::Drift::vaad : en13384::Drift::toer;
     a.vind = e.vind >= 0 && e.vind <= 2 ? en13384::Vind(e.vind) : en13384::Vind::ikke_ugunstig;
     // Our fuel table holds the cp terms one place on (F10..F13 = EN fc0, fc1, fc2, fc3).
@@ -100,29 +94,28 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
                    .f_c2 = F.fc3(),
                    .f_c3 = F.fc0(),
                    .delta_t_sp = 0};
-    // A section the DIN calculation read has a length; the others are 0 there.
     const std::vector<Klassevaeg> vaegge = laes_brugerklassevaegge();
-    for (int s = 1; s <= 4; ++s) {
-        const auto i = std::size_t(s - 1);
-        if (B(rogrorsraekker.L, 1, s) != 0.0) {
+    for (std::size_t i = 0; i < r.rogror.size(); ++i) {
+        if (r.rogror[i].til_stede) {
             const Sektion& sek = sag.rogror.sektion[i];
-            a.rogror.push_back(sektion(B, rogrorsraekker, s, sek.zone));
+            a.rogror.push_back(sektion(r.rogror[i], sek.zone));
             a.rogror.back().vaeg = klassevaeg(sag.rogror, sek, vaegge);
         }
-        if (B(skorstensraekker.L, 1, s) != 0.0) {
+        if (r.skorsten[i].til_stede) {
             const Sektion& sek = sag.skorstenen.sektion[i];
-            a.skorsten.push_back(sektion(B, skorstensraekker, s, sek.zone));
+            a.skorsten.push_back(sektion(r.skorsten[i], sek.zone));
             a.skorsten.back().vaeg = klassevaeg(sag.skorstenen, sek, vaegge);
         }
     }
     // The DIN input's standard air-supply loss is the 4 Pa that EN gives room
     // air through the building: a fixed value, the same in both sets.
     const bool P_B_fast = sag.varmegiverart == kedel ? sag.rogvarmegiver.din06 : sag.pejsen.din04;
-    a.nominel = {.m = A(4, 1),
-                 .t_W = A(5, 1),
-                 .sigma_CO2 = A(3, 1),
-                 .P_W = A(6, 1),
-                 .P_B = A(9, 1),
+    const Varmegiverdata& v = r.varmegiver;
+    a.nominel = {.m = v.m,
+                 .t_W = v.tW,
+                 .sigma_CO2 = v.sigma_CO2,
+                 .P_W = v.PW,
+                 .P_B = v.PL,
                  .P_B_fast = P_B_fast,
                  .kanal = std::nullopt,
                  .m_B = 0};

@@ -51,6 +51,7 @@ Braendselsdata braendselsdata_fra_linje(const QString& linje) {
 }
 
 void Regnetabeller::nulstil() {
+    resultat = {};
     arbejdstabel.nulstil();
     sektionstabel.nulstil();
 }

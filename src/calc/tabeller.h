@@ -5,6 +5,8 @@
 // counted from 1); the plant picture, the fan selection and the report texts read
 // them by these numbers, and "result.dat" lists them cell by cell.
 
+#include "calc/resultat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -109,14 +111,16 @@ constexpr int foerste_braendselsfelt = 4;
 // F1..F17 from the fields 4 to 20 of a fuel line (an empty or invalid field reads 0).
 Braendselsdata braendselsdata_fra_linje(const QString& linje);
 
-// Everything one calculation keeps until the next.
+// Everything one calculation keeps until the next: its values by name and the
+// sheet made from them (calc/raekker.h).
 struct Regnetabeller {
+    Regneresultat resultat;
     Arbejdstabel arbejdstabel;
     Sektionstabel sektionstabel;
     Braendselsdata braendselsdata;
 
-    // Sets every cell of both tables to 0. The fuel values stay: a calculation
-    // overwrites them when it reads the fuel.
+    // Sets every value and every cell of both tables to 0. The fuel values
+    // stay: a calculation overwrites them when it reads the fuel.
     void nulstil();
 
     // B[row, column, s] := A[row, column].

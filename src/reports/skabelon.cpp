@@ -74,8 +74,6 @@ const std::array<QString, antal_vaerdier>& alle_tags() {
 bool er(Regnecelle a, Regnecelle b) {
     return a.raekke == b.raekke && a.kolonne == b.kolonne;
 }
-// Cells no calculation writes; a template shows "XXX" for them.
-constexpr Regnecelle pladsholdere[] = {{1, 1}, {1, 3}, {7, 3}, {14, 3}, {24, 3}};
 // Temperatures whose 0 is a value, not an empty cell.
 constexpr Regnecelle nul_som_tal[] = {celle::udetemperatur, celle::omgivelsestemperatur,
                                       celle::mundingstemperatur};
@@ -207,10 +205,9 @@ QString cellevaerdi(const Celletag& tag, const Sag& sag, const Regnetabeller& t)
     const double v = k <= 0 ? t.arbejdstabel(c) : t.sektionstabel(tag.r, tag.s, k);
     QString vaerdi = v == 0.0 ? QString() : tal_til_tekst(v, decimaler(v, c));
 
-    for (const Regnecelle& p : pladsholdere) {
-        if (er(p, c)) {
-            vaerdi = QStringLiteral("XXX");
-        }
+    // Cells no calculation writes.
+    if (raekkekort::er_pladsholder(c)) {
+        vaerdi = QStringLiteral("XXX");
     }
     if (er(c, celle::braendselsnavn)) {
         const QString navn = sag.braendsel.liste1.valgt_tekst();

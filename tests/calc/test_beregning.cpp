@@ -321,15 +321,23 @@ TEST(Slutvaerdier, MindstetraekHastighedOgSlankhed) {
         {"Pzmin", 7, 0.2, 0.01, 0.001, 190, 15, 96, 7.0},
     };
     for (const Tilfaelde& t : tilfaelde) {
-        Regnetabeller tab;
-        tab.arbejdstabel(23, 1) = t.H;
-        tab.arbejdstabel(24, 6) = t.Dh;
-        tab.arbejdstabel(24, 4) = t.A;
-        tab.arbejdstabel(29, 1) = t.r;
-        tab.arbejdstabel(59, 1) = t.te;
-        tab.arbejdstabel(37, 1) = t.tL;
-        beregn_slutvaerdier(tab, Forudsat{});
-        EXPECT_NEAR(tab.arbejdstabel(t.raekke, 1), t.forventet, 1e-9) << t.navn;
+        Regneresultat r;
+        r.rogror[0].til_stede = true;
+        Rorsektion& top = r.skorsten[0];
+        top.til_stede = true;
+        top.geometri.H = t.H;
+        top.geometri.Dh = t.Dh;
+        top.geometri.A = t.A;
+        top.geometri.r = t.r;
+        top.pass1.te = t.te;
+        r.forudsat.tL = t.tL;
+        const Slutvaerdier& e = r.slut;
+        beregn_slutvaerdier(r, Forudsat{});
+        const double faktisk = t.raekke == 96   ? e.Pzmin
+                               : t.raekke == 97 ? e.wmin
+                               : t.raekke == 98 ? e.slankhed_max
+                                                : e.slankhed;
+        EXPECT_NEAR(faktisk, t.forventet, 1e-9) << t.navn;
     }
 }
 
@@ -345,26 +353,32 @@ TEST(Slutvaerdier, SammenligningsvaerdierOgGraensetemperatur) {
     const Tilfaelde tilfaelde[] = {{0, 52 - 47.5}, {1, 52 - 40}, {2, 52}, {-1, 52}};
     for (const Tilfaelde& t : tilfaelde) {
         f.placering.valgt = t.placering;
-        Regnetabeller tab;
-        tab.arbejdstabel(72, 1) = 52;
-        tab.arbejdstabel(44, 1) = 47.5;
-        tab.arbejdstabel(95, 1) = 20;
-        tab.arbejdstabel(88, 1) = 24;
-        tab.arbejdstabel(96, 1) = 99; // overwritten from H, te and tL
-        tab.arbejdstabel(23, 1) = 8.75;
-        tab.arbejdstabel(59, 1) = 115;
-        tab.arbejdstabel(37, 1) = 15;
-        tab.arbejdstabel(78, 1) = 2.5;
-        tab.arbejdstabel(24, 4) = 0.01;
-        tab.arbejdstabel(24, 6) = 0.1;
-        beregn_slutvaerdier(tab, f);
-        const Arbejdstabel& a = tab.arbejdstabel;
-        EXPECT_NEAR(a(100, 1), t.forventet_tiob_tg, 1e-12) << t.placering;
-        EXPECT_NEAR(a(99, 1), -4, 1e-12);
-        EXPECT_NEAR(a(96, 1), 5, 1e-12);
-        EXPECT_NEAR(a(101, 1), 15, 1e-12);
-        EXPECT_NEAR(a(102, 1), 2, 1e-12);
-        EXPECT_NEAR(a(103, 1), 212.5 - 87.5, 1e-12);
+        Regneresultat r;
+        // A present section below the top one: the final values take the top's.
+        r.skorsten[0].til_stede = true;
+        r.skorsten[0].geometri.H = 30;
+        r.rogror[0].til_stede = true;
+        r.rogror[0].tryk.P = 24;
+        Rorsektion& top = r.skorsten[2];
+        top.til_stede = true;
+        top.pass2.Tiob = 52;
+        r.forudsat.tp = 47.5;
+        top.tryk.P = 20;
+        r.slut.Pzmin = 99; // overwritten from H, te and tL
+        top.geometri.H = 8.75;
+        top.pass1.te = 115;
+        r.forudsat.tL = 15;
+        top.stroemning.w = 2.5;
+        top.geometri.A = 0.01;
+        top.geometri.Dh = 0.1;
+        beregn_slutvaerdier(r, f);
+        const Slutvaerdier& e = r.slut;
+        EXPECT_NEAR(e.Tiob_Tg, t.forventet_tiob_tg, 1e-12) << t.placering;
+        EXPECT_NEAR(e.Pz_Pze, -4, 1e-12);
+        EXPECT_NEAR(e.Pzmin, 5, 1e-12);
+        EXPECT_NEAR(e.Pz_Pzmin, 15, 1e-12);
+        EXPECT_NEAR(e.wm_wmin, 2, 1e-12);
+        EXPECT_NEAR(e.slankhed, 212.5 - 87.5, 1e-12);
     }
 }
 
