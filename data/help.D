@@ -220,3 +220,24 @@ Die Widerstände sind in Gruppen eingeteilt, jede mit einem Bild: Bögen, T-Stücke
 Mit "Speichern" wird die Liste in einer Datei (.ZET) gespeichert, mit "Laden" wieder geladen. Gibt es die Datei schon, werden Sie vor dem Überschreiben gefragt. Klicken Sie nach dem Laden oder Speichern einer Liste auf OK, merkt sich der Abschnitt die Datei und zeigt die Liste beim nächsten Mal wieder. Ändern Sie die Liste danach ohne zu speichern, wird keine Datei gemerkt.
 
 OK überträgt die Summe in den Abschnitt. Abbrechen lässt den Wert des Abschnitts unverändert.
+
+#EMNE 120 Mündung
+Eine Abgasanlage kann gut ziehen und trotzdem zu niedrig enden. "Mündung" prüft, wo der Schornstein endet, nach den dänischen Höhenanforderungen für feste Brennstoffe oder den deutschen Regeln (1. BImSchV § 19, 44. BImSchV § 19 und § 9 der niedersächsischen Feuerungsverordnung). Die Prüfung steht neben DIN 4705 und EN 13384-1: im Anlagenbild als Zeile "Mündung", in diesem Fenster und auf einer eigenen Druckseite.
+
+Das Regelwerk wählen (keine, Dänemark, Deutschland) und die Dachneigung eingeben, die Höhe der Mündung über dem First (C; darunter negativ), den waagerechten Abstand zum First (A) und zur Traufe (B), die senkrechte Höhe über der Dachfläche direkt unter der Mündung, den waagerechten Abstand zur Dachfläche in Mündungshöhe (den kürzesten in jeder Richtung) und die Höhe über Gelände. Unter "Fenster, Türen und Lüftungsöffnungen" stehen bis zu acht Öffnungen: der waagerechte Abstand von der Mündung und die Höhe der Oberkante gegenüber der Mündung (darunter negativ). Dachaufbauten und Gebäudeteile, zu denen Abstand zu halten ist, werden als Öffnungen eingetragen. Ein leeres Abstandsfeld ist keine Öffnung.
+
+Die Leistung: Dänemark verwendet die Nennwärmebelastung, Deutschland die Gesamtwärmeleistung. Bei einem Kessel kommen beide aus dem Kesseldialog; bei Kamin und Kaminofen werden sie hier eingetragen. Der Brennstoff ist die Gruppe des gewählten Brennstoffs.
+
+Jede Regel ergibt "erfüllt", "nicht erfüllt", "Nachweis erforderlich" (der Weg über VDI 3781 Blatt 4 und Anlagen über 200 kW, die das Programm nicht rechnen kann), "erfordert eine erteilte Ausnahme" oder "Hinweis", mit den verglichenen Zahlen und der Quelle. Ein Saugzuggebläse verbessert den Zug, nicht eine zu niedrige Mündung: ist die Prüfung nicht erfüllt, sagen es die Produktauswahl und die Druckseite des Gebläses.
+
+Wo die Texte mehrere Lesarten zulassen, gilt die, die keine zweifelhafte Mündung durchlässt:
+- "1 m von der Dachfläche" ist der Abstand senkrecht zur Dachfläche, also die senkrechte Höhe mal cos(Neigung); 1 m senkrecht auf einem geneigten Dach genügt nicht.
+- "Waagerechter Abstand zur Dachfläche" ist der kürzeste waagerechte Abstand in Mündungshöhe, in jeder Richtung.
+- Der Umkreis um die Mündung (15 m usw.) wird waagerecht gemessen, der Rand eingeschlossen, und Öffnungen am eigenen Gebäude zählen mit.
+- Ein Dach von genau 20° gehört in den dänischen Regeln und der alten deutschen Regel zu "bis 20°", aber nicht zum fiktiven First (der gilt "unter 20°").
+- Unter 20° wird auch die Firstnähe verlangt (A < B und Höhe über dem fiktiven First > A); der fiktive First hat 20° Neigung über dieselbe Spannweite von der Traufe (A + B). Bei einem Flachdach wird die Dachmitte als First eingetragen.
+- Eine dänische Abgasanlage, die am 26. Januar 2015 errichtet oder geändert wurde, fällt unter die Regeln. Ist das Datum unbekannt, gelten die Regeln; ist die Leistung unbekannt, gilt sie in Dänemark als höchstens 30 kW, und in Deutschland werden der größte Umkreis und Abstand verwendet.
+- Neue Anlage in einem Gebäude von vor 2022: G1–G3 werden geprüft, und die alte Regel (G4) gilt nur nach einer Feststellung der Unverhältnismäßigkeit; sie ist nie von selbst erfüllt.
+- Niedersachsen Nr. 3 "am First" wird als auf dem First gelesen (A = 0); die Erleichterung auf 0,40 m für raumluftunabhängige Öl- und Gasfeuerstätten mit Gebläse wird nicht angewendet.
+
+Nicht geprüft werden: VDI 3781 Blatt 4 (Abschnitt 6.2.1 und Tabelle 3 über 200 kW), die Feuerungsverordnungen anderer Länder als Niedersachsen, TA Luft, Anordnungen der Gemeinde und Bebauungspläne.

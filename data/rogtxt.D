@@ -328,6 +328,9 @@
 47040 Mündung (%1): %2
 47041 ja
 47042 nein
+47043 Ein Regelwerk wählen, um die Lage der Mündung zu prüfen.
+47044 Quelle: %1
+47045 Mündung          =
 47050 Grundlage: Nennwärmebelastung %1 kW
 47051 Grundlage: Nennwärmebelastung nicht angegeben; als höchstens 30 kW angenommen
 47052 Grundlage: Gesamtwärmeleistung %1 kW
@@ -394,6 +397,36 @@
 47213 Sachsen-Anhalt
 47214 Schleswig-Holstein
 47215 Thüringen
+47300 Mündung
+47301 Dach und Mündung
+47302 Fenster, Türen und Lüftungsöffnungen in der Nähe
+47303 Nur Deutschland
+47304 Prüfung der Lage der Mündung
+47305 Mündung...
+47310 Regelwerk
+47311 Dachneigung
+47312 Mündung über First (C, darunter: negativ)
+47313 Waagerechter Abstand zum First (A)
+47314 Waagerechter Abstand zur Traufe (B)
+47315 Senkrechte Höhe über der Dachfläche
+47316 Waagerechter Abstand zur Dachfläche
+47317 Mündung über Gelände
+47318 Die Abgasanlage ist
+47319 Errichtet oder geändert am (JJJJ-MM-TT)
+47320 Bundesland
+47321 Nennwärmebelastung (Dänemark)
+47322 Gesamtwärmeleistung (Deutschland)
+47323 Gebäude vor 2022 errichtet oder genehmigt
+47324 Weiche Bedachung (Stroh, Reet)
+47325 Höhe nach VDI 3781 Blatt 4, Abschnitt 6.2.1 bestimmt
+47326 Waagerechter Abstand [m]
+47327 Oberkante gegenüber der Mündung [m] (darunter: negativ)
+47328 Die Leistungen sind die des Kessels (Dialog Kessel).
+47329 Der Dialog der Feuerstätte gibt keine Leistung an: hier eintragen.
+47330 neu
+47331 wesentlich geändert
+47332 unverändert (bestehend)
+47333 %1 ist kein Datum. JJJJ-MM-TT eintragen oder das Feld leer lassen, wenn das Datum unbekannt ist: dann gelten die Regeln.
 48000 Text %1 fehlt
 48001 Die Sprachtabelle %1 fehlt; die Texte werden dänisch angezeigt.
 48010 Verbindungsstück, Abschnitt %1: in „%2“ ist nichts gewählt.

@@ -48,7 +48,7 @@ FORBUDTE = {
 
 
 # Topics that the windows open; each help file must have all of them.
-HJAELPEEMNER = (0, 10, 20, 30, 50, 70, 80, 90, 100, 105, 110)
+HJAELPEEMNER = (0, 10, 20, 30, 50, 70, 80, 90, 100, 105, 110, 120)
 EMNEMAERKE = "#EMNE "
 
 

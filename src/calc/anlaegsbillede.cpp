@@ -1,6 +1,7 @@
 #include "calc/anlaegsbillede.h"
 
 #include "calc/celler.h"
+#include "calc/udmunding.h"
 
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
@@ -76,6 +77,13 @@ std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tab
     }
     tilfoej(linjetekst(t("CO2 =", 7200), kedel ? k.co2_indhold : p.co2_indhold, 7, t("[%]", 89060)),
             175, 285, sort);
+    // Where the chimney ends needs no calculation: its line is there whenever
+    // a rule set is chosen, below the five checks.
+    if (sag.udmunding.regelsaet != regler_ingen) {
+        const udmunding::Resultat u = udmunding::kontroller(sag);
+        tilfoej(linjetekst(t("Udmunding        =", 47045), udmunding::kort_udfald(u), 0, QString()),
+                125, 160, udmunding::farve(u.samlet));
+    }
 
     if (!sag.beregning_gyldig) {
         return linjer;

@@ -1,5 +1,7 @@
 #include "calc/udmunding.h"
 
+#include "calc/anlaegsbillede.h"
+
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
 
@@ -519,9 +521,11 @@ Inddata inddata(const Sag& sag) {
     const Udmundingsdata& u = sag.udmunding;
     Inddata ind;
     ind.regelsaet = regelsaet(u.regelsaet);
-    ind.braendsel = sag.braendselsgruppe == 0   ? Braendselsart::fast
-                    : sag.braendselsgruppe == 1 ? Braendselsart::olie
-                                                : Braendselsart::gas;
+    // A stove or a fireplace is taken as burning solid fuel whatever group the
+    // fuel list left: the rules for solid fuel are the stricter ones.
+    ind.braendsel = sag.braendselsgruppe == 0 || sag.varmegiverart != kedel ? Braendselsart::fast
+                    : sag.braendselsgruppe == 1                             ? Braendselsart::olie
+                                                                            : Braendselsart::gas;
     if (sag.varmegiverart == kedel) {
         const Rogvarmegiver& k = sag.rogvarmegiver;
         ind.ydelse = effekt(tekst_til_tal(k.varmeeffekt));
@@ -632,19 +636,85 @@ QString sammenligning_tekst(const Sammenligning& s) {
              s.opfyldt ? t("ja", 47041) : t("nej", 47042));
 }
 
-QString resultatlinje(const Resultat& r) {
+namespace {
+QStringList ikke_opfyldte(const Resultat& r) {
     QStringList fejl;
     for (const Regelresultat& x : r.regler) {
         if (x.udfald == Udfald::ikke_bestaaet && !fejl.contains(x.id)) {
             fejl << x.id;
         }
     }
+    return fejl;
+}
+} // namespace
+
+QString kort_udfald(const Resultat& r) {
+    const QStringList fejl = ikke_opfyldte(r);
+    if (!fejl.isEmpty()) {
+        return t("nej", 47042) + QLatin1Char(' ') + fejl.join(QLatin1Char(' '));
+    }
+    return r.samlet == Samlet::bestaaet ? t("ja", 47041) : samlet_navn(r.samlet);
+}
+
+QString resultatlinje(const Resultat& r) {
+    const QStringList fejl = ikke_opfyldte(r);
     QString linje =
         t("Udmunding (%1): %2", 47040).arg(regelsaet_navn(r.regelsaet), samlet_navn(r.samlet));
     if (!fejl.isEmpty()) {
         linje += QStringLiteral(" (%1)").arg(fejl.join(QStringLiteral(", ")));
     }
     return linje;
+}
+
+QColor farve(Samlet s) {
+    switch (s) {
+    case Samlet::bestaaet:
+        return farve_opfyldt;
+    case Samlet::afventer:
+    case Samlet::ikke_bestaaet:
+        return farve_ikke_opfyldt;
+    case Samlet::ikke_kontrolleret:
+    case Samlet::ingen_krav:
+        break;
+    }
+    return QColor(0, 0, 0);
+}
+
+QColor farve(Udfald u) {
+    switch (u) {
+    case Udfald::bestaaet:
+        return farve_opfyldt;
+    case Udfald::ikke_bestaaet:
+    case Udfald::dokumentation_kraeves:
+    case Udfald::kraever_dispensation:
+        return farve_ikke_opfyldt;
+    case Udfald::vejledende:
+        break;
+    }
+    return QColor(0, 0, 0);
+}
+
+std::vector<Linje> visningslinjer(const Resultat& r) {
+    const QColor sort(0, 0, 0);
+    std::vector<Linje> l;
+    l.push_back({resultatlinje(r), farve(r.samlet), true, 0});
+    if (r.regelsaet == Regelsaet::ingen) {
+        l.push_back({t("Vælg et regelsæt for at kontrollere udmundingens placering.", 47043), sort,
+                     false, 0});
+        return l;
+    }
+    l.push_back({r.grundlag, sort, false, 0});
+    for (const Regelresultat& x : r.regler) {
+        l.push_back(
+            {QStringLiteral("%1: %2").arg(x.id, udfald_navn(x.udfald)), farve(x.udfald), true, 0});
+        l.push_back({x.tekst, sort, false, 1});
+        for (const Sammenligning& s : x.tal) {
+            l.push_back(
+                {sammenligning_tekst(s), s.opfyldt ? farve_opfyldt : farve_ikke_opfyldt, false, 1});
+        }
+        l.push_back({t("Kilde: %1", 47044).arg(x.kilde), sort, false, 1});
+    }
+    return l;
 }
 
 } // namespace korvadis::udmunding

@@ -8,6 +8,7 @@
 
 #include "case/sag.h"
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 
@@ -96,7 +97,8 @@ QDate de_skaeringsdato(); // 1 Jan 2022
 
 Resultat kontroller(const Inddata& ind);
 
-// The inputs from a case: the fuel group and, for a boiler, its heat output
+// The inputs from a case: the fuel group (a stove or a fireplace: solid
+// fuel) and, for a boiler, its heat output
 // and nominal heat input; for a stove or a fireplace the powers typed in the
 // outlet dialog. A power of 0 or less, or one that does not read, is "not
 // given".
@@ -119,7 +121,23 @@ QString samlet_navn(Samlet s);
 QString regelsaet_navn(Regelsaet r);
 // "C = 0.30 m >= 0.40 m" with "ja"/"nej".
 QString sammenligning_tekst(const Sammenligning& s);
+// The verdict in a few words for the plant picture: "ja", or "nej" with the
+// rules missed, or the verdict's name.
+QString kort_udfald(const Resultat& r);
 // The one line beside the DIN 4705 and EN 13384-1 checks.
 QString resultatlinje(const Resultat& r);
+
+// The check as lines to show or print: the verdict, its basis, then per rule
+// its outcome (green met; red not met, evidence or an exception wanted; black
+// advice), what it asks, the numbers compared and the source.
+struct Linje {
+    QString tekst;
+    QColor farve;
+    bool overskrift = false;
+    int indryk = 0; // 0 or 1 step
+};
+QColor farve(Samlet s);
+QColor farve(Udfald u);
+std::vector<Linje> visningslinjer(const Resultat& r);
 
 } // namespace korvadis::udmunding

@@ -367,6 +367,8 @@ TEST(Udmunding, InddataFraSagen) {
     EXPECT_DOUBLE_EQ(*i.indfyret, 9.0);
     EXPECT_FALSE(i.ydelse) << "0 kW is not given";
     EXPECT_FALSE(i.dato) << "a date that does not read is not known";
+    sag.braendselsgruppe = 2;
+    EXPECT_EQ(inddata(sag).braendsel, Braendselsart::fast) << "a stove burns solid fuel";
 }
 
 } // namespace

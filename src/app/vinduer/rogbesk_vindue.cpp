@@ -5,6 +5,7 @@
 #include "calc/anlaegsbillede.h"
 #include "calc/en13384_visning.h"
 #include "calc/tabeller.h"
+#include "dialogs/vinduer/udmunding_vindue.h"
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
 
@@ -24,7 +25,8 @@ namespace korvadis {
 
 namespace {
 
-// The window is laid out for 640 by 480 pixels at 96 pixels per inch.
+// The window is laid out for 640 by 480 pixels at 96 pixels per inch, and one
+// button's row more for the outlet.
 constexpr double designtaethed = 96.0;
 constexpr int knapbredde = 186;
 constexpr int knaphojde = 34;
@@ -55,6 +57,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     beregnknap_ = knap("beregnknap");
     produktvalg_ = knap("produktvalg");
     en13384_ = knap("en13384");
+    udmunding_ = knap("udmunding");
     kopier_ = knap("Kopier");
     udskrift_ = knap("Udskrift");
     hjaelp_ = knap("Hjaelp");
@@ -81,7 +84,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     auto* knapper = new QVBoxLayout;
     knapper->setSpacing(px(9));
     for (QPushButton* k : {braendsel1_, varmegiver_, rogror1_, skorsten_, beregnknap_, en13384_,
-                           produktvalg_, kopier_, udskrift_, hjaelp_, afslut_}) {
+                           udmunding_, produktvalg_, kopier_, udskrift_, hjaelp_, afslut_}) {
         knapper->addWidget(k);
     }
     knapper->addStretch(1);
@@ -91,7 +94,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     hoved->addLayout(knapper);
     hoved->addWidget(panel1_, 0, Qt::AlignTop);
     hoved->addStretch(1);
-    setFixedSize(px(640), px(480));
+    setFixedSize(px(640), px(480 + knaphojde + 9));
 
     connect(braendsel1_, &QPushButton::clicked, this, &RogbeskVindue::Braendsel1Click);
     connect(varmegiver_, &QPushButton::clicked, this, &RogbeskVindue::VarmegiverClick);
@@ -101,6 +104,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
             [this] { beregnknapClick(Afsender::beregnknap); });
     connect(produktvalg_, &QPushButton::clicked, this, &RogbeskVindue::produktvalgClick);
     connect(en13384_, &QPushButton::clicked, this, &RogbeskVindue::en13384Click);
+    connect(udmunding_, &QPushButton::clicked, this, &RogbeskVindue::udmundingClick);
     connect(kopier_, &QPushButton::clicked, this, &RogbeskVindue::KopierClick);
     connect(udskrift_, &QPushButton::clicked, this, &RogbeskVindue::UdskriftClick);
     connect(hjaelp_, &QPushButton::clicked, this, &RogbeskVindue::HjaelpClick);
@@ -128,6 +132,7 @@ void RogbeskVindue::FormActivate() {
     hjaelp_->setText(f.hjaelp);
     afslut_->setText(f.afslut);
     en13384_->setText(hent_tekst(QStringLiteral("EN 13384-1"), 42000));
+    udmunding_->setText(hent_tekst(QStringLiteral("Udmunding"), 47300));
     tegn_anlaeg();
     opdater_knapper();
 }
@@ -222,6 +227,13 @@ void RogbeskVindue::en13384Click() {
         En13384Vindue vindue(*v, this);
         vindue.exec();
     }
+}
+
+// Where the chimney ends: the check needs no calculation, and its line on the
+// picture follows the dialog.
+void RogbeskVindue::udmundingClick() {
+    vis_udmunding(program_.sag, this);
+    tegn_anlaeg();
 }
 
 void RogbeskVindue::UdskriftClick() {

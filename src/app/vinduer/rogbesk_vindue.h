@@ -47,6 +47,7 @@ private:
     void SkorstenClick();
     void produktvalgClick();
     void en13384Click();
+    void udmundingClick();
     void UdskriftClick();
     void KopierClick();
     void HjaelpClick();
@@ -63,6 +64,7 @@ private:
     QPushButton* beregnknap_;
     QPushButton* produktvalg_;
     QPushButton* en13384_;
+    QPushButton* udmunding_;
     QPushButton* kopier_;
     QPushButton* udskrift_;
     QPushButton* hjaelp_;

@@ -2,6 +2,7 @@
 
 #include "dialogs/indtastning.h"
 #include "dialogs/vinduer/en13384_vinduer.h"
+#include "dialogs/vinduer/udmunding_vindue.h"
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
 #include "faelles/vinduer/felter.h"
@@ -62,7 +63,8 @@ RogforudVindue::RogforudVindue(Indtastning& program, QWidget* parent)
     afbryd_ = ny_knap(this, "Afbryd");
     hjaelp1_ = ny_knap(this, "Hjaelp1");
     en13384_ = ny_knap(this, "en13384");
-    auto* knapper = ny_knaprad({en13384_}, {afslut_, afbryd_, hjaelp1_});
+    udmunding_ = ny_knap(this, "udmunding");
+    auto* knapper = ny_knaprad({en13384_, udmunding_}, {afslut_, afbryd_, hjaelp1_});
 
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box1_);
@@ -72,7 +74,8 @@ RogforudVindue::RogforudVindue(Indtastning& program, QWidget* parent)
     saet_tabulering({placering_, geohojde_,        udetemp_, din_[0],   omgtemp_,
                      din_[1],    omgtemp_munding_, din_[2],  gaskonst_, din_[3],
                      sh_,        din_[4],          se_,      din_[5],   forhold_luft_roggas_,
-                     din_[6],    afslut_,          afbryd_,  hjaelp1_,  en13384_});
+                     din_[6],    afslut_,          afbryd_,  hjaelp1_,  en13384_,
+                     udmunding_});
 
     const auto forbind = forbinder(this, &RogforudVindue::logik);
     Forudsat& f = program_.sag.forudsat;
@@ -97,6 +100,7 @@ RogforudVindue::RogforudVindue(Indtastning& program, QWidget* parent)
     connect(hjaelp1_, &QPushButton::clicked, this, [] { vis_hjaelp(Rogforud::hjaelp_emne); });
     connect(en13384_, &QPushButton::clicked, this,
             [this] { vis_en13384forud(program_.sag, this); });
+    connect(udmunding_, &QPushButton::clicked, this, [this] { vis_udmunding(program_.sag, this); });
 }
 
 Rogforud& RogforudVindue::logik() {
@@ -128,6 +132,7 @@ void RogforudVindue::vis() {
     afbryd_->setText(t.afbryd);
     hjaelp1_->setText(t.hjaelp);
     en13384_->setText(hent_tekst(QStringLiteral("EN 13384-1..."), 42059));
+    udmunding_->setText(hent_tekst(QStringLiteral("Udmunding..."), 47305));
     for (QCheckBox* din : din_) {
         din->setText(t.din);
     }

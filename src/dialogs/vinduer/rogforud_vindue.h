@@ -51,6 +51,7 @@ private:
     std::array<QCheckBox*, 7> din_{}; // din01 .. din07
     QPushButton* afslut_;
     QPushButton* en13384_;
+    QPushButton* udmunding_;
     QPushButton* afbryd_;
     QPushButton* hjaelp1_;
 };
