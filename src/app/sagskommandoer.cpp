@@ -132,8 +132,8 @@ void ny_sag(Program& program) {
     program.tabeller.nulstil();
 }
 
-bool indlaes_sag(Program& program, const QString& filnavn,
-                 const std::function<void()>& marker_varmegiver) {
+void indlaes_sagsfil(Program& program, const QString& filnavn,
+                     const std::function<void()>& marker_varmegiver) {
     const Operationsramme ramme;
     {
         // On trial, into a copy without reactions: a file that fails to read
@@ -161,6 +161,12 @@ bool indlaes_sag(Program& program, const QString& filnavn,
     program.pejs->aktiver();
     program.rogror->beregn_hent_rogrorsdata();
     program.skorstenen->beregn_hent_skorstensdata();
+}
+
+bool indlaes_sag(Program& program, const QString& filnavn,
+                 const std::function<void()>& marker_varmegiver) {
+    const Operationsramme ramme;
+    indlaes_sagsfil(program, filnavn, marker_varmegiver);
     return beregn_kommando(program.sag, program.tabeller, Afsender::aabendialog);
 }
 

@@ -42,6 +42,10 @@ void ny_sag(Program& program);
 // refreshed: there the window ticks the loaded heat producer's menu entry.
 bool indlaes_sag(Program& program, const QString& filnavn,
                  const std::function<void()>& marker_varmegiver = {});
+// The same without the calculation at its end: for a command that calculates
+// the case its own way and writes no results file.
+void indlaes_sagsfil(Program& program, const QString& filnavn,
+                     const std::function<void()>& marker_varmegiver = {});
 
 // "Hent sag" with its open dialog. False when the user cancelled.
 // marker_varmegiver as for indlaes_sag.

@@ -127,6 +127,24 @@ void Plot::markoer(double x, double y, int r) {
     maler_.setBrush(gammel);
 }
 
+void Plot::todelt_markoer(double x, double y, int r, const QColor& venstre, const QColor& hoejre) {
+    const QBrush gammel = maler_.brush();
+    const QPen pen = maler_.pen();
+    const QPoint c = pixel(x, y);
+    const QRect felt(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    // Qt's angles are sixteenths of a degree, counter-clockwise from 3 o'clock.
+    maler_.setPen(Qt::NoPen);
+    maler_.setBrush(venstre);
+    maler_.drawPie(felt, 90 * 16, 180 * 16);
+    maler_.setBrush(hoejre);
+    maler_.drawPie(felt, -90 * 16, 180 * 16);
+    maler_.setPen(pen);
+    maler_.setBrush(Qt::NoBrush);
+    maler_.drawEllipse(felt);
+    maler_.drawLine(QPoint(c.x(), c.y() - r), QPoint(c.x(), c.y() + r));
+    maler_.setBrush(gammel);
+}
+
 void Plot::floeakse(double slut, double trin, double gitter, const QString& titel, int skrift) {
     saet_skrift(skrift);
     const QFontMetrics m(maler_.font(), maler_.device());

@@ -61,6 +61,9 @@ public:
     void tekst_ved_pixel(QPoint hjoerne, const QString& tekst);
     // Disc of r pixels around the point: the pen's outline, red inside.
     void markoer(double x, double y, int r);
+    // Disc of r pixels around the point, its left half filled with one colour
+    // and its right half with another, outlined with the pen.
+    void todelt_markoer(double x, double y, int r, const QColor& venstre, const QColor& hoejre);
 
     // Axes from 0 to slut with ticks every trin and grid lines up to gitter
     // (the other axis's end). The title stands at the first tick far enough

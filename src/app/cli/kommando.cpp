@@ -109,7 +109,8 @@ QString brugstekst() {
 
 bool tegner(const QStringList& arg) {
     const Kommando* k = arg.isEmpty() ? nullptr : find_kommando(arg[0]);
-    return k != nullptr && k->tegner;
+    return k != nullptr && (k->tegner || (k->tegner_med != nullptr &&
+                                          arg.mid(1).contains(QString::fromLatin1(k->tegner_med))));
 }
 
 std::optional<Valg> fortolk(const QStringList& arg) {

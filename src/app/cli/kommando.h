@@ -19,6 +19,7 @@ namespace korvadis {
 
 class Program;
 struct FundenRogsuger;
+struct Dimensionering;
 
 namespace cli {
 
@@ -73,6 +74,9 @@ struct Kommando {
     // The command draws (a picture, a diagram, a report page): it runs in a
     // QGuiApplication; the others in a QCoreApplication, which starts faster.
     bool tegner = false;
+    // An option whose presence makes the command draw (it then runs as one
+    // that draws); nullptr: none.
+    const char* tegner_med = nullptr;
 };
 
 // The table of commands, in the order of the help text.
@@ -88,6 +92,11 @@ void search_ved_fejl(const Valg& valg, const Program& program);
 int koer_select(const Valg& valg, Program& program);
 int koer_diagram(const Valg& valg, Program& program);
 int koer_report(const Valg& valg, Program& program);
+int koer_size(const Valg& valg, Program& program);
+void size_ved_fejl(const Valg& valg, const Program& program);
+// The sizing diagram written as PNG through the checked save path
+// (korvadis-tegning only: size --out draws). Throws IoFejl.
+void skriv_dimensioneringsdiagram(const Dimensionering& d, const QString& filnavn);
 
 // The case loaded and calculated as "calc" does it, the selection dialog
 // shown, then the choices of --choose made as a user would (korvadis-cli

@@ -74,6 +74,26 @@ const std::vector<Kommando>& kommandoer() {
          nullptr,
          true,
          true},
+        {"size",
+         "size CASE [--diameters LIST] [--heights FROM:TO:STEP] [--top] [--out FILE.png]\n"
+         "         [--workdir DIR] [--lang CODE] [--json]",
+         "loads CASE and varies its chimney in memory: the inner size of every\n"
+         "chimney section together (LIST in mm, default the standard series) against\n"
+         "its effective height (in m, default 20 steps up to twice its own), all\n"
+         "sections scaled or with --top the top section alone; each point to DIN\n"
+         "4705 and EN 13384-1, one line a point, then the smallest size and lowest\n"
+         "height that work; --out also writes the diagram; no other file is written",
+         {{"--diameters", Art::tekst},
+          {"--heights", Art::tekst},
+          {"--top", Art::flag},
+          {"--out", Art::fil},
+          {"--lang", Art::tekst},
+          {"--json", Art::flag}},
+         koer_size,
+         size_ved_fejl,
+         true,
+         false,
+         "--out"},
     };
     return tabel;
 }

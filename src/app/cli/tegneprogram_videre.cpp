@@ -67,5 +67,9 @@ int koer_diagram(const Valg& v, Program& p) {
 int koer_report(const Valg& v, Program& p) {
     return kun_i_tegneprogrammet(v, p);
 }
+// "size" runs here unless --out asks for its diagram.
+void skriv_dimensioneringsdiagram(const Dimensionering&, const QString&) {
+    std::fprintf(stderr, "korvadis-cli: diagrammet tegnes af %s\n", tegneprogram);
+}
 
 } // namespace korvadis::cli
