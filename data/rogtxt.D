@@ -314,6 +314,9 @@
 46062 das Bild kann nicht gelesen werden
 46063 %1: der Logarithmus von %2 existiert nicht
 46064 Unbekannter Fehler
+46500 Zuletzt geöffnete Projekte
+46501 Das Projekt %1 ist nicht mehr vorhanden; es wurde aus der Liste der zuletzt geöffneten Projekte entfernt.
+46502 Unbenannt
 47010 erfüllt
 47011 nicht erfüllt
 47012 Nachweis erforderlich

@@ -22,6 +22,8 @@ public:
     // when the question's "Gem" saves.
     void husk(const QString& filnavn = {});
     bool aendret() const;
+    // The file the case came from or went to; empty for a new case.
+    const QString& filnavn() const { return filnavn_; }
 
     // Before a command that drops the case: true when it may go on. Unchanged:
     // at once. Changed: asks; "Gem" runs "Gem sag" with the case's file name

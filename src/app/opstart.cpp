@@ -33,6 +33,8 @@ int g_x_bredde = 8;
 
 const QString setup = QStringLiteral("SETUP");
 
+const QString seneste_sektion = QStringLiteral("SENESTE");
+
 QString indstilling(const QString& noegle) {
     return laes_indstilling(indstillingsfil, setup, noegle);
 }
@@ -90,11 +92,24 @@ void Hovedmenu::FormActivate() {
     if (sprog().isEmpty()) {
         lang = indstilling(QStringLiteral("LANG")).left(3);
     }
+    if (!seneste_laest_) {
+        seneste_laest_ = true;
+        for (int i = 1; i <= antal_seneste; ++i) {
+            const QString f =
+                laes_indstilling(indstillingsfil, seneste_sektion, QStringLiteral("SAG%1").arg(i));
+            if (!f.isEmpty() && !seneste_.contains(f)) {
+                seneste_ << f;
+            }
+        }
+        // The open dialog starts where the last case lies.
+        if (program_.sagsmappe.isEmpty() && !seneste_.isEmpty() &&
+            QFileInfo(seneste_.front()).dir().exists()) {
+            program_.sagsmappe = QFileInfo(seneste_.front()).absolutePath();
+        }
+    }
+    // The open dialog proposes the case last saved, never a made-up name.
     if (program_.aaben_filnavn.isEmpty()) {
         program_.aaben_filnavn = indstilling(QStringLiteral("PROJEKT")).left(79);
-        if (program_.aaben_filnavn.isEmpty()) {
-            program_.aaben_filnavn = QStringLiteral("DEFAULT.SAG");
-        }
     }
     // At start-up a language without its table falls back to Danish, with one
     // message; afterwards the language stays what it is.
@@ -130,6 +145,9 @@ void Hovedmenu::anvend_tekster() {
     menuer_[std::size_t(Menu::Hjaelp)] = hent_tekst(QStringLiteral("Hjælp"), 240);
     p(Punkt::Hjlpesystem1).tekst = hent_tekst(QStringLiteral("Hjælpesystem"), 250);
     p(Punkt::Om1).tekst = hent_tekst(QStringLiteral("Om"), 260);
+
+    ny_sag_navn_ = hent_tekst(QStringLiteral("Unavngivet"), 46502);
+    seneste_tekst_ = hent_tekst(QStringLiteral("Seneste sager"), 46500);
 
     hjaelpefil_ = QStringLiteral("help.") + sprog();
     program_.gem_filnavn.clear();
@@ -207,6 +225,15 @@ bool Hovedmenu::hent_og_husk(const std::function<bool(const std::function<void()
             m.opdater_udskriv();
         }
     } husk{*this, hentet};
+    const struct Seneste {
+        Hovedmenu& m;
+        const bool& hentet;
+        ~Seneste() {
+            if (hentet) {
+                m.husk_seneste(m.program_.gem_filnavn);
+            }
+        }
+    } seneste{*this, hentet};
     try {
         return hent([this, &hentet] {
             hentet = true;
@@ -245,7 +272,58 @@ bool Hovedmenu::Gemsag1Click() {
         return false;
     }
     vagt_.husk(program_.gem_filnavn);
+    husk_seneste(program_.gem_filnavn);
     return true;
+}
+
+QString Hovedmenu::vinduestitel() const {
+    const QString navn =
+        vagt_.filnavn().isEmpty() ? ny_sag_navn_ : QFileInfo(vagt_.filnavn()).fileName();
+    return navn + QStringLiteral("[*] – ") + titel_;
+}
+
+void Hovedmenu::husk_seneste(const QString& filnavn) {
+    if (filnavn.isEmpty()) {
+        return;
+    }
+    const QString fuldt = QFileInfo(filnavn).absoluteFilePath();
+    seneste_.removeAll(fuldt);
+    seneste_.prepend(fuldt);
+    while (seneste_.size() > antal_seneste) {
+        seneste_.removeLast();
+    }
+    skriv_seneste();
+}
+
+void Hovedmenu::skriv_seneste() {
+    // The list is worth less than the command that changed it: a settings
+    // file that cannot be written is said by the error handler, the command
+    // has done its work.
+    koer_beskyttet([this] {
+        for (int i = 0; i < antal_seneste; ++i) {
+            skriv_indstilling(indstillingsfil, seneste_sektion, QStringLiteral("SAG%1").arg(i + 1),
+                              i < seneste_.size() ? seneste_[i] : QString());
+        }
+    });
+}
+
+bool Hovedmenu::aaben_seneste(int i) {
+    if (i < 0 || i >= seneste_.size()) {
+        return false;
+    }
+    const QString fil = seneste_[i];
+    if (!QFileInfo(fil).isFile()) {
+        vis_besked(hent_tekst(QStringLiteral("Sagen %1 findes ikke længere; den er fjernet fra "
+                                             "listen over seneste sager."),
+                              46501)
+                       .arg(QDir::toNativeSeparators(fil)),
+                   hent_tekst(QStringLiteral("Hent sag"), 90), BeskedStil::OkInfo);
+        seneste_.removeAt(i);
+        skriv_seneste();
+        return false;
+    }
+    program_.sagsmappe = QFileInfo(fil).absolutePath();
+    return aaben_sag(fil);
 }
 
 void Hovedmenu::marker_varmegiver(Punkt valgt) {

@@ -87,6 +87,22 @@ public:
     // start-up has read the tables).
     void husk_sag();
     bool sag_aendret() const { return vagt_.aendret(); }
+    // The caption, as desktop programs have it: the open case's file name
+    // (a new case's name when it has none), "[*]" where the window marks
+    // unsaved changes, then the program's title.
+    QString vinduestitel() const;
+
+    // The last cases opened or saved, newest first, full names (at most
+    // antal_seneste), kept in the settings file. Read at the first
+    // activation.
+    static constexpr int antal_seneste = 4;
+    const QStringList& seneste() const { return seneste_; }
+    const QString& seneste_tekst() const { return seneste_tekst_; }
+    // Opens entry i of the list as "Hent sag" opens a file, after the
+    // question about unsaved changes. A file that is no longer there is
+    // said so and dropped from the list. Returns whether the calculation
+    // succeeded.
+    bool aaben_seneste(int i);
 
     // "Udskriv" enabled exactly while udskrift_mulig holds; "Ny sag" and
     // "Hent sag" call it themselves.
@@ -135,6 +151,8 @@ private:
     // file is read); the loaded case then counts as unchanged.
     bool hent_og_husk(const std::function<bool(const std::function<void()>& marker)>& hent);
     void marker_indlaest_varmegiver();
+    void husk_seneste(const QString& filnavn);
+    void skriv_seneste();
 
     Program& program_;
     QStringList argumenter_;
@@ -143,6 +161,10 @@ private:
     QString titel_;
     QString version_;
     QString hjaelpefil_;
+    QString ny_sag_navn_;
+    QString seneste_tekst_;
+    QStringList seneste_;
+    bool seneste_laest_ = false;
     Aendringsvagt vagt_;
 };
 

@@ -90,7 +90,7 @@ TEST_F(Opstart, UdenIndstillingerOgArgumenter_DanskOgStandardfilMedAlleTreSprog)
               QStringLiteral("OK"));
     EXPECT_TRUE(m.punkt(Punkt::Engelsk1).aktiv);
     EXPECT_TRUE(m.punkt(Punkt::Tysk1).aktiv);
-    EXPECT_EQ(program.aaben_filnavn, QStringLiteral("DEFAULT.SAG"));
+    EXPECT_EQ(program.aaben_filnavn, QString()); // no made-up name
     EXPECT_EQ(m.hjaelpefil(), QStringLiteral("help.DK"));
     EXPECT_EQ(m.punkt(Punkt::Hentsag1).tekst, QStringLiteral("Hent sag"));
     EXPECT_EQ(m.titel(), QStringLiteral("KORVADIS Røgsugerprogram"));

@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -145,7 +147,7 @@ TEST_F(Hovedvindue, StartPaaDansk_FluebenOgSpaerredePunkter) {
 
     EXPECT_TRUE(beskeder.beskeder.empty());
     EXPECT_FALSE(QFile::exists(mappe.sti(fejllog)));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("KORVADIS Røgsugerprogram"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Unavngivet[*] – KORVADIS Røgsugerprogram"));
     EXPECT_FALSE(w.fremdrift()->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(menutitler(),
@@ -153,7 +155,7 @@ TEST_F(Hovedvindue, StartPaaDansk_FluebenOgSpaerredePunkter) {
                            QStringLiteral("Produktvalg"), QStringLiteral("Sprogversion"),
                            QStringLiteral("Hjælp")}));
     EXPECT_EQ(punkter(w.menu(Menu::Sag)),
-              QString("NySag1 Hentsag1 Gemsag1 - Udskriv1 - afslut1").split(u' '));
+              QString("NySag1 Hentsag1 Gemsag1 - Udskriv1 - seneste - afslut1").split(u' '));
     EXPECT_EQ(punkter(w.menu(Menu::Skorstensberegning)),
               QString("Forudstninger1 Materialer1 - Kedel1 Pejs1 Brndeovn1").split(u' '));
     EXPECT_EQ(punkter(w.menu(Menu::Hjaelp)), QString("Hjlpesystem1 - Om1").split(u' '));
@@ -270,7 +272,7 @@ TEST_F(Hovedvindue, SprogskiftOmdoeberHovedmenuen) {
                            QStringLiteral("Product selection"), QStringLiteral("Language"),
                            QStringLiteral("Help")}));
     EXPECT_EQ(a(Punkt::Hentsag1)->text(), QStringLiteral("Open case"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("KORVADIS Chimney Fan Program"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] – KORVADIS Chimney Fan Program"));
     EXPECT_TRUE(a(Punkt::Engelsk1)->isChecked());
     EXPECT_FALSE(a(Punkt::Dansk1)->isChecked());
 
@@ -491,4 +493,94 @@ TEST_F(Hovedvindue, HjaelpFraEtModaltVindueErModalOverDet) {
     EXPECT_TRUE(modal);
     EXPECT_EQ(ejer, &dialog);
     EXPECT_EQ(emne, 10);
+}
+
+// As desktop programs have it: the caption names the open case's file and
+// marks unsaved changes; the case menu's entries carry the usual keys, shown
+// beside them, and the keys work; the last cases opened or saved are offered
+// again (kept in the settings file, newest first, a missing one dropped with a
+// message); the open dialog starts in the last case's folder and proposes no
+// made-up name.
+TEST_F(Hovedvindue, TitelGenvejeOgSenesteSager) {
+    const QString villa = mappe.sti(QStringLiteral("villa.sag"));
+    const QString hus = mappe.sti(QStringLiteral("hus.sag"));
+    for (const QString& f : {villa, hus}) {
+        ASSERT_TRUE(QFile::copy(mappe.sti(QStringLiteral("eksempel-gaskedel.sag")), f));
+    }
+    QStringList hentede;
+    sagskommandoer().hent_sag = [&](Program& p, const std::function<void()>& f) {
+        p.gem_filnavn = hentede.size() % 2 ? hus : villa;
+        hentede << p.gem_filnavn;
+        f();
+        return true;
+    };
+    sagskommandoer().gem_sag = [&](Program& p) {
+        p.gem_filnavn = hus;
+        return true;
+    };
+    Rogmain& w = start();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Unavngivet[*] – KORVADIS Røgsugerprogram"));
+    EXPECT_FALSE(w.isWindowModified());
+    EXPECT_TRUE(program.aaben_filnavn.isEmpty()); // no "DEFAULT.SAG"
+
+    const struct {
+        Punkt punkt;
+        const char* tast;
+    } taster[] = {{Punkt::NySag1, "Ctrl+N"},
+                  {Punkt::Hentsag1, "Ctrl+O"},
+                  {Punkt::Gemsag1, "Ctrl+S"},
+                  {Punkt::Udskriv1, "Ctrl+P"},
+                  {Punkt::afslut1, "Ctrl+Q"}};
+    for (const auto& t : taster) {
+        EXPECT_EQ(a(t.punkt)->shortcut().toString(), QString::fromLatin1(t.tast)) << t.tast;
+    }
+    EXPECT_FALSE(w.seneste_menu()->isEnabled());
+
+    // Ctrl+O loads as the menu entry does; the caption names the file.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(hentede.size(), 1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("villa.sag[*] – KORVADIS Røgsugerprogram"));
+    EXPECT_FALSE(w.isWindowModified());
+    // A change marks the caption once the user is back in the main window.
+    program.sag.forudsat.geohojde = QStringLiteral("333");
+    w.opdater_titel();
+    EXPECT_TRUE(w.isWindowModified());
+    a(Punkt::Gemsag1)->trigger();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("hus.sag[*] – KORVADIS Røgsugerprogram"));
+    EXPECT_FALSE(w.isWindowModified());
+
+    // Newest first, in the menu and in the settings file.
+    QStringList vist;
+    for (QAction* x : w.seneste_menu()->actions()) {
+        vist << x->text();
+    }
+    EXPECT_EQ(vist, (QStringList{QStringLiteral("&1 hus.sag"), QStringLiteral("&2 villa.sag")}));
+    EXPECT_EQ(laes_indstilling(indstillingsfil, QStringLiteral("SENESTE"), QStringLiteral("SAG1")),
+              QFileInfo(hus).absoluteFilePath());
+
+    // A new start offers the same list and opens its dialog where they lie.
+    vindue.reset();
+    program.sagsmappe.clear();
+    Rogmain& w2 = start();
+    ASSERT_EQ(w2.seneste_menu()->actions().size(), 2);
+    EXPECT_EQ(program.sagsmappe, QFileInfo(hus).absolutePath());
+
+    // An entry opens its case; a case no longer there is dropped with a word.
+    w2.seneste_menu()->actions()[1]->trigger();
+    EXPECT_EQ(w2.windowTitle(), QStringLiteral("villa.sag[*] – KORVADIS Røgsugerprogram"));
+    QFile::remove(hus);
+    beskeder.beskeder.clear();
+    w2.seneste_menu()->actions()[1]->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].tekst,
+              QStringLiteral("Sagen %1 findes ikke længere; den er fjernet fra listen over "
+                             "seneste sager.")
+                  .arg(QDir::toNativeSeparators(QFileInfo(hus).absoluteFilePath())));
+    ASSERT_EQ(w2.seneste_menu()->actions().size(), 1);
+    EXPECT_EQ(w2.seneste_menu()->actions()[0]->text(), QStringLiteral("&1 villa.sag"));
+    EXPECT_EQ(laes_indstilling(indstillingsfil, QStringLiteral("SENESTE"), QStringLiteral("SAG2")),
+              QString());
 }

@@ -15,8 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
@@ -191,15 +194,28 @@ void Rogmain::byg_menu() {
         });
     };
 
+    // The usual keys of a desktop program's file menu, shown beside the entries.
+    auto tast = [](QAction* a, QKeyCombination k) {
+        a->setShortcut(QKeySequence(k));
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        return a;
+    };
     QMenu* sag = ny_menu(Menu::Sag);
-    med(ny(sag, Punkt::NySag1, "NySag1"), [this] { NySag1Click(); });
-    med(ny(sag, Punkt::Hentsag1, "Hentsag1"), [this] { Hentsag1Click(); });
-    med(ny(sag, Punkt::Gemsag1, "Gemsag1"), [this] { Gemsag1Click(); });
+    med(tast(ny(sag, Punkt::NySag1, "NySag1"), Qt::CTRL | Qt::Key_N), [this] { NySag1Click(); });
+    med(tast(ny(sag, Punkt::Hentsag1, "Hentsag1"), Qt::CTRL | Qt::Key_O),
+        [this] { Hentsag1Click(); });
+    med(tast(ny(sag, Punkt::Gemsag1, "Gemsag1"), Qt::CTRL | Qt::Key_S), [this] { Gemsag1Click(); });
     sag->addSeparator();
-    med(ny(sag, Punkt::Udskriv1, "Udskriv1"), [this] { Udskriv1Click(); });
+    med(tast(ny(sag, Punkt::Udskriv1, "Udskriv1"), Qt::CTRL | Qt::Key_P),
+        [this] { Udskriv1Click(); });
+    sag->addSeparator();
+    seneste_ = sag->addMenu(QString());
+    seneste_->setObjectName(QStringLiteral("seneste"));
+    seneste_->menuAction()->setObjectName(QStringLiteral("seneste"));
     sag->addSeparator();
     // Closing the window runs the exit sequence.
-    connect(ny(sag, Punkt::afslut1, "afslut1"), &QAction::triggered, this, &QWidget::close);
+    connect(tast(ny(sag, Punkt::afslut1, "afslut1"), Qt::CTRL | Qt::Key_Q), &QAction::triggered,
+            this, &QWidget::close);
 
     QMenu* beregning = ny_menu(Menu::Skorstensberegning);
     med(ny(beregning, Punkt::Forudstninger1, "Forudstninger1"), [this] { Forudstninger1Click(); });
@@ -223,8 +239,13 @@ void Rogmain::byg_menu() {
     med(ny(hjaelp, Punkt::Om1, "Om1"), [this] { Om1Click(); });
 }
 
+void Rogmain::opdater_titel() {
+    setWindowTitle(menu_.vinduestitel());
+    setWindowModified(menu_.sag_aendret());
+}
+
 void Rogmain::anvend_tekster() {
-    setWindowTitle(menu_.titel());
+    opdater_titel();
     titel_->setText(menu_.titel());
     version_->setText(menu_.version());
     for (std::size_t m = 0; m < menuer_.size(); ++m) {
@@ -287,6 +308,32 @@ void Rogmain::opdater_menu() {
         a->setChecked(p.markeret);
         a->setEnabled(p.aktiv && tilgaengelig(Punkt(i)));
     }
+    seneste_->setTitle(menu_.seneste_tekst());
+    const QStringList& filer = menu_.seneste();
+    seneste_->setEnabled(!filer.isEmpty());
+    if (filer == vist_seneste_) {
+        return;
+    }
+    vist_seneste_ = filer;
+    // An entry may be the one whose command is running now: it goes once the
+    // command is done.
+    for (QAction* a : seneste_->actions()) {
+        seneste_->removeAction(a);
+        a->deleteLater();
+    }
+    for (int i = 0; i < filer.size(); ++i) {
+        QString navn = QFileInfo(filer[i]).fileName();
+        navn.replace(u'&', QStringLiteral("&&"));
+        QAction* a = seneste_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(navn));
+        a->setObjectName(QStringLiteral("seneste%1").arg(i + 1));
+        a->setToolTip(QDir::toNativeSeparators(filer[i]));
+        a->setStatusTip(a->toolTip());
+        a->setEnabled(bool(sagskommandoer().hent_sag));
+        connect(a, &QAction::triggered, this, [this, i] {
+            const Menuopdatering opdatering(*this);
+            menu_.aaben_seneste(i);
+        });
+    }
 }
 
 void Rogmain::FormActivate() {
@@ -321,6 +368,8 @@ void Rogmain::fokusChange(QWindow* vindue) {
         fra_modal_ = vindue->modality() != Qt::NonModal;
         return;
     }
+    // Back from any window, modal or not: a dialog may have changed the case.
+    opdater_titel();
     const bool koer = !foerste_fokus_ && !fra_modal_;
     foerste_fokus_ = false;
     fra_modal_ = false;

@@ -40,6 +40,10 @@ public:
     void opdater_menu();
 
     QAction* handling(Punkt p) const { return handlinger_[std::size_t(p)]; }
+    // The submenu of the last cases, an entry each.
+    QMenu* seneste_menu() const { return seneste_; }
+    // The caption and its mark of unsaved changes, from the case as it is.
+    void opdater_titel();
     QMenu* menu(Menu m) const { return menuer_[std::size_t(m)]; }
     Hovedmenu& hovedmenu() { return menu_; }
     QProgressBar* fremdrift() const { return fremdrift_; }
@@ -89,6 +93,8 @@ private:
     Hovedmenu menu_;
     std::array<QAction*, std::size_t(Punkt::antal)> handlinger_{};
     std::array<QMenu*, std::size_t(Menu::antal)> menuer_{};
+    QMenu* seneste_ = nullptr;
+    QStringList vist_seneste_;
     QLabel* titel_ = nullptr;
     QLabel* logo_ = nullptr;
     QLabel* version_ = nullptr;
