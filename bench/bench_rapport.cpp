@@ -77,7 +77,7 @@ korvadis::Rapportvalg valgte_produkter() {
 void beregnet_anlaeg(korvadis::Program& program) {
     korvadis::indlaes_referencetabeller(program);
     korvadis::test::gaskedel_fire_sektioner(program);
-    program.sag.beregning_gyldig = korvadis::beregning(program.sag, program.tabeller);
+    korvadis::beregning(program.sag, program.tabeller);
     korvadis::overfoer_til_produktvalg(program.sag, program.tabeller);
     program.sag.projektdata = {QStringLiteral("Villa"), QStringLiteral("KH"),
                                QStringLiteral("24.12.2026")};
@@ -95,6 +95,9 @@ void BM_alle_sider_fire_og_fire_sektioner(benchmark::State& state) {
         },
         [&sider] { return sider.byg_grafik(); });
     resultater.ny_visning = [&sider] { sider.ny_visning(valgte_produkter()); };
+    resultater.beregnet = [&program] {
+        return korvadis::beregning_gyldig(program.sag, program.tabeller);
+    };
     // One showing of the window and its print button, which visits every tab.
     for (auto _ : state) {
         resultater.FormActivate();

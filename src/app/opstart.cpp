@@ -173,9 +173,7 @@ void Hovedmenu::vaelg_sprog_punkt(const QString& kode) {
 }
 
 void Hovedmenu::NySag1Click() {
-    Sag& sag = program_.sag;
-    sag.beregning_gyldig = false;
-    sag.varmegiverart = kedel;
+    program_.sag.varmegiverart = kedel;
     for (Punkt x : varmegiverpunkter) {
         p(x).markeret = false;
         p(x).aktiv = true;

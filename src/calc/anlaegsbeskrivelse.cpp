@@ -39,7 +39,11 @@ void Anlaegsbeskrivelse::FormActivate() {
 }
 
 void Anlaegsbeskrivelse::efter_indtastning(bool udskrift) {
-    sag_.beregning_gyldig = false;
+    // A dialog closed without a change (or with its values put back) leaves
+    // the calculation valid, and what it allows.
+    if (beregning_gyldig(sag_, tabeller_)) {
+        return;
+    }
     if (udskrift) {
         sag_.udskrift_mulig = false;
         produktvalg_ = false;

@@ -40,9 +40,9 @@ public:
     // since the last input that takes it back) also opens the fan selection.
     void FormActivate();
 
-    // The input buttons: vis_dialog shows the dialog modally; afterwards the
-    // result is no longer valid, and except after the flue pipe's dialog
-    // printing and fan selection wait for the next calculation.
+    // The input buttons: vis_dialog shows the dialog modally. When it changed
+    // the case, the result is no longer valid, and except after the flue
+    // pipe's dialog printing and fan selection wait for the next calculation.
     void Braendsel1Click(const std::function<void()>& vis_dialog);
     // vis_dialog gets whether the boiler's dialog is meant (else the
     // fireplace and stove dialog).

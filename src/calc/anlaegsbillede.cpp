@@ -1,5 +1,6 @@
 #include "calc/anlaegsbillede.h"
 
+#include "calc/beregning.h"
 #include "calc/celler.h"
 #include "calc/udmunding.h"
 
@@ -85,7 +86,7 @@ std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tab
                 125, 160, udmunding::farve(u.samlet));
     }
 
-    if (!sag.beregning_gyldig) {
+    if (!beregning_gyldig(sag, tabeller)) {
         return linjer;
     }
     const Arbejdstabel& A = tabeller.arbejdstabel;

@@ -38,7 +38,7 @@ struct Anlaegslinje {
 QString vaelg_plantbillede(Sag& sag);
 
 // The lines to draw for the case as it stands: the inputs always, the results
-// when beregning_gyldig is set (read from the tables).
+// while the tables hold a calculation of the case as it is (beregning_gyldig).
 std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tabeller);
 
 // Chooses and loads the plant picture from the working folder and writes the

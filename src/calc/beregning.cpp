@@ -4,6 +4,7 @@
 #include "calc/raekker.h"
 #include "calc/tabelfiler.h"
 #include "calc/varme.h"
+#include "case/sagsfil.h"
 #include "faelles/besked.h"
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
@@ -627,6 +628,9 @@ Beregningsresultat beregn(const Sag& sag) {
     Beregningsresultat r;
     try {
         r.ok = Beregner(sag, r.tabeller).koer();
+        if (r.ok) {
+            r.tabeller.grundlag = beregningsgrundlag(sag);
+        }
     } catch (const Stop& stop) {
         r.ok = false;
         r.beskeder << stop.besked;
@@ -658,6 +662,41 @@ bool beregning(const Sag& sag, Regnetabeller& tabeller) {
     return r.ok;
 }
 
+QStringList beregningsgrundlag(const Sag& sag) {
+    QStringList l = sagsfil_linjer(sag);
+    l.remove(sagsfil_produktlinjer_fra - 1,
+             sagsfil_produktlinjer_til - sagsfil_produktlinjer_fra + 1);
+    const auto liste = [&l](const QStringList& poster) { l << poster.join(u'\t'); };
+    liste(sag.braendsel.liste1.poster);
+    liste(sag.rogvarmegiver.formen.poster);
+    liste(sag.pejsen.formen.poster);
+    const Forudsat& f = sag.forudsat;
+    for (const QStringList* p : {&f.placering.poster, &f.plac_udetemp, &f.plac_omgtemp,
+                                 &f.plac_munding, &f.plac_omg_min, &f.plac_omg_max, &f.plac_tg}) {
+        liste(*p);
+    }
+    for (const Sektionsdialog* d : {&sag.rogror, &sag.skorstenen}) {
+        for (const Valgliste* v : {&d->andel_i_fri, &d->formen, &d->klasse, &d->tykkelse,
+                                   &d->isolans, &d->ruhed, &d->ks}) {
+            liste(v->poster);
+        }
+    }
+    return l;
+}
+
+bool beregning_gyldig(const Sag& sag, const Regnetabeller& tabeller) {
+    return !tabeller.grundlag.isEmpty() && tabeller.grundlag == beregningsgrundlag(sag);
+}
+
+bool sikr_beregning(Sag& sag, Regnetabeller& tabeller) {
+    if (tabeller.grundlag.isEmpty()) {
+        return false;
+    }
+    // As the calculate button: the fan selection starts its choice again
+    // from the new operating point.
+    return beregning_gyldig(sag, tabeller) || beregn_kommando(sag, tabeller, Afsender::beregnknap);
+}
+
 void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller) {
     const Arbejdstabel& A = tabeller.arbejdstabel;
     Produktfelter& pv = sag.produktvalgsprogram;
@@ -681,7 +720,6 @@ bool beregn_kommando(Sag& sag, Regnetabeller& tabeller, Afsender afsender) {
     if (!beregning(sag, tabeller)) {
         return false;
     }
-    sag.beregning_gyldig = true;
     sag.udskrift_mulig = true;
     overfoer_til_produktvalg(sag, tabeller);
     return true;

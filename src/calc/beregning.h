@@ -85,6 +85,26 @@ void beregn_slutvaerdier(Regneresultat& resultat, const Forudsat& forudsat);
 // draught the fan has to add ("0" when the chimney's draught suffices).
 void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller);
 
+// What a calculation reads of a case, as text: the lines of its case file
+// without those of the fan selection and the project data, then the entries of
+// every list whose positions the case holds (a class edited under another
+// position's name, or another language's names, is another basis). Two cases
+// of the same basis calculate the same.
+QStringList beregningsgrundlag(const Sag& sag);
+
+// Whether the tables hold a calculation of the case as it is now: a result
+// belongs to the state of the case it read, so any change of a case value ends
+// its validity and undoing the change restores it.
+bool beregning_gyldig(const Sag& sag, const Regnetabeller& tabeller);
+
+// What print, the results window and the fan selection run first: when the
+// tables hold a calculation of an earlier state of the case, the case is
+// calculated again as the calculate button does (with its messages, and the
+// fan selection starts its choice again from the new operating point). True
+// when the tables then hold a valid calculation; false without a calculation
+// to renew, or when the new one was refused.
+bool sikr_beregning(Sag& sag, Regnetabeller& tabeller);
+
 // Who started the calculate command: its button, the case-open dialog (after
 // loading a case) or anything else.
 enum class Afsender { beregnknap, aabendialog, andet };
@@ -92,7 +112,7 @@ enum class Afsender { beregnknap, aabendialog, andet };
 // The calculate command of the plant description window without its window:
 // sets or clears ny_beregning by the sender, gives every never-stored section
 // record of the two pipes what its dialog shows, runs beregning and, when it
-// succeeds, sets beregning_gyldig and udskrift_mulig and hands the operating
+// succeeds (the tables then record what it read), sets udskrift_mulig and hands the operating
 // point to the fan selection. The window enables its buttons and redraws the
 // plant picture after it. Returns what beregning returned.
 bool beregn_kommando(Sag& sag, Regnetabeller& tabeller, Afsender afsender);

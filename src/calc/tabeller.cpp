@@ -54,6 +54,7 @@ void Regnetabeller::nulstil() {
     resultat = {};
     arbejdstabel.nulstil();
     sektionstabel.nulstil();
+    grundlag.clear();
 }
 
 void Regnetabeller::gem_i_sektion(int raekke, int kolonne, int sektion) {

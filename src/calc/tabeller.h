@@ -118,9 +118,13 @@ struct Regnetabeller {
     Arbejdstabel arbejdstabel;
     Sektionstabel sektionstabel;
     Braendselsdata braendselsdata;
+    // What the calculation that filled the tables read of the case
+    // (beregningsgrundlag); empty while they hold no calculation.
+    QStringList grundlag;
 
-    // Sets every value and every cell of both tables to 0. The fuel values
-    // stay: a calculation overwrites them when it reads the fuel.
+    // Sets every value and every cell of both tables to 0 and forgets the
+    // case they were calculated from. The fuel values stay: a calculation
+    // overwrites them when it reads the fuel.
     void nulstil();
 
     // B[row, column, s] := A[row, column].

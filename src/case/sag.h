@@ -234,8 +234,9 @@ struct Sag {
     int braendselsgruppe = 2; // 0 solid, 1 oil, 2 gas
     QString plantbillede = QStringLiteral("plant1.bmp");
 
-    // Case-wide flags of the plant description window.
-    bool beregning_gyldig = false;
+    // Case-wide flags of the plant description window. Whether a calculation
+    // is valid is no flag: the tables record the case they were calculated
+    // from (beregning_gyldig in calc/beregning.h).
     bool udskrift_mulig = false;
     bool ny_beregning = false;
 };

@@ -27,7 +27,7 @@ constexpr int linje_forudsat = 120;
 constexpr int linje_braendselsgruppe = 135;
 constexpr int linje_pejsen = 137;
 constexpr int linje_zetafilnavne = 157;
-constexpr int linje_produkt = 165;
+constexpr int linje_produkt = sagsfil_produktlinjer_fra;
 constexpr int linje_placering = 183;
 constexpr int linje_pejs_co2 = 184;
 // EN 13384-1: operation, wind, lowest load, PWmax, then the zones of the flue

@@ -29,6 +29,10 @@ constexpr int sagsfil_antal_linjer = 233;
 constexpr int sagsfil_layout_linjer = 182;
 // The layout of the first version.
 constexpr int gammel_sagsfil_antal_linjer = 55;
+// The fan selection's fields, the remembered product selection and the project
+// data: lines no calculation reads.
+constexpr int sagsfil_produktlinjer_fra = 165;
+constexpr int sagsfil_produktlinjer_til = 182;
 // A case file is a few kilobytes; anything beyond this is refused unread.
 constexpr qint64 max_sagsfil_stoerrelse = 1024 * 1024;
 // A file that holds no case of any layout (empty, binary, or shorter than the

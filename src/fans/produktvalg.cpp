@@ -149,8 +149,8 @@ void Produktvalg::saet_tekster() {
     tekster_.muligheder = hent_tekst("Kriterier", 5010);
     tekster_.billedbox = hent_tekst("Produktinformation", 5020);
     tekster_.overskrift = hent_tekst("KORVADIS Røgsugere", 5030);
-    tekster_.overfort = sag_.beregning_gyldig ? hent_tekst("Overførte værdier", 5040)
-                                              : hent_tekst("Værdier ved skorstenstop", 5041);
+    tekster_.overfort = beregnet && beregnet() ? hent_tekst("Overførte værdier", 5040)
+                                               : hent_tekst("Værdier ved skorstenstop", 5041);
     tekster_.ok = hent_tekst("OK", 99020);
     tekster_.hjaelp = hent_tekst("Hjælp", 99060);
     for (int pos = 0; pos < antal_kriterier; ++pos) {
@@ -655,7 +655,7 @@ void Produktvalg::FormActivate() {
         pv_.varmegiver.poster = poster({{5052, "Kedel"}, {5054, "Pejs, brændeovn"}});
         aktiver_kriterium(varmegiver_k);
     }
-    if (sag_.beregning_gyldig) {
+    if (beregnet && beregnet()) {
         // The calculated plant's heat source; a change of it is a choice, so
         // the lists below never belong to the other one. After a new
         // calculation the rules run below.

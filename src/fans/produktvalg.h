@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace korvadis {
@@ -79,6 +80,10 @@ inline const QString elbillede_fil = QStringLiteral("test1.wmf");
 class Produktvalg {
 public:
     explicit Produktvalg(Sag& sag);
+
+    // Whether a valid calculation of the case handed its operating point over;
+    // none connected: none.
+    std::function<bool()> beregnet;
 
     // Resets every criterion after position n: a list loses its entries and
     // choice (the rows behind it and, for the fan list, the found fans too);

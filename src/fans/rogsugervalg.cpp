@@ -1,5 +1,7 @@
 #include "fans/rogsugervalg.h"
 
+#include "calc/beregning.h"
+
 namespace korvadis {
 
 Rogsugervalg::Rogsugervalg(Sag& sag, const Regnetabeller& tabeller)
@@ -10,6 +12,7 @@ Rogsugervalg::Rogsugervalg(Sag& sag, const Regnetabeller& tabeller)
 void Rogsugervalg::opret_produktvalg() {
     kurvevisning.reset();
     produktvalg = std::make_unique<Produktvalg>(sag_);
+    produktvalg->beregnet = [this] { return beregning_gyldig(sag_, tabeller_); };
     kurvevisning = std::make_unique<Kurvevisning>(*produktvalg, tabeller_);
 }
 

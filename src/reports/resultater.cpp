@@ -65,7 +65,7 @@ void Produktvalgresultater::FormActivate() {
     if (!har_rogsuger_ || !har_rogsuger_()) {
         fjern_fane_og_naeste(side_rogsuger);
     }
-    if (!sag_.beregning_gyldig) {
+    if (!beregnet || !beregnet()) {
         fjern_fane_og_naeste(side_grafik);
         faner_.removeAll(sidenavn(side_en));
     }

@@ -82,6 +82,9 @@ public:
     // Called at the start of each showing, before any page is built (a page
     // builder starts its tables afresh).
     std::function<void()> ny_visning;
+    // Whether a valid calculation of the case is there, asked at each showing:
+    // without one the plant picture and the EN 13384-1 pages are left out.
+    std::function<bool()> beregnet;
 
 private:
     void fjern_fane_og_naeste(int side);

@@ -1,6 +1,7 @@
 #include "reports/resultatkilde.h"
 
 #include "calc/anlaegsbillede.h"
+#include "calc/beregning.h"
 #include "calc/tabeller.h"
 #include "faelles/tekster.h"
 #include "fans/kurvevisning.h"
@@ -20,6 +21,7 @@ std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabel
         },
         [sider] { return sider->byg_grafik(); });
     r->ny_visning = [sider, valg] { sider->ny_visning(valg()); };
+    r->beregnet = [&sag, &tabeller] { return beregning_gyldig(sag, tabeller); };
     return r;
 }
 

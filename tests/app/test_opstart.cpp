@@ -2,6 +2,7 @@
 #include "app/opstart.h"
 #include "app/program.h"
 #include "app/tilslutninger.h"
+#include "calc/beregning.h"
 #include "calc/tabeller.h"
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
@@ -246,7 +247,7 @@ TEST_F(Opstart, NySagStarterRent) {
     sag.husket_produktvalg.rogsugertype = 4;
     sag.projektdata.projekt = QStringLiteral("Villa");
     sag.varmegiverart = pejs;
-    sag.beregning_gyldig = true;
+    program.tabeller.grundlag = beregningsgrundlag(sag); // as if calculated
     sag.udskrift_mulig = true;
     program.tabeller.arbejdstabel(99, 1) = 12.5;
     m.Pejs1Click({});
@@ -268,7 +269,7 @@ TEST_F(Opstart, NySagStarterRent) {
     m.NySag1Click();
     EXPECT_EQ(fjernet, 1);
     EXPECT_EQ(genskabt, 1);
-    EXPECT_FALSE(sag.beregning_gyldig);
+    EXPECT_FALSE(beregning_gyldig(sag, program.tabeller));
     EXPECT_FALSE(sag.udskrift_mulig);
     EXPECT_FALSE(m.punkt(Punkt::Udskriv1).aktiv) << "nothing of the old case is left to print";
     EXPECT_EQ(sag.varmegiverart, kedel);

@@ -62,6 +62,11 @@ protected:
         sag().plantbillede = QStringLiteral("plant5.bmp");
     }
     Sag& sag() { return program->sag; }
+    // Tables that record the case as it is now: a valid calculation of it.
+    Regnetabeller beregnet(Regnetabeller t) {
+        t.grundlag = beregningsgrundlag(sag());
+        return t;
+    }
 
     MidlertidigMappe mappe;
     BeskedOptager beskeder;
@@ -71,7 +76,6 @@ protected:
 } // namespace
 
 TEST_F(Anlaegsbillede, FoerBeregningenKunInddata) {
-    sag().beregning_gyldig = false;
     tjek_linjer(anlaegslinjer(sag(), resultater(1, 1, 1, 1, 1)),
                 {
                     {"m   = 0.01021 [kg/s]", 175, 240, sort},
@@ -109,11 +113,12 @@ TEST_F(Anlaegsbillede, PejsOgBraendeovnHarDerestegetBilledeOgIntetQN) {
 }
 
 TEST_F(Anlaegsbillede, ResultatlinjerGroenneOgRoede) {
-    sag().beregning_gyldig = true;
+    const Regnetabeller t = beregnet(resultater(0.0, 12.34, -1.5, 0.456, 150));
+    // The operating point is handed to the fan selection after the
+    // calculation; it is no part of what the calculation read.
     sag().produktvalgsprogram.mstrom = QStringLiteral("46");
     sag().produktvalgsprogram.trykbehov = QStringLiteral("3.3");
-    const std::vector<Anlaegslinje> linjer =
-        anlaegslinjer(sag(), resultater(0.0, 12.34, -1.5, 0.456, 150));
+    const std::vector<Anlaegslinje> linjer = anlaegslinjer(sag(), t);
     ASSERT_EQ(linjer.size(), 12u);
     tjek_linjer(std::vector<Anlaegslinje>(linjer.begin() + 4, linjer.end()),
                 {
@@ -127,14 +132,19 @@ TEST_F(Anlaegsbillede, ResultatlinjerGroenneOgRoede) {
                     {"wm-wmin          =  0.46 [m/s]", 125, 130, farve_opfyldt},
                     {"(H/Dh)-(H/Dh)max =   150", 125, 145, farve_opfyldt},
                 });
+    // The case changed since: the results belong to another plant.
+    sag().forudsat.geohojde = QStringLiteral("900");
+    EXPECT_EQ(anlaegslinjer(sag(), t).size(), 4u);
+    // Put back: they are its results again.
+    sag().forudsat.geohojde = QStringLiteral("250");
+    EXPECT_EQ(anlaegslinjer(sag(), t).size(), 12u);
 }
 
 TEST_F(Anlaegsbillede, TrykbehovPaa0UndertrykkerKunDenLinje) {
-    sag().beregning_gyldig = true;
+    const Regnetabeller t = beregnet(resultater(2.0, 12.34, 1.5, 0.456, 150));
     sag().produktvalgsprogram.mstrom = QStringLiteral("46");
     sag().produktvalgsprogram.trykbehov = QStringLiteral("0");
-    const std::vector<Anlaegslinje> linjer =
-        anlaegslinjer(sag(), resultater(2.0, 12.34, 1.5, 0.456, 150));
+    const std::vector<Anlaegslinje> linjer = anlaegslinjer(sag(), t);
     ASSERT_EQ(linjer.size(), 11u);
     for (const Anlaegslinje& l : linjer) {
         EXPECT_FALSE(l.tekst.startsWith(QStringLiteral("Trykbehov")));

@@ -689,21 +689,20 @@ TEST_F(Beregning, KommandoenSaetterFlagOgOverfoerer) {
     };
     for (const Tilfaelde& t : tilfaelde) {
         sag().ny_beregning = t.ny_foer;
-        sag().beregning_gyldig = false;
+        program->tabeller.nulstil();
         sag().udskrift_mulig = false;
         sag().produktvalgsprogram = {};
         EXPECT_TRUE(beregn_kommando(program->sag, program->tabeller, t.afsender));
         EXPECT_EQ(sag().ny_beregning, t.ny_efter);
-        EXPECT_TRUE(sag().beregning_gyldig);
+        EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
         EXPECT_TRUE(sag().udskrift_mulig);
         EXPECT_EQ(sag().produktvalgsprogram.temperatur, tal_til_tekst(A(70), 0));
     }
     // A refused calculation leaves flags and fields as they were.
     sag().braendsel.liste1.valgt = -1;
-    sag().beregning_gyldig = false;
     sag().produktvalgsprogram.mstrom = QStringLiteral("123");
     EXPECT_FALSE(beregn_kommando(program->sag, program->tabeller, Afsender::beregnknap));
-    EXPECT_FALSE(sag().beregning_gyldig);
+    EXPECT_FALSE(beregning_gyldig(program->sag, program->tabeller));
     EXPECT_EQ(sag().produktvalgsprogram.mstrom, QStringLiteral("123"));
 }
 
@@ -848,4 +847,54 @@ TEST_F(Beregning, MeddelelserVisesMedNormalMarkoer) {
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(under_besked, (std::vector<Qt::CursorShape>{Qt::ArrowCursor}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A result belongs to the state of the case it read: each change of a value
+// the calculation reads ends its validity and putting the value back restores
+// it; what only the fan selection and print fill in does not touch it.
+TEST_F(Beregning, GyldigSaaLaengeSagenErDenBeregnede) {
+    EXPECT_FALSE(beregning_gyldig(program->sag, program->tabeller)) << "nothing calculated yet";
+    EXPECT_FALSE(sikr_beregning(program->sag, program->tabeller)) << "nothing to renew";
+    EXPECT_TRUE(beskeder.beskeder.empty());
+    beregn_ok();
+    ASSERT_TRUE(beregning_gyldig(program->sag, program->tabeller));
+    const struct {
+        const char* hvad;
+        std::function<void(Sag&)> aendr;
+        bool gyldig;
+    } tilfaelde[] = {
+        {"altitude", [](Sag& s) { s.forudsat.geohojde = QStringLiteral("900"); }, false},
+        {"chimney section 2", [](Sag& s) { s.skorstenen.sektion[1].omg_temp = "-5"; }, false},
+        {"flue pipe class", [](Sag& s) { s.rogror.sektion[0].klasse += 1; }, false},
+        {"class edited", [](Sag& s) { s.skorstenen.isolans.poster[0] = "0.99"; }, false},
+        {"heat producer", [](Sag& s) { s.varmegiverart = pejs; }, false},
+        {"EN operation", [](Sag& s) { s.en13384.drift = 1; }, false},
+        {"EN wind", [](Sag& s) { s.en13384.vind = 2; }, false},
+        {"project", [](Sag& s) { s.projektdata.projekt = QStringLiteral("Villa"); }, true},
+        {"fan fields", [](Sag& s) { s.produktvalgsprogram.trykbehov = "7"; }, true},
+        {"remembered choice", [](Sag& s) { s.husket_produktvalg.rogsugertype = 3; }, true},
+    };
+    for (const auto& t : tilfaelde) {
+        const Sag foer = sag();
+        t.aendr(sag());
+        EXPECT_EQ(beregning_gyldig(program->sag, program->tabeller), t.gyldig) << t.hvad;
+        sag() = foer;
+        EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller)) << t.hvad << " put back";
+    }
+
+    // Renewed as the calculate button renews it: the same as calculated afresh.
+    sag().forudsat.geohojde = QStringLiteral("900");
+    sag().ny_beregning = false;
+    EXPECT_TRUE(sikr_beregning(program->sag, program->tabeller));
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
+    EXPECT_TRUE(sag().ny_beregning) << "the fan selection starts its choice again";
+    const Regnetabeller renewed = program->tabeller;
+    beregn_ok();
+    EXPECT_EQ(resultat_linjer(renewed.arbejdstabel, renewed.sektionstabel),
+              resultat_linjer(program->tabeller.arbejdstabel, program->tabeller.sektionstabel));
+    // A renewal that is refused says why and leaves no valid result.
+    sag().braendsel.liste1.valgt = -1;
+    EXPECT_FALSE(sikr_beregning(program->sag, program->tabeller));
+    EXPECT_FALSE(beskeder.beskeder.empty());
+    EXPECT_FALSE(beregning_gyldig(program->sag, program->tabeller));
 }

@@ -113,10 +113,7 @@ QStringList sagsbillede(const Sag& sag) {
     }
     l << sag.plantbillede << QString::number(sag.braendselsgruppe)
       << QString::number(sag.varmegiverart)
-      << QStringLiteral("%1 %2 %3")
-             .arg(sag.beregning_gyldig)
-             .arg(sag.udskrift_mulig)
-             .arg(sag.ny_beregning);
+      << QStringLiteral("%1 %2").arg(sag.udskrift_mulig).arg(sag.ny_beregning);
     return l;
 }
 

@@ -2,6 +2,7 @@
 #include "case/sagsfil.h"
 
 #include "app/program.h"
+#include "calc/beregning.h"
 #include "dialogs/referencetabeller.h"
 #include "faelles/besked.h"
 #include "faelles/fejl.h"
@@ -1169,7 +1170,7 @@ TEST(NySag, AltStarterForfra) {
     Startet frisk(mappe);
     Startet brugt(mappe);
     Sag& s = brugt.program.sag;
-    s.beregning_gyldig = true;
+    brugt.program.tabeller.grundlag = beregningsgrundlag(s); // as if calculated
     s.varmegiverart = pejs;
     s.rogvarmegiver.vgrad = "50";
     s.rogvarmegiver.din01 = false;
@@ -1189,7 +1190,7 @@ TEST(NySag, AltStarterForfra) {
     ny_sag(brugt.program);
     EXPECT_TRUE(brugt.program.produktvalg->fundne_rogsugere().empty());
     EXPECT_EQ(s.produktvalgsprogram.varmegiver.antal(), 0);
-    EXPECT_FALSE(s.beregning_gyldig);
+    EXPECT_FALSE(beregning_gyldig(s, brugt.program.tabeller));
     EXPECT_EQ(s.varmegiverart, kedel);
     EXPECT_EQ(filmedlemmer(s), filmedlemmer(frisk.program.sag));
     EXPECT_EQ(husket(s.husket_produktvalg), husket(HusketProduktvalg{}));

@@ -338,7 +338,7 @@ TEST(Produktvalg, HusketValgEfterHentSag) {
 TEST(Produktvalg, NyBeregning) {
     Valgfixtur f(0);
     f.vaelg("varmegiver=1 braendsel=1 rogsugertype=1");
-    f.sag.beregning_gyldig = true;
+    f.valg.beregnet = [] { return true; };
     f.sag.ny_beregning = true;
     f.sag.varmegiverart = Varmegiverart::kedel;
     f.valg.FormActivate();

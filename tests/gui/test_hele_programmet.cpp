@@ -7,10 +7,13 @@
 #include "app/tilslutninger.h"
 #include "app/vinduer/inddatavinduer.h"
 #include "app/vinduer/produktvalgsvinduer.h"
+#include "app/vinduer/rapportvisning.h"
 #include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
 #include "app/vinduer/sektionsvinduer.h"
 #include "calc/anlaegsbillede.h"
+#include "calc/beregning.h"
+#include "calc/en13384_visning.h"
 #include "calc/tabeller.h"
 #include "case/sagsfil.h"
 #include "faelles/besked.h"
@@ -21,12 +24,17 @@
 #include "faelles/vinduer/vinduer.h"
 #include "fans/produktvalg.h"
 #include "gui_hjaelp.h"
+#include "reports/udskrift.h"
+#include "reports/vinduer/rapportvinduer.h"
 #include "testhjaelp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,7 +131,7 @@ TEST_F(HeleProgrammet, HentetSagRegnesIgenOgVisesMedResultatlinjer) {
         ADD_FAILURE() << b.titel.toStdString() << ": " << b.tekst.toStdString();
     }
     // Loading ends with the calculation: flags, results file, hand-over.
-    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
     EXPECT_FALSE(program->sag.ny_beregning);
     EXPECT_TRUE(QFileInfo::exists(mappe.sti(QStringLiteral("result.dat"))));
     EXPECT_GT(tekst_til_tal(program->sag.produktvalgsprogram.mstrom), 0);
@@ -212,7 +220,7 @@ TEST_F(HeleProgrammet, HentSagStarterValgetForfraOgAfviserEnSkadetFil) {
                              "mindst 55"));
     EXPECT_EQ(sagsfil_linjer(program->sag), foer);
     EXPECT_EQ(program->gem_filnavn, mappe.sti(QStringLiteral("eksempel-gaskedel.sag")));
-    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
     EXPECT_EQ(vindue->handling(Punkt::Udskriv1)->isEnabled(), udskriv);
     EXPECT_EQ(vindue->hovedmenu().sag_aendret(), aendret);
     EXPECT_FALSE(QFileInfo::exists(mappe.sti(QStringLiteral("error001.sag"))));
@@ -224,8 +232,128 @@ TEST_F(HeleProgrammet, AfbrudtHentningRoererIntet) {
     vindue->handling(Punkt::Hentsag1)->trigger();
     EXPECT_EQ(dialoger.size(), 1u);
     EXPECT_EQ(program->sag.rogvarmegiver.varmeeffekt, foer);
-    EXPECT_FALSE(program->sag.beregning_gyldig);
+    EXPECT_FALSE(beregning_gyldig(program->sag, program->tabeller));
     EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
+// With the print and results windows connected as the desktop program has them.
+class HeleProgrammetMedUdskrift : public HeleProgrammet {
+protected:
+    void SetUp() override {
+        saet_rapportvinduer();
+        saet_rapportvisning();
+        HeleProgrammet::SetUp();
+    }
+    void TearDown() override {
+        HeleProgrammet::TearDown();
+        saet_resultatvisning({});
+        saet_printeropsaetning({});
+        saet_layouttjenester({}, {});
+    }
+    // "Forudsætninger" from the main menu: the altitude typed and OK.
+    void ny_hoejde(const char* hoejde) {
+        test::naar_modal([hoejde](QWidget* d) {
+            auto* felt = test::find<Talfelt>(*d, "geohojde");
+            test::skriv(felt, QString::fromLatin1(hoejde));
+            test::forlad(felt);
+            test::klik(test::find<QPushButton>(*d, "Afslut"));
+        });
+        vindue->handling(Punkt::Forudstninger1)->trigger();
+    }
+    // The loaded case at another altitude, calculated in a program of its own.
+    Beregningsresultat beregnet_ved(const char* hoejde) const {
+        Sag sag = program->sag;
+        sag.forudsat.geohojde = QString::fromLatin1(hoejde);
+        return beregn(sag);
+    }
+    QStringList linjer(const Regnetabeller& t) const {
+        return resultat_linjer(t.arbejdstabel, t.sektionstabel);
+    }
+};
+
+// Mended: "Forudsætninger" opened from the main menu changed the altitude but
+// left the result valid, so "Udskriv" printed the old results beside the new
+// conditions and the EN 13384-1 check read the old tables. Both now calculate
+// the changed case first.
+TEST_F(HeleProgrammetMedUdskrift, HoejdeFraHovedmenuenRegnesIgenFoerUdskriftOgEn) {
+    svar = mappe.sti(QStringLiteral("eksempel-gaskedel.sag"));
+    vindue->handling(Punkt::Hentsag1)->trigger();
+    ASSERT_TRUE(beregning_gyldig(program->sag, program->tabeller));
+    const QStringList ved_250 = linjer(program->tabeller);
+
+    ny_hoejde("900");
+    EXPECT_EQ(program->sag.forudsat.geohojde, QStringLiteral("900"));
+    EXPECT_FALSE(beregning_gyldig(program->sag, program->tabeller));
+    const Beregningsresultat ved_900 = beregnet_ved("900");
+    ASSERT_TRUE(ved_900.ok);
+    ASSERT_NE(linjer(ved_900.tabeller), ved_250);
+
+    // "Udskriv": the project data, then the results of the case as it is.
+    bool vist = false;
+    test::naar_modal([&](QWidget* projekt) {
+        EXPECT_EQ(projekt->objectName(), QStringLiteral("projektdata"));
+        test::naar_modal(
+            [&](QWidget* resultater) {
+                EXPECT_EQ(resultater->objectName(), QStringLiteral("Produktvalgresultater"));
+                EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
+                EXPECT_EQ(linjer(program->tabeller), linjer(ved_900.tabeller));
+                const auto* faner = test::find<QTabBar>(*resultater, "faneblad");
+                QStringList navne;
+                for (int i = 0; i < faner->count(); ++i) {
+                    navne << faner->tabText(i);
+                }
+                EXPECT_TRUE(navne.contains(QStringLiteral("DIN 4705 Resultater"))) << "valid";
+                vist = true;
+                test::klik(test::find<QPushButton>(*resultater, "Afslut"));
+            },
+            projekt);
+        test::klik(test::find<QPushButton>(*projekt, "OK"));
+    });
+    vindue->handling(Punkt::Udskriv1)->trigger();
+    EXPECT_TRUE(vist);
+    EXPECT_EQ(laes_alle_linjer(mappe.sti(QStringLiteral("result.dat"))), linjer(ved_900.tabeller));
+
+    // Once more, and "EN 13384-1" from the plant's window.
+    ny_hoejde("1200");
+    EXPECT_FALSE(beregning_gyldig(program->sag, program->tabeller));
+    const Beregningsresultat ved_1200 = beregnet_ved("1200");
+    ASSERT_TRUE(ved_1200.ok);
+    Sag sag_1200 = program->sag;
+    const std::optional<En13384visning> forventet = en13384_visning(sag_1200, ved_1200.tabeller);
+    ASSERT_TRUE(forventet);
+    vist = false;
+    test::naar_modal([&](QWidget* beskrivelse) {
+        auto* b = qobject_cast<RogbeskVindue*>(beskrivelse);
+        ASSERT_NE(b, nullptr);
+        // The picture shows no results of the plant at 900 m.
+        EXPECT_EQ(b->anlaegsbillede(), tegn_anlaeg(program->sag, Regnetabeller{}));
+        test::naar_modal(
+            [&](QWidget* en) {
+                EXPECT_EQ(en->objectName(), QStringLiteral("en13384"));
+                EXPECT_EQ(linjer(program->tabeller), linjer(ved_1200.tabeller));
+                const auto* tabel = test::find<QTableWidget>(*en, "koersler");
+                ASSERT_EQ(tabel->rowCount(), int(forventet->raekker.size()));
+                for (int r = 0; r < tabel->rowCount(); ++r) {
+                    for (int k = 0; k < tabel->columnCount(); ++k) {
+                        const QTableWidgetItem* celle = tabel->item(r, k);
+                        ASSERT_NE(celle, nullptr);
+                        EXPECT_EQ(celle->text(), forventet->raekker[std::size_t(r)].value(k));
+                    }
+                }
+                vist = true;
+                test::klik(test::find<QPushButton>(*en, "OK"));
+            },
+            beskrivelse);
+        test::klik(test::find<QPushButton>(*beskrivelse, "en13384"));
+        // Back in the plant's window: the renewed results are on the picture.
+        EXPECT_EQ(b->anlaegsbillede(), tegn_anlaeg(program->sag, program->tabeller));
+        b->reject();
+    });
+    vindue->handling(Punkt::Kedel1)->trigger();
+    EXPECT_TRUE(vist);
+    for (const auto& b : beskeder.beskeder) {
+        ADD_FAILURE() << b.titel.toStdString() << ": " << b.tekst.toStdString();
+    }
 }
 
 } // namespace

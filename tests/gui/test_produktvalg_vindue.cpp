@@ -47,7 +47,8 @@ protected:
         saet_printeropsaetning([this](bool platform) { opsaetninger.push_back(platform); });
         kurver = std::make_unique<KurveVindue>(*program, kurvehandlinger());
         Produktvalgshandlinger h{.kapkurver = [this](QWidget*) { kurver->exec(); },
-                                 .resultater = [this](QWidget*) { ++resultater; }};
+                                 .resultater = [this](QWidget*) { ++resultater; },
+                                 .beregn = {}};
         vindue = std::make_unique<ProduktvalgVindue>(program->sag, *program, std::move(h));
     }
     void TearDown() override {

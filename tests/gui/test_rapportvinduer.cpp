@@ -4,6 +4,7 @@
 
 #include "app/sagskommandoer.h"
 #include "app/vinduer/rapportvisning.h"
+#include "calc/beregning.h"
 #include "case/sagsfil.h"
 #include "faelles/vinduer/vinduer.h"
 #include "gui_hjaelp.h"
@@ -63,6 +64,7 @@ protected:
                 b.fill(Qt::green);
                 return b;
             });
+        logik->beregnet = [this] { return beregning_gyldig(program->sag, program->tabeller); };
         auto v =
             std::make_unique<ResultaterVindue>(program->sag, program->tabeller, std::move(logik));
         test::vis(*v);
@@ -187,7 +189,7 @@ TEST_F(Rapportvinduer, EnUdskriftDerIkkeKanStarteLaderProgrammetFortsaette) {
     // The window and the case are still there.
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(program->sag.projektdata.projekt, QStringLiteral("Villa Hansen"));
-    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
     EXPECT_FALSE(QApplication::activeModalWidget() != v.get());
 }
 

@@ -6,6 +6,7 @@
 #include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/sektionsvinduer.h"
 #include "calc/anlaegsbillede.h"
+#include "calc/beregning.h"
 #include "calc/en13384_sag.h"
 #include "calc/tabeller.h"
 #include "calc/testanlaeg.h"
@@ -126,7 +127,7 @@ TEST_F(RogbeskVinduet, KedelanlaegBeskrivesOgBeregnesTilFarvedeResultatlinjer) {
     for (const auto& b : beskeder.beskeder) {
         ADD_FAILURE() << b.titel.toStdString() << ": " << b.tekst.toStdString();
     }
-    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
     EXPECT_TRUE(program->sag.udskrift_mulig);
     EXPECT_TRUE(program->sag.ny_beregning);
     EXPECT_FALSE(QApplication::overrideCursor());
@@ -146,13 +147,24 @@ TEST_F(RogbeskVinduet, KedelanlaegBeskrivesOgBeregnesTilFarvedeResultatlinjer) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               vindue->anlaegsbillede().convertToFormat(QImage::Format_RGB32));
 
-    // The flue pipe dialog takes the results off the picture, not the flags of
-    // printing; the chimney dialog takes both.
+    // A dialog closed without a change leaves the results and the buttons.
     gennem("rogror1", [](QWidget* d) { klik(find(d, "Afbryd")); });
-    EXPECT_FALSE(program->sag.beregning_gyldig);
+    gennem("Skorsten", [](QWidget* d) { klik(find(d, "Afslut")); });
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
+    EXPECT_GT(resultatpunkter(), 0);
+    // A flue pipe dialog that changed the case takes the results off the
+    // picture, not the flags of printing; the chimney dialog takes both.
+    const auto ny_laengde = [](const char* tekst) {
+        return [tekst](QWidget* d) {
+            skriv(d, "laengde", tekst);
+            klik(find(d, "Afslut"));
+        };
+    };
+    gennem("rogror1", ny_laengde("2.5"));
+    EXPECT_FALSE(beregning_gyldig(program->sag, program->tabeller));
     EXPECT_TRUE(program->sag.udskrift_mulig);
     EXPECT_EQ(resultatpunkter(), 0);
-    gennem("Skorsten", [](QWidget* d) { klik(find(d, "Afbryd")); });
+    gennem("Skorsten", ny_laengde("7"));
     EXPECT_FALSE(program->sag.udskrift_mulig);
 }
 
@@ -161,7 +173,7 @@ TEST_F(RogbeskVinduet, MangledeIndtastningerGiverIngenResultater) {
     const QImage foer = vindue->anlaegsbillede();
     klik(knap("beregnknap"));
     EXPECT_FALSE(beskeder.beskeder.empty());
-    EXPECT_FALSE(program->sag.beregning_gyldig);
+    EXPECT_FALSE(beregning_gyldig(program->sag, program->tabeller));
     EXPECT_EQ(vindue->anlaegsbillede(), foer);
     EXPECT_FALSE(QApplication::overrideCursor());
 }
@@ -206,7 +218,7 @@ TEST_F(RogbeskVinduet, BeregningFoerRogrorOgSkorstenLaederIngenTommeSektioner) {
     }
     klik(knap("beregnknap"));
     EXPECT_TRUE(beskeder.beskeder.empty());
-    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
 }
 
 TEST_F(RogbeskVinduet, BraendeovnensCo2KrydsOgStudsmaalTilRoegroeret) {
@@ -280,18 +292,27 @@ TEST_F(RogbeskVinduet, KnapperneFoelgerBeregningenNaarDerErVinduerBagDem) {
         EXPECT_FALSE(knap("Udskrift")->isEnabled());
 
         klik(knap("beregnknap"));
-        ASSERT_TRUE(program->sag.beregning_gyldig);
+        ASSERT_TRUE(beregning_gyldig(program->sag, program->tabeller));
         const double margin = program->tabeller.arbejdstabel(99, 1);
         EXPECT_EQ(margin < 0, t.fan) << margin;
         EXPECT_EQ(program->sag.produktvalgsprogram.trykbehov == QStringLiteral("0"), !t.fan);
         EXPECT_TRUE(knap("Udskrift")->isEnabled());
         EXPECT_EQ(knap("produktvalg")->isEnabled(), t.fan);
 
-        // The flue pipe leaves both buttons, the chimney takes them away.
-        gennem("rogror1", [](QWidget* d) { klik(find(d, "Afbryd")); });
+        // A chimney dialog that changed nothing leaves both buttons; one that
+        // changed the case takes them away; the flue pipe's leaves them.
+        gennem("Skorsten", [](QWidget* d) { klik(find(d, "Afbryd")); });
+        EXPECT_TRUE(knap("Udskrift")->isEnabled());
+        gennem("rogror1", [](QWidget* d) {
+            skriv(d, "hojde", "0.5");
+            klik(find(d, "Afslut"));
+        });
         EXPECT_TRUE(knap("Udskrift")->isEnabled());
         EXPECT_EQ(knap("produktvalg")->isEnabled(), t.fan);
-        gennem("Skorsten", [](QWidget* d) { klik(find(d, "Afbryd")); });
+        gennem("Skorsten", [](QWidget* d) {
+            skriv(d, "omg_temp", "-3");
+            klik(find(d, "Afslut"));
+        });
         EXPECT_FALSE(knap("Udskrift")->isEnabled());
         EXPECT_FALSE(knap("produktvalg")->isEnabled());
     }
@@ -327,7 +348,7 @@ TEST_F(RogbeskVinduet, En13384VisesMedKravOgKoersler) {
     e.roggastemp_min = QStringLiteral("95");
     e.pw_max = QStringLiteral("40");
     aabn(kedel);
-    ASSERT_FALSE(program->sag.beregning_gyldig);
+    ASSERT_FALSE(beregning_gyldig(program->sag, program->tabeller));
     QStringList tekster;
     std::vector<QColor> farver;
     int raekker = 0;
@@ -350,7 +371,7 @@ TEST_F(RogbeskVinduet, En13384VisesMedKravOgKoersler) {
         klik(find(d, "OK"));
     });
     klik(knap("en13384"));
-    EXPECT_TRUE(program->sag.beregning_gyldig);
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
     const auto r = en13384_kontrol(program->sag, program->tabeller);
     ASSERT_TRUE(r && r->laveste);
     // The chimney's top metre is in the open by its DIN share but in the

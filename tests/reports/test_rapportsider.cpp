@@ -100,8 +100,7 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
             saet_sprog(sprogkode);
             indlaes_referencetabeller(program);
             Sag& sag = program.sag;
-            sag.beregning_gyldig = beregning(sag, program.tabeller);
-            ASSERT_TRUE(sag.beregning_gyldig) << a.navn;
+            ASSERT_TRUE(beregning(sag, program.tabeller)) << a.navn;
             overfoer_til_produktvalg(sag, program.tabeller);
             sag.projektdata = {QStringLiteral("Villa Åsen, Skovvej 3"), QStringLiteral("KH"),
                                QStringLiteral("24.12.2026")};

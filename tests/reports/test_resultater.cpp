@@ -56,11 +56,13 @@ protected:
                 b.fill(Qt::red);
                 return b;
             });
+        r.beregnet = [this] { return gyldig; };
         return r;
     }
 
     Sag sag;
     bool har_rogsuger = true;
+    bool gyldig = false; // a valid calculation of the case is there
     Bygger bygger;
 };
 
@@ -87,7 +89,7 @@ TEST_F(Resultater, FanerneEfterValgtRogsugerOgGyldigBeregning) {
     };
     for (const auto& t : tilfaelde) {
         har_rogsuger = t.rogsuger;
-        sag.beregning_gyldig = t.gyldig;
+        gyldig = t.gyldig;
         auto r = lav();
         r.FormActivate();
         EXPECT_EQ(r.faner(), t.faner) << t.rogsuger << t.gyldig;
@@ -99,7 +101,7 @@ TEST_F(Resultater, FanerneEfterValgtRogsugerOgGyldigBeregning) {
 }
 
 TEST_F(Resultater, SiderBygges1GangPrVisningIDenOrdenDeBesoeges) {
-    sag.beregning_gyldig = true;
+    gyldig = true;
     auto r = lav();
     std::vector<std::tuple<bool, int, QString>> vist;
     r.fremskridt_vist = [&] { vist.emplace_back(r.travl(), r.genererstatus(), r.generertekst()); };
@@ -137,7 +139,7 @@ TEST_F(Resultater, SiderBygges1GangPrVisningIDenOrdenDeBesoeges) {
 }
 
 TEST_F(Resultater, UdskrivByggerAltFoerDialogenOgVenderTilbageTilSide0) {
-    sag.beregning_gyldig = true;
+    gyldig = true;
     auto r = lav();
     r.FormActivate();
     r.fanebladChange(2);
@@ -190,7 +192,7 @@ TEST_F(Resultater, UdskriftsdialogensKasserFoelgerSiderOgFaner) {
     for (const auto& t : tilfaelde) {
         SCOPED_TRACE(t.navn);
         har_rogsuger = t.rogsuger;
-        sag.beregning_gyldig = t.gyldig;
+        gyldig = t.gyldig;
         bygger.sider.clear();
         if (t.tom_side0) {
             bygger.sider[0] = {};
@@ -245,7 +247,7 @@ TEST_F(Resultater, UdskrivUdskriverDetAfkrydsedeIFastOrden) {
     QImage tegning(40, 30, QImage::Format_RGB32);
     tegning.fill(Qt::blue);
     gem_metafil(QStringLiteral("RS-ET.WMF"), tegning);
-    sag.beregning_gyldig = true;
+    gyldig = true;
     for (int s : {0, 1, 2, 4, 5}) {
         bygger.sider[s] = {QStringLiteral("Tekstside %1").arg(s)};
     }

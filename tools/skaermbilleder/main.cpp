@@ -24,6 +24,7 @@
 #include "app/vinduer/rogbesk_vindue.h"
 #include "app/vinduer/rogmain.h"
 #include "app/vinduer/sektionsvinduer.h"
+#include "calc/beregning.h"
 #include "calc/en13384_visning.h"
 #include "case/sagsfil.h"
 #include "dialogs/referencetabeller.h"
@@ -185,7 +186,7 @@ void beskrivelse_beregnet(Optager& o, Program& program, const QString& variant) 
     RogbeskVindue vindue(program);
     o.vis_og_gem(vindue, variant, [&] {
         vindue.beregnknapClick(Afsender::beregnknap);
-        if (!program.sag.beregning_gyldig) {
+        if (!beregning_gyldig(program.sag, program.tabeller)) {
             o.fejl(QStringLiteral("calculation failed: beskrivelse ") + variant);
         }
     });

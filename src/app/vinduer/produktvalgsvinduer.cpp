@@ -1,7 +1,9 @@
 #include "app/vinduer/produktvalgsvinduer.h"
 
 #include "app/program.h"
+#include "calc/beregning.h"
 #include "faelles/tekster.h"
+#include "faelles/ventemarkoer.h"
 #include "faelles/vinduer/vinduer.h"
 #include "fans/kurvevisning.h"
 #include "reports/resultatkilde.h"
@@ -23,6 +25,11 @@ void saet_produktvalgsvinduer() {
                                          if (const Resultatvisning& vis = resultatvisning()) {
                                              vis(program, fra);
                                          }
+                                     },
+                                 .beregn =
+                                     [&program] {
+                                         const Ventemarkoer vent;
+                                         sikr_beregning(program.sag, program.tabeller);
                                      }};
         return new ProduktvalgVindue(program.sag, program, std::move(h), ejer);
     });

@@ -203,14 +203,17 @@ void RogbeskVindue::beregnknapClick(Afsender afsender) {
 
 void RogbeskVindue::produktvalgClick() {
     vis_dialog(Vindue::produktvalg);
+    // The selection may have renewed the calculation: the picture shows it.
+    opdater_knapper();
+    tegn_anlaeg();
 }
 
 // The same plant to EN 13384-1: calculated first when no valid DIN result is
 // there, since the check rests on that calculation's reading of the plant.
 void RogbeskVindue::en13384Click() {
-    if (!program_.sag.beregning_gyldig) {
+    if (!beregning_gyldig(program_.sag, program_.tabeller)) {
         beregnknapClick(Afsender::andet);
-        if (!program_.sag.beregning_gyldig) {
+        if (!beregning_gyldig(program_.sag, program_.tabeller)) {
             return;
         }
     }
@@ -240,6 +243,9 @@ void RogbeskVindue::UdskriftClick() {
     if (const Resultatvisning& vis = resultatvisning()) {
         vis(program_, this);
     }
+    // Print may have renewed the calculation: the picture shows it.
+    opdater_knapper();
+    tegn_anlaeg();
 }
 
 void RogbeskVindue::KopierClick() {

@@ -264,6 +264,9 @@ bool ProduktvalgVindue::event(QEvent* e) {
 }
 
 void ProduktvalgVindue::FormActivate() {
+    if (handlinger_.beregn) {
+        handlinger_.beregn();
+    }
     logik().FormActivate();
     vis();
 }

@@ -28,6 +28,9 @@ class Valgfelt;
 struct Produktvalgshandlinger {
     std::function<void(QWidget* ejer)> kapkurver;
     std::function<void(QWidget* ejer)> resultater;
+    // Before each activation: a calculation of an earlier state of the case
+    // is renewed, so the operating point handed over is the case's.
+    std::function<void()> beregn;
 };
 
 class ProduktvalgVindue : public QDialog {
