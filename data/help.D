@@ -15,9 +15,9 @@ Typischer Ablauf:
 Die Ergebniszeilen im Anlagenbild. Ein Wert größer als 0 bedeutet, dass die Bedingung erfüllt ist (grün); 0 oder weniger bedeutet, dass sie nicht erfüllt ist (rot):
 - Pz-Pze [Pa]: der Förderdruck des Schornsteins Pz minus den Zugbedarf Pze von Feuerstätte, Verbrennungsluftzufuhr und Verbindungsstück. Ist der Wert negativ, fehlt Zug, und die Differenz wird als Zugbedarf in die Produktauswahl übernommen.
 - Tiob-Tg [°C]: die Innenwandtemperatur an der Schornsteinmündung minus die Grenztemperatur Tg. Tg ist der Taupunkt des Abgases oder eine feste Temperatur, je nach Lage des Schornsteins. Ein positiver Wert bedeutet, dass an der Mündung kein Kondensat entsteht.
-- Pz-Pzmin [Pa]: der Förderdruck minus den von der Norm geforderten Mindestzug.
-- wm-wmin [m/s]: die Abgasgeschwindigkeit im obersten Schornsteinabschnitt minus die Mindestgeschwindigkeit.
-- (H/Dh)-(H/Dh)max: zeigt, ob der oberste Schornsteinabschnitt schlanker ist als zulässig. Der Wert ist die größte zulässige Schlankheit minus die wirksame Höhe des Abschnitts geteilt durch seinen hydraulischen Durchmesser. Ein positiver Wert ist in Ordnung.
+- Pz-Pzmin [Pa]: der Förderdruck minus den von der Norm geforderten Mindestzug. Der Mindestzug gilt für den ganzen Schornstein: Pzmin = H·(te - tL)/175, mit H der Summe der wirksamen Höhen aller Schornsteinabschnitte, te der Abgastemperatur am Eintritt in den Schornstein und tL der Außentemperatur. Wie Sie einen Schornstein in Abschnitte teilen, ändert ihn nicht.
+- wm-wmin [m/s]: die Abgasgeschwindigkeit im obersten Schornsteinabschnitt minus die Mindestgeschwindigkeit wmin = 0,5·(A/0,01)^0,25 m/s, mit A dem Querschnitt des obersten Abschnitts in m².
+- (H/Dh)-(H/Dh)max: zeigt, ob der Schornstein schlanker ist als zulässig. Der Wert ist die größte zulässige Schlankheit (H/Dh)max = 212,5 - 12500·r, mit r der Rauigkeit des obersten Abschnitts in m, minus die Schlankheit des ganzen Schornsteins: die Summe über seine Abschnitte aus wirksamer Höhe geteilt durch hydraulischen Durchmesser. Ein positiver Wert ist in Ordnung; wie Sie einen Schornstein in Abschnitte teilen, ändert ihn nicht.
 
 Außerdem erscheinen tob (Abgastemperatur an der Schornsteinmündung, °C), Abgasstrom (Abgasvolumenstrom an der Mündung, m3/h) und, wenn der Zug nicht reicht, Zugbedarf (der Förderdruck in Pa, den der Rauchsauger aufbringen muss). Die Zeilen m, tw, QN und CO2 wiederholen die wichtigsten Eingaben: Massenstrom, Abgastemperatur, Nennwärmeleistung (nur Heizkessel) und CO2-Gehalt.
 

@@ -603,6 +603,20 @@ void beregn_slutvaerdier(Regneresultat& r, const Forudsat& forudsat) {
     if (rogror == nullptr || top == nullptr) {
         return;
     }
+    // The minimum draught and the slenderness belong to the whole chimney, so
+    // that how a chimney is cut into sections does not decide its verdict:
+    // the effective heights and the slenderness of the present sections add
+    // up, and the flue gas enters the chimney at its first present section.
+    const Rorsektion* foerste = nullptr;
+    double sum_H = 0.0;
+    double sum_H_Dh = 0.0;
+    for (const Rorsektion& k : r.skorsten) {
+        if (k.til_stede) {
+            foerste = foerste != nullptr ? foerste : &k;
+            sum_H += k.geometri.H;
+            sum_H_Dh += k.geometri.H / k.geometri.Dh;
+        }
+    }
     const Sektionsgeometri& g = top->geometri;
     const double Pz = top->tryk.P;
     const double Pze = rogror->tryk.P;
@@ -613,14 +627,15 @@ void beregn_slutvaerdier(Regneresultat& r, const Forudsat& forudsat) {
         }
         felt = v;
     };
-    S(e.Pzmin, g.H * (top->pass1.te - r.forudsat.tL) / 175.0);
+    S(e.Pzmin, sum_H * (foerste->pass1.te - r.forudsat.tL) / 175.0);
+    // Velocity and the greatest slenderness: the top section's area and wall.
     S(e.wmin, 0.5 * potens(g.A / 0.01, 0.25));
     S(e.slankhed_max, 212.5 - 12500.0 * g.r);
     S(e.Pz_Pze, Pz - Pze);
     S(e.Tiob_Tg, top->pass2.Tiob - graensetemperatur(forudsat, r.forudsat.tp));
     S(e.Pz_Pzmin, Pz - e.Pzmin);
     S(e.wm_wmin, top->stroemning.w - e.wmin);
-    S(e.slankhed, e.slankhed_max - g.H / g.Dh);
+    S(e.slankhed, e.slankhed_max - sum_H_Dh);
 }
 
 Beregningsresultat beregn(const Sag& sag) {

@@ -75,9 +75,12 @@ bool beregning(const Sag& sag, Regnetabeller& tabeller);
 double graensetemperatur(const Forudsat& forudsat, double tp);
 
 // The final values: minimum draught, minimum velocity, greatest slenderness
-// and the five comparison values, from the sections the passes filled (the
-// chimney's top section: its last present one). Nothing when a pipe has no
-// present section.
+// and the five comparison values, from the sections the passes filled. The
+// minimum draught is ΣH·(te − tL)/175 over the present chimney sections, te
+// the first present section's entry temperature of the first pass; the
+// slenderness check (H/Dh)max − Σ H/Dh; the minimum velocity and (H/Dh)max
+// take the top section's area and roughness, the other values its own.
+// Nothing when a pipe has no present section.
 void beregn_slutvaerdier(Regneresultat& resultat, const Forudsat& forudsat);
 
 // Writes the operating point of the last calculation into the fan selection's

@@ -185,14 +185,14 @@ inline constexpr Raekkefelt raekkefelter[] = {
     {{93, 7}, Ror::skorsten, Regel::sektion, "Σζ", "-", "chimney section: sum of single resistances", "skorsten.geometri.sum_zeta", &skorstensfelt<&Rorsektion::geometri, &Sektionsgeometri::sum_zeta>},
     {{94, 1}, Ror::skorsten, Regel::sektion, "PR", "Pa", "chimney section: pressure loss", "skorsten.tryk.PR", &skorstensfelt<&Rorsektion::tryk, &Trykpass::PR>},
     {{95, 1}, Ror::skorsten, Regel::sektion, "Pz", "Pa", "chimney: draught up to and including the section", "skorsten.tryk.P", &skorstensfelt<&Rorsektion::tryk, &Trykpass::P>},
-    {{96, 1}, Ror::ingen, Regel::fast, "Pzmin", "Pa", "minimum draught", "slut.Pzmin", &fastfelt<&Regneresultat::slut, &Slutvaerdier::Pzmin>},
-    {{97, 1}, Ror::ingen, Regel::fast, "wmin", "m/s", "minimum velocity", "slut.wmin", &fastfelt<&Regneresultat::slut, &Slutvaerdier::wmin>},
-    {{98, 1}, Ror::ingen, Regel::fast, "(H/Dh)max", "-", "greatest slenderness", "slut.slankhed_max", &fastfelt<&Regneresultat::slut, &Slutvaerdier::slankhed_max>},
+    {{96, 1}, Ror::ingen, Regel::fast, "Pzmin", "Pa", "minimum draught of the whole chimney, ΣH·(te − tL)/175: the effective heights of the present chimney sections, te the first section's first-pass entry temperature", "slut.Pzmin", &fastfelt<&Regneresultat::slut, &Slutvaerdier::Pzmin>},
+    {{97, 1}, Ror::ingen, Regel::fast, "wmin", "m/s", "minimum velocity, 0.5·(A/0.01)^0.25 with the top section's area", "slut.wmin", &fastfelt<&Regneresultat::slut, &Slutvaerdier::wmin>},
+    {{98, 1}, Ror::ingen, Regel::fast, "(H/Dh)max", "-", "greatest slenderness, 212.5 − 12500·r with the top section's roughness", "slut.slankhed_max", &fastfelt<&Regneresultat::slut, &Slutvaerdier::slankhed_max>},
     {{99, 1}, Ror::ingen, Regel::fast, "Pz−Pze", "Pa", "check: draught against the draught needed", "slut.Pz_Pze", &fastfelt<&Regneresultat::slut, &Slutvaerdier::Pz_Pze>},
     {{100, 1}, Ror::ingen, Regel::fast, "Tiob−Tg", "K", "check: inner wall temperature at the top against its limit", "slut.Tiob_Tg", &fastfelt<&Regneresultat::slut, &Slutvaerdier::Tiob_Tg>},
     {{101, 1}, Ror::ingen, Regel::fast, "Pz−Pzmin", "Pa", "check: draught against the minimum draught", "slut.Pz_Pzmin", &fastfelt<&Regneresultat::slut, &Slutvaerdier::Pz_Pzmin>},
     {{102, 1}, Ror::ingen, Regel::fast, "wm−wmin", "m/s", "check: velocity at the top against the minimum velocity", "slut.wm_wmin", &fastfelt<&Regneresultat::slut, &Slutvaerdier::wm_wmin>},
-    {{103, 1}, Ror::ingen, Regel::fast, "(H/Dh)max−H/Dh", "-", "check: slenderness against the greatest", "slut.slankhed", &fastfelt<&Regneresultat::slut, &Slutvaerdier::slankhed>},
+    {{103, 1}, Ror::ingen, Regel::fast, "(H/Dh)max−H/Dh", "-", "check: slenderness of the whole chimney, (H/Dh)max − Σ H/Dh over the present chimney sections", "slut.slankhed", &fastfelt<&Regneresultat::slut, &Slutvaerdier::slankhed>},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "calc/beregning.h"
+#include "calc/celler.h"
 #include "calc/formler.h"
 #include "calc/tabeller.h"
 #include "calc/varme.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -354,9 +356,15 @@ TEST(Slutvaerdier, SammenligningsvaerdierOgGraensetemperatur) {
     for (const Tilfaelde& t : tilfaelde) {
         f.placering.valgt = t.placering;
         Regneresultat r;
-        // A present section below the top one: the final values take the top's.
-        r.skorsten[0].til_stede = true;
-        r.skorsten[0].geometri.H = 30;
+        // A chimney of sections 1 and 3 (2 not present): the draught, wall
+        // temperature and velocity are the top section's; the heights and the
+        // slenderness add up, and the gas enters at section 1.
+        Rorsektion& bund = r.skorsten[0];
+        bund.til_stede = true;
+        bund.geometri.H = 1.25;
+        bund.geometri.Dh = 0.1;
+        bund.pass1.te = 115;
+        r.skorsten[1].geometri.H = 40; // not present: counts for nothing
         r.rogror[0].til_stede = true;
         r.rogror[0].tryk.P = 24;
         Rorsektion& top = r.skorsten[2];
@@ -365,8 +373,8 @@ TEST(Slutvaerdier, SammenligningsvaerdierOgGraensetemperatur) {
         r.forudsat.tp = 47.5;
         top.tryk.P = 20;
         r.slut.Pzmin = 99; // overwritten from H, te and tL
-        top.geometri.H = 8.75;
-        top.pass1.te = 115;
+        top.geometri.H = 7.5;
+        top.pass1.te = 100;
         r.forudsat.tL = 15;
         top.stroemning.w = 2.5;
         top.geometri.A = 0.01;
@@ -704,6 +712,70 @@ TEST_F(Beregning, KommandoenSaetterFlagOgOverfoerer) {
     EXPECT_FALSE(beregn_kommando(program->sag, program->tabeller, Afsender::beregnknap));
     EXPECT_FALSE(beregning_gyldig(program->sag, program->tabeller));
     EXPECT_EQ(sag().produktvalgsprogram.mstrom, QStringLiteral("123"));
+}
+
+// The minimum draught and the slenderness belong to the whole chimney: the
+// same chimney cut into sections another way gives the same rows 96 and 103
+// and so the same verdicts.
+TEST_F(Beregning, EnDeltSkorstenGiverSammeMindstetraekOgSlankhed) {
+    const QString skor = QStringLiteral("Dobbeltvægget stålskorsten, 25 mm isolering");
+    const QString staal = QStringLiteral("Rustfrit stål"); // r = 1 mm: (H/Dh)max 200
+    struct Tilfaelde {
+        const char* navn;
+        const char* maal;
+        std::vector<const char*> dele; // the sections' lengths (= effective heights)
+    };
+    const Tilfaelde tilfaelde[] = {
+        // One piece: 34/0.15 = 226.7 is too slender; judged on its top 3.4 m
+        // alone it passed.
+        {"34 m, Dh 0.15", "0.15", {"34"}},
+        {"34 m, Dh 0.15", "0.15", {"30.6", "3.4"}},
+        {"34 m, Dh 0.15", "0.15", {"10", "10", "10", "4"}},
+        {"8 m, Dh 0.13", "0.13", {"8"}},
+        {"8 m, Dh 0.13", "0.13", {"7", "1"}},
+        {"8 m, Dh 0.13", "0.13", {"1", "7"}},
+    };
+    struct Vaerdier {
+        double Pzmin, slankhed, Pz_Pzmin;
+    };
+    std::map<std::string, Vaerdier> hel;
+    for (const Tilfaelde& t : tilfaelde) {
+        test::gaskedel_20kw(*program);
+        for (int s = 1; s <= 4; ++s) {
+            test::tom_sektion(sag().skorstenen, s);
+        }
+        for (std::size_t i = 0; i < t.dele.size(); ++i) {
+            const QString L = QString::fromLatin1(t.dele[i]);
+            const QString maal = QString::fromLatin1(t.maal);
+            test::saet_sektion(sag().skorstenen, int(i) + 1,
+                               {L, L, maal, maal, "20", "0", "Rund", skor, staal, 0});
+        }
+        const Beregningsresultat b = beregn(sag());
+        ASSERT_TRUE(b.ok) << t.navn;
+        const Regneresultat& r = b.tabeller.resultat;
+        const Vaerdier v{r.slut.Pzmin, r.slut.slankhed, r.slut.Pz_Pzmin};
+        // Against the formulas: the whole height, the chimney's entry temperature.
+        double H = 0;
+        for (const char* d : t.dele) {
+            H += tekst_til_tal(QString::fromLatin1(d));
+        }
+        const double Dh = tekst_til_tal(QString::fromLatin1(t.maal));
+        EXPECT_NEAR(v.Pzmin, H * (r.skorsten[0].pass1.te - r.forudsat.tL) / 175.0, 1e-12) << t.navn;
+        EXPECT_NEAR(v.slankhed, 200.0 - H / Dh, 1e-9) << t.navn;
+        EXPECT_DOUBLE_EQ(b.tabeller.arbejdstabel(celle::Pzmin), v.Pzmin);
+        EXPECT_DOUBLE_EQ(b.tabeller.arbejdstabel(celle::slankhed), v.slankhed);
+        const auto [det, ny] = hel.try_emplace(t.navn, v);
+        if (ny) {
+            continue;
+        }
+        const Vaerdier& e = det->second;
+        EXPECT_DOUBLE_EQ(v.Pzmin, e.Pzmin) << t.navn << " in " << t.dele.size();
+        EXPECT_NEAR(v.slankhed, e.slankhed, 1e-9) << t.navn << " in " << t.dele.size();
+        EXPECT_EQ(v.slankhed > 0, e.slankhed > 0) << t.navn;
+        EXPECT_EQ(v.Pz_Pzmin > 0, e.Pz_Pzmin > 0) << t.navn;
+    }
+    EXPECT_LT(hel.at("34 m, Dh 0.15").slankhed, 0);
+    EXPECT_GT(hel.at("8 m, Dh 0.13").slankhed, 0);
 }
 
 // Whole plants from our data: what a heating engineer would expect of them.

@@ -162,5 +162,5 @@ TEST(Raekker, DokumentetsTabelErListen) {
         f.write(tekst.toUtf8());
         return;
     }
-    EXPECT_EQ(tekst.mid(a + start.size(), b - a - start.size()), tabel);
+    EXPECT_EQ(tekst.mid(a + start.size(), b - a - start.size()).toStdString(), tabel.toStdString());
 }
