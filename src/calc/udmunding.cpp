@@ -111,6 +111,7 @@ QString kw(double v) {
 // agency's guidance explains it, and the building regulations.
 void danmark(const Inddata& ind, Resultat& r) {
     const char* kilde_mst = "Brændeovnsbekendtgørelsen kap. 4; MST-vejledning 3.3.3";
+    r.grundlag_kw = ind.indfyret;
     r.grundlag =
         ind.indfyret
             ? t("Grundlag: nominel indfyret effekt %1 kW", 47050).arg(kw(*ind.indfyret))
@@ -349,6 +350,7 @@ void g7(const Inddata& ind, Resultat& r) {
 }
 
 void tyskland(const Inddata& ind, Resultat& r) {
+    r.grundlag_kw = ind.ydelse;
     r.grundlag = ind.ydelse ? t("Grundlag: varmeydelse %1 kW", 47052).arg(kw(*ind.ydelse))
                             : t("Grundlag: varmeydelse ikke angivet", 47053);
     const bool fast = ind.braendsel == Braendselsart::fast;

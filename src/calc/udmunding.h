@@ -84,7 +84,10 @@ struct Resultat {
     Regelsaet regelsaet = Regelsaet::ingen;
     Braendselsart braendsel = Braendselsart::fast;
     Samlet samlet = Samlet::ikke_kontrolleret;
-    QString grundlag; // the power the check rests on, and where it comes from
+    QString grundlag; // the power the check rests on, in words
+    // That power [kW]: the nominal heat input for Denmark, the heat output for
+    // Germany; nullopt when not given.
+    std::optional<double> grundlag_kw;
     std::vector<Regelresultat> regler;
 };
 

@@ -543,3 +543,94 @@ TEST_F(Cli, RapportSkriverDeSiderVinduetViser) {
     EXPECT_TRUE(mappe.laes(QStringLiteral("rapport/report00.txt"))
                     .contains("   Projekt" + QByteArray(24, ' ') + "\r\n"));
 }
+
+namespace {
+
+// A Danish wood stove that draws (all five DIN 4705 checks and EN 13384-1
+// met) with its outlet 0.30 m above the ridge of a 35° roof and 1.0 m
+// horizontally from the roof: the outlet check fails with D2 (the rule of a
+// roof above 20°), D4 and D5, and says that a fan is no remedy.
+void lav_braendeovn(Program& p) {
+    test::pilleovn(p);
+    // A taller chimney than the reference stove's, which falls a few pascals short.
+    test::lodret_skorsten(p.sag.skorstenen, "8", "1.5", "0.1", "Rund",
+                          QStringLiteral("Dobbeltvægget stålskorsten, 32 mm isolering"),
+                          QStringLiteral("Rustfrit stål"));
+    p.sag.braendselsgruppe = 0;
+    Udmundingsdata& u = p.sag.udmunding;
+    u.regelsaet = regler_danmark;
+    u.taghaeldning = QStringLiteral("35");
+    u.over_kip = QStringLiteral("0.30");
+    u.afstand_kip = QStringLiteral("0.5");
+    u.afstand_tagfod = QStringLiteral("4");
+    u.over_tagflade = QStringLiteral("0.9");
+    u.afstand_tagflade = QStringLiteral("1.0");
+    u.indfyret = QStringLiteral("9.5");
+    u.ydelse = QStringLiteral("8");
+    u.dato = QStringLiteral("2024-09-01");
+    u.aabninger[0] = {QStringLiteral("6"), QStringLiteral("-1.8")};
+}
+
+} // namespace
+
+// --outlet: the check of where the chimney ends after the others, in JSON with
+// each rule's outcome, the numbers compared and the source; a case without a
+// rule set is "not_checked", and the other keys are as without the option.
+TEST_F(Cli, UdmundingMedJson) {
+    const QString sag = gem_sag(QStringLiteral("ovn.sag"), lav_braendeovn);
+    const Koersel k = koer({QStringLiteral("calc"), sag, QStringLiteral("--en"),
+                            QStringLiteral("--outlet"), QStringLiteral("--json")});
+    EXPECT_EQ(k.status, 0) << k.fejl.toStdString();
+    QJsonObject o = json(k);
+    const QJsonObject u = o.take(QStringLiteral("outlet")).toObject();
+    EXPECT_EQ(o, json(koer({QStringLiteral("calc"), sag, QStringLiteral("--en"),
+                            QStringLiteral("--json")})));
+    for (const QJsonValue c : o[QStringLiteral("checks")].toObject()) {
+        EXPECT_TRUE(c.toObject()[QStringLiteral("met")].toBool()) << k.ud.toStdString();
+    }
+    for (const QJsonValue c : o[QStringLiteral("en")]
+                                  .toObject()[QStringLiteral("nominal")]
+                                  .toObject()[QStringLiteral("checks")]
+                                  .toObject()) {
+        EXPECT_TRUE(c.toObject()[QStringLiteral("met")].toBool()) << k.ud.toStdString();
+    }
+    EXPECT_EQ(u[QStringLiteral("rule_set")].toString(), QStringLiteral("DK"));
+    EXPECT_EQ(u[QStringLiteral("verdict")].toString(), QStringLiteral("not_met"));
+    EXPECT_EQ(u[QStringLiteral("basis")].toString(), QStringLiteral("nominal_heat_input"));
+    EXPECT_DOUBLE_EQ(u[QStringLiteral("basis_kw")].toDouble(), 9.5);
+    QStringList fejl;
+    for (const QJsonValue r : u[QStringLiteral("rules")].toArray()) {
+        if (r.toObject()[QStringLiteral("outcome")].toString() == QStringLiteral("fail")) {
+            fejl << r.toObject()[QStringLiteral("id")].toString();
+        }
+    }
+    EXPECT_EQ(fejl, QStringList({"D2", "D4", "D5"}));
+    const QJsonObject d2 = u[QStringLiteral("rules")].toArray()[0].toObject();
+    EXPECT_EQ(d2[QStringLiteral("id")].toString(), QStringLiteral("D2"));
+    const QJsonObject c = d2[QStringLiteral("compared")].toArray()[0].toObject();
+    EXPECT_DOUBLE_EQ(c[QStringLiteral("value")].toDouble(), 0.30);
+    EXPECT_DOUBLE_EQ(c[QStringLiteral("limit")].toDouble(), 0.40);
+    EXPECT_EQ(c[QStringLiteral("op")].toString(), QStringLiteral(">="));
+    EXPECT_FALSE(d2[QStringLiteral("source")].toString().isEmpty());
+    EXPECT_TRUE(u[QStringLiteral("fan_warning")].toString().contains(QStringLiteral("røgsuger")));
+
+    // English: the same verdict, the texts in the language asked for.
+    const QJsonObject uk =
+        json(koer({QStringLiteral("calc"), sag, QStringLiteral("--lang"), QStringLiteral("UK"),
+                   QStringLiteral("--outlet"), QStringLiteral("--json")}))[QStringLiteral("outlet")]
+            .toObject();
+    EXPECT_EQ(uk[QStringLiteral("verdict")].toString(), QStringLiteral("not_met"));
+    EXPECT_TRUE(uk[QStringLiteral("fan_warning")].toString().startsWith(QStringLiteral(
+        "The outlet does not meet the height rules. A chimney fan corrects draught")));
+
+    const QString gas = gem_sag(QStringLiteral("gas.sag"), test::gaskedel_20kw);
+    const QJsonObject g = json(koer({QStringLiteral("calc"), gas, QStringLiteral("--outlet"),
+                                     QStringLiteral("--json")}))[QStringLiteral("outlet")]
+                              .toObject();
+    EXPECT_EQ(g[QStringLiteral("verdict")].toString(), QStringLiteral("not_checked"));
+    EXPECT_TRUE(g[QStringLiteral("fan_warning")].isNull());
+
+    const Koersel tekst = koer({QStringLiteral("calc"), sag, QStringLiteral("--outlet")});
+    EXPECT_TRUE(tekst.ud.contains(QStringLiteral("Udmunding (Danmark): ikke opfyldt (D2, D4, D5)")))
+        << tekst.ud.toStdString();
+}

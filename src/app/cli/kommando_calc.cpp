@@ -1,7 +1,8 @@
 // "calc": the case loaded as "Hent sag" does (which ends with the
 // calculation); the five checks and the operating point handed to the fan
 // selection on standard output, as text or as a JSON document; with --en the
-// EN 13384-1 check of the same plant after them.
+// EN 13384-1 check of the same plant after them; with --outlet the check of
+// where the chimney ends.
 
 #include "app/cli/kommando.h"
 #include "app/program.h"
@@ -9,6 +10,7 @@
 #include "calc/beregning.h"
 #include "calc/celler.h"
 #include "calc/en13384_sag.h"
+#include "calc/udmunding.h"
 #include "faelles/tal.h"
 
 namespace korvadis::cli {
@@ -134,6 +136,96 @@ void skriv_en_resume(const std::optional<en13384::Resultat>& r) {
     skriv_ud(stdout, ud);
 }
 
+const char* regelsaet_kode(udmunding::Regelsaet r) {
+    switch (r) {
+    case udmunding::Regelsaet::danmark:
+        return "DK";
+    case udmunding::Regelsaet::tyskland:
+        return "DE";
+    case udmunding::Regelsaet::ingen:
+        break;
+    }
+    return "none";
+}
+
+const char* samlet_kode(udmunding::Samlet s) {
+    switch (s) {
+    case udmunding::Samlet::ikke_kontrolleret:
+        return "not_checked";
+    case udmunding::Samlet::ingen_krav:
+        return "no_requirement";
+    case udmunding::Samlet::bestaaet:
+        return "met";
+    case udmunding::Samlet::afventer:
+        return "pending";
+    case udmunding::Samlet::ikke_bestaaet:
+        break;
+    }
+    return "not_met";
+}
+
+const char* udfald_kode(udmunding::Udfald u) {
+    switch (u) {
+    case udmunding::Udfald::bestaaet:
+        return "pass";
+    case udmunding::Udfald::ikke_bestaaet:
+        return "fail";
+    case udmunding::Udfald::dokumentation_kraeves:
+        return "evidence_required";
+    case udmunding::Udfald::kraever_dispensation:
+        return "needs_granted_exception";
+    case udmunding::Udfald::vejledende:
+        break;
+    }
+    return "advisory";
+}
+
+QJsonObject udmunding_json(const udmunding::Resultat& r) {
+    QJsonObject o{{QStringLiteral("rule_set"), QString::fromLatin1(regelsaet_kode(r.regelsaet))},
+                  {QStringLiteral("verdict"), QString::fromLatin1(samlet_kode(r.samlet))},
+                  {QStringLiteral("line"), udmunding::resultatlinje(r)}};
+    if (r.regelsaet != udmunding::Regelsaet::ingen) {
+        o[QStringLiteral("basis")] = r.regelsaet == udmunding::Regelsaet::danmark
+                                         ? QStringLiteral("nominal_heat_input")
+                                         : QStringLiteral("heat_output");
+        o[QStringLiteral("basis_kw")] = r.grundlag_kw ? QJsonValue(*r.grundlag_kw) : QJsonValue();
+        o[QStringLiteral("basis_text")] = r.grundlag;
+    }
+    QJsonArray regler;
+    for (const udmunding::Regelresultat& x : r.regler) {
+        QJsonArray tal;
+        for (const udmunding::Sammenligning& s : x.tal) {
+            tal.append(QJsonObject{{QStringLiteral("what"), s.hvad},
+                                   {QStringLiteral("value"), s.vaerdi},
+                                   {QStringLiteral("op"), s.op},
+                                   {QStringLiteral("limit"), s.graense},
+                                   {QStringLiteral("met"), s.opfyldt}});
+        }
+        regler.append(
+            QJsonObject{{QStringLiteral("id"), x.id},
+                        {QStringLiteral("outcome"), QString::fromLatin1(udfald_kode(x.udfald))},
+                        {QStringLiteral("text"), x.tekst},
+                        {QStringLiteral("compared"), tal},
+                        {QStringLiteral("source"), x.kilde}});
+    }
+    o[QStringLiteral("rules")] = regler;
+    o[QStringLiteral("fan_warning")] = udmunding::rogsuger_advarsel(r)
+                                           ? QJsonValue(udmunding::rogsuger_advarselstekst(r))
+                                           : QJsonValue();
+    return o;
+}
+
+void skriv_udmunding_resume(const udmunding::Resultat& r) {
+    QString ud;
+    for (const udmunding::Linje& l : udmunding::visningslinjer(r)) {
+        ud += QString(l.indryk * 2, u' ') + l.tekst + u'\n';
+    }
+    if (udmunding::rogsuger_advarsel(r)) {
+        ud += udmunding::rogsuger_advarselstekst(r) + u'\n';
+    }
+    skriv_ud(stdout, ud);
+}
+
 } // namespace
 
 int koer_calc(const Valg& v, Program& program) {
@@ -142,16 +234,25 @@ int koer_calc(const Valg& v, Program& program) {
     // The EN check rests on the tables of a DIN calculation that ran through.
     const std::optional<en13384::Resultat> resultat =
         en && ok ? en13384_kontrol(program.sag, program.tabeller) : std::nullopt;
+    // Where the chimney ends needs no calculation, only the case as loaded.
+    const std::optional<udmunding::Resultat> udm =
+        v.har("--outlet") ? std::optional(udmunding::kontroller(program.sag)) : std::nullopt;
     if (v.har("--json")) {
         QJsonObject o = som_json(ok, program);
         if (en) {
             o[QStringLiteral("en")] = en_json(resultat);
+        }
+        if (udm) {
+            o[QStringLiteral("outlet")] = udmunding_json(*udm);
         }
         skriv_json(o);
     } else if (ok) {
         skriv_resume(program);
         if (en) {
             skriv_en_resume(resultat);
+        }
+        if (udm) {
+            skriv_udmunding_resume(*udm);
         }
     }
     return ok ? koert : afvist;
@@ -162,6 +263,9 @@ void calc_ved_fejl(const Valg& v, const Program& program) {
         QJsonObject o = som_json(false, program);
         if (v.har("--en")) {
             o[QStringLiteral("en")] = QJsonValue::Null;
+        }
+        if (v.har("--outlet")) {
+            o[QStringLiteral("outlet")] = QJsonValue::Null;
         }
         skriv_json(o);
     }

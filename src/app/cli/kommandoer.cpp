@@ -8,12 +8,16 @@ using Art = Tilvalg::Art;
 const std::vector<Kommando>& kommandoer() {
     static const std::vector<Kommando> tabel = {
         {"calc",
-         "calc CASE [--workdir DIR] [--lang CODE] [--en] [--json]",
+         "calc CASE [--workdir DIR] [--lang CODE] [--en] [--outlet] [--json]",
          "loads CASE in the working folder DIR (default: the current one) as\n"
          "\"Hent sag\" does, calculates it and writes result.dat there; prints\n"
          "the DIN 4705 checks and the operating point handed to fan selection;\n"
-         "--en adds the EN 13384-1 check (nominal and lowest heat output)",
-         {{"--lang", Art::tekst}, {"--en", Art::flag}, {"--json", Art::flag}},
+         "--en adds the EN 13384-1 check (nominal and lowest heat output),\n"
+         "--outlet the check of where the chimney ends (Danish or German rules)",
+         {{"--lang", Art::tekst},
+          {"--en", Art::flag},
+          {"--outlet", Art::flag},
+          {"--json", Art::flag}},
          koer_calc,
          calc_ved_fejl},
         {"picture",
