@@ -236,6 +236,17 @@
 42112 Luftspalt (EN 13384-1)
 42113 Hinterlüftet
 42114 Keiner
+42120 Nationale Werte und Verbrennungsluft
+42121 Leeres Feld: Wert der Norm (+15 °C, -15 °C, 0 °C trocken / -15 °C feucht)
+42122 Außenluft TL, Satz P
+42123 Außenluft TL, Satz T
+42124 Umgebung an der Mündung Tuo, Satz T
+42125 Verbrennungsluft durch Zuluftleitung
+42126 Länge der Zuluftleitung
+42127 Durchmesser der Zuluftleitung
+42128 Rauigkeit der Zuluftleitung
+42129 Einzelwiderstände der Zuluftleitung
+42130 [-]
 42500 erfüllt
 42501 nicht erfüllt
 42502 Die Prüfung nach EN 13384-1 war nicht möglich.

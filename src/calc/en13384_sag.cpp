@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <numbers>
+
 namespace korvadis {
 
 namespace {
@@ -120,6 +122,29 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
                  .kanal = std::nullopt,
                  .m_B = 0};
     a.P_Wmax = tal(e.pw_max);
+    // National values: an empty field is the standard's.
+    auto valgfri = [](const QString& t) {
+        return t.trimmed().isEmpty() ? std::nullopt : std::optional<double>(tal(t.trimmed()));
+    };
+    a.t_L_P = valgfri(e.tl_p).value_or(en13384::t_L_P);
+    a.t_L_T = valgfri(e.tl_t).value_or(en13384::t_L_T);
+    a.t_uo_T = valgfri(e.tuo_t);
+    // A duct for the combustion air: its loss computed in each run from the
+    // air's mass flow, the design conditions' share of the flue gas's.
+    const double d_B = tal(e.kanal_diameter);
+    const double luftandel = tal(sag.forudsat.forhold_luft_roggas);
+    const bool kanal = e.luftkanal == 1 && d_B > 0.0 && luftandel > 0.0;
+    auto med_kanal = [&](en13384::Last& l) {
+        if (kanal) {
+            l.kanal = en13384::Luftkanal{.L = tal(e.kanal_laengde),
+                                         .A = std::numbers::pi / 4.0 * d_B * d_B,
+                                         .D_h = d_B,
+                                         .r = tal(e.kanal_ruhed) / 1000.0,
+                                         .sum_zeta = tal(e.kanal_zeta)};
+            l.m_B = luftandel * l.m;
+        }
+    };
+    med_kanal(a.nominel);
 
     const double qn_min = tal(e.qn_min);
     if (qn_min > 0.0) {
@@ -141,6 +166,7 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
                 en13384tekst::massestrom_min);
             return std::nullopt;
         }
+        med_kanal(l);
         a.laveste = l;
     }
     return a;

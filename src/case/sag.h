@@ -135,6 +135,23 @@ struct En13384data {
     QString pw_min = QStringLiteral("0");         // draught needed at lowest load [Pa]
     QString pb_min = QStringLiteral("0");         // air supply loss at lowest load [Pa]
     QString pw_max = QStringLiteral("0");         // greatest draught allowed [Pa]
+    // National values of the outside air in set P and set T and of the ambient
+    // at the mouth in set T [°C]; empty: the standard's.
+    QString tl_p, tl_t, tuo_t;
+    // The combustion air: 0 room air (the heat producer's loss PB), 1 through a
+    // duct of this length [m], diameter [m], roughness [mm] and sum of single
+    // resistances, whose loss each run computes.
+    int luftkanal = 0;
+    QString kanal_laengde = QStringLiteral("0");
+    QString kanal_diameter = QStringLiteral("0");
+    QString kanal_ruhed = QStringLiteral("1");
+    QString kanal_zeta = QStringLiteral("0");
+    // The roof and neighbour answers that decide the wind situation: more than
+    // 40 cm above the ridge, more than 2.30 m from the roof, mouth and air intake
+    // on one side, less than 1 m from the ridge, an adverse neighbour, by the
+    // coast; and the roof slope [°].
+    std::array<bool, 6> tagsvar{};
+    QString taghaeldning = QStringLiteral("30");
 };
 
 // The controls of the flue pipe or the chimney dialog (one section shown at a
@@ -192,6 +209,9 @@ struct HusketProduktvalg {
 // The controls of the product selection dialog that the calculation fills and
 // the case file saves.
 struct Produktfelter {
+    // What the operating point comes from: 0 DIN 4705, 1 EN 13384-1 (the worst
+    // requirement of the load that needs most).
+    int grundlag = 0;
     QString temperatur = QStringLiteral("175");
     QString mstrom = QStringLiteral("0");
     QString trykbehov = QStringLiteral("0");

@@ -38,6 +38,10 @@ constexpr int linje_zoner = 194;
 // openings (distance and top edge a pair).
 constexpr int linje_udmunding = 202;
 constexpr int linje_aabninger = linje_udmunding + 16;
+// EN 13384-1 again: national values, the air duct, the roof and neighbour
+// answers, and the basis of the fan's operating point.
+constexpr int linje_en13384_mere =
+    linje_aabninger + 2 * int(std::tuple_size_v<decltype(Udmundingsdata::aabninger)>);
 // The product block is read only from files longer than this.
 constexpr int produktblok_fra_antal = 156;
 // Lines of one section record.
@@ -434,6 +438,44 @@ void laes_udmunding(const Sagslinjer& f, Sag& sag) {
     }
 }
 
+// Lines 234 to 249; a file without them has the defaults there.
+void laes_en13384_mere(const Sagslinjer& f, Sag& sag) {
+    const En13384data standard;
+    En13384data& e = sag.en13384;
+    int nr = linje_en13384_mere;
+    for (auto [felt, fra] : {std::pair{&e.tl_p, &standard.tl_p}, std::pair{&e.tl_t, &standard.tl_t},
+                             std::pair{&e.tuo_t, &standard.tuo_t}}) {
+        *felt = *fra;
+        f.tal(nr++, *felt);
+    }
+    e.luftkanal = 0;
+    if (f.har(nr)) {
+        if (const auto v = f.heltal_hvis(nr); v && (*v == 0 || *v == 1)) {
+            e.luftkanal = *v;
+        }
+    }
+    ++nr;
+    for (auto [felt, fra] : {std::pair{&e.kanal_laengde, &standard.kanal_laengde},
+                             std::pair{&e.kanal_diameter, &standard.kanal_diameter},
+                             std::pair{&e.kanal_ruhed, &standard.kanal_ruhed},
+                             std::pair{&e.kanal_zeta, &standard.kanal_zeta}}) {
+        *felt = *fra;
+        f.tal(nr++, *felt);
+    }
+    e.tagsvar = standard.tagsvar;
+    for (bool& svar : e.tagsvar) {
+        f.kryds(nr++, svar);
+    }
+    e.taghaeldning = standard.taghaeldning;
+    f.tal(nr++, e.taghaeldning);
+    sag.produktvalgsprogram.grundlag = 0;
+    if (f.har(nr)) {
+        if (const auto v = f.heltal_hvis(nr); v && (*v == 0 || *v == 1)) {
+            sag.produktvalgsprogram.grundlag = *v;
+        }
+    }
+}
+
 void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     for (int s = 0; s < 4; ++s) {
         laes_sektion(f, linje_rogror + sektionslinjer * s, sag.rogror, sag.rogror.sektion[s]);
@@ -483,6 +525,7 @@ void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     f.tal(linje_pejs_co2, sag.pejsen.co2_indhold);
     laes_en13384(f, sag);
     laes_udmunding(f, sag);
+    laes_en13384_mere(f, sag);
 }
 
 } // namespace
@@ -547,6 +590,12 @@ QStringList sagsfil_linjer(const Sag& sag) {
     for (const Udmundingsaabning& a : u.aabninger) {
         l << a.afstand << a.overkant;
     }
+    l << e.tl_p << e.tl_t << e.tuo_t << heltal(e.luftkanal) << e.kanal_laengde << e.kanal_diameter
+      << e.kanal_ruhed << e.kanal_zeta;
+    for (const bool svar : e.tagsvar) {
+        l << kryds(svar);
+    }
+    l << e.taghaeldning << heltal(sag.produktvalgsprogram.grundlag);
     return l;
 }
 
@@ -567,6 +616,7 @@ std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreakt
         laes_gammel(f, sag);
         laes_en13384(f, sag);
         laes_udmunding(f, sag);
+        laes_en13384_mere(f, sag);
     } else {
         laes_ny(f, sag, reaktioner);
     }

@@ -24,7 +24,7 @@
 namespace korvadis {
 
 // Lines of a file written by this program.
-constexpr int sagsfil_antal_linjer = 233;
+constexpr int sagsfil_antal_linjer = 249;
 // The layout every version reads.
 constexpr int sagsfil_layout_linjer = 182;
 // The layout of the first version.

@@ -12,6 +12,11 @@ QString t(const char* standard, int nummer) {
     return hent_tekst(QString::fromUtf8(standard), nummer);
 }
 
+// The range check of a field of the case, the message naming its label.
+bool interval_tjek(QString& felt, const Feltstatus& status, const char* lav, const char* hoej) {
+    return tjek_interval(felt, QString::fromLatin1(lav), QString::fromLatin1(hoej), status.etiket);
+}
+
 void saet(Feltstatus& f, const QString& etiket, const QString& enhed) {
     f.etiket = etiket;
     f.enhed = enhed;
@@ -35,8 +40,7 @@ void En13384last::aktiver() {
 
 bool En13384last::interval(QString En13384data::*felt, const Feltstatus& status, const char* lav,
                            const char* hoej) {
-    return tjek_interval(sag_.en13384.*felt, QString::fromLatin1(lav), QString::fromLatin1(hoej),
-                         status.etiket);
+    return interval_tjek(sag_.en13384.*felt, status, lav, hoej);
 }
 
 bool En13384last::qn_minExit() {
@@ -80,6 +84,61 @@ void En13384forud::aktiver() {
                t("Under 20 km fra kysten", 42046)};
     f_.bestem = t("Bestem vindforhold", 42038);
     f_.afslut = t("OK", 99020);
+    const QString grader = t("[°C]", 89030);
+    f_.nationalt = t("Nationale værdier", 42120);
+    f_.nationalt_forklaring =
+        t("Tomt felt: standardens værdi (+15 °C, -15 °C, 0 °C tør / -15 °C våd)", 42121);
+    saet(f_.tl_p, t("Udeluft TL, sæt P", 42122), grader);
+    saet(f_.tl_t, t("Udeluft TL, sæt T", 42123), grader);
+    saet(f_.tuo_t, t("Omgivelse ved mundingen Tuo, sæt T", 42124), grader);
+    f_.luftkanal = t("Forbrændingsluft gennem kanal", 42125);
+    // Without the duct its fields are not used: shown greyed.
+    const bool kanal = sag_.en13384.luftkanal == 1;
+    saet(f_.kanal_laengde, t("Kanalens længde", 42126), t("[m]", 89000));
+    saet(f_.kanal_diameter, t("Kanalens diameter", 42127), t("[m]", 89000));
+    saet(f_.kanal_ruhed, t("Kanalens ruhed", 42128), t("[mm]", 89002));
+    saet(f_.kanal_zeta, t("Kanalens enkeltmodstande", 42129), t("[-]", 42130));
+    for (Feltstatus* k : {&f_.kanal_laengde, &f_.kanal_diameter, &f_.kanal_ruhed, &f_.kanal_zeta}) {
+        k->aktiv = kanal;
+    }
+}
+
+bool En13384forud::national(QString En13384data::*felt, const Feltstatus& status) {
+    QString& v = sag_.en13384.*felt;
+    v = v.trimmed();
+    return !v.isEmpty() &&
+           tjek_interval(v, QStringLiteral("-50"), QStringLiteral("50"), status.etiket);
+}
+
+bool En13384forud::tl_pExit() {
+    return national(&En13384data::tl_p, f_.tl_p);
+}
+bool En13384forud::tl_tExit() {
+    return national(&En13384data::tl_t, f_.tl_t);
+}
+bool En13384forud::tuo_tExit() {
+    return national(&En13384data::tuo_t, f_.tuo_t);
+}
+
+void En13384forud::luftkanalClick() {
+    aktiver();
+}
+
+bool En13384forud::kanal(QString En13384data::*felt, const Feltstatus& status, const char* lav,
+                         const char* hoej) {
+    return interval_tjek(sag_.en13384.*felt, status, lav, hoej);
+}
+bool En13384forud::kanal_laengdeExit() {
+    return kanal(&En13384data::kanal_laengde, f_.kanal_laengde, "0", "100");
+}
+bool En13384forud::kanal_diameterExit() {
+    return kanal(&En13384data::kanal_diameter, f_.kanal_diameter, "0", "2");
+}
+bool En13384forud::kanal_ruhedExit() {
+    return kanal(&En13384data::kanal_ruhed, f_.kanal_ruhed, "0", "10");
+}
+bool En13384forud::kanal_zetaExit() {
+    return kanal(&En13384data::kanal_zeta, f_.kanal_zeta, "0", "100");
 }
 
 void En13384forud::driftChange() {
@@ -95,15 +154,16 @@ void En13384forud::vindChange() {
 }
 
 bool En13384forud::taghaeldningExit() {
-    return tjek_interval(taghaeldning, QStringLiteral("0"), QStringLiteral("90"),
+    return tjek_interval(sag_.en13384.taghaeldning, QStringLiteral("0"), QStringLiteral("90"),
                          f_.taghaeldning.etiket);
 }
 
 en13384::Tagforhold En13384forud::tagforhold() const {
     en13384::Tagforhold tf;
+    const std::array<bool, 6>& svar = sag_.en13384.tagsvar;
     tf.over_40_cm_over_kip = svar[0];
     tf.over_2_3_m_fra_tag = svar[1];
-    tf.taghaeldning = tekst_til_tal(taghaeldning);
+    tf.taghaeldning = tekst_til_tal(sag_.en13384.taghaeldning);
     tf.samme_side_som_luftindtag = svar[2];
     tf.under_1_m_fra_kip = svar[3];
     tf.nabobygning_ugunstig = svar[4];

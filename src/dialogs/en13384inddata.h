@@ -4,7 +4,8 @@
 // lowest load and greatest draught (opened from the boiler and the stove
 // dialog), and the operation and the wind situation at the mouth (opened from
 // the design conditions), where the roof and neighbour questions decide the
-// situation. Everything but the answers to those questions is kept in the case.
+// situation; there too the national values of the outside air and the mouth,
+// and a combustion-air duct. All of it is kept in the case.
 
 #include "calc/en13384.h"
 #include "case/sag.h"
@@ -62,13 +63,24 @@ public:
     void vindChange();
     // The roof slope [°] when it is left.
     bool taghaeldningExit();
+    // National values [°C] when left: empty is the standard's value.
+    bool tl_pExit();
+    bool tl_tExit();
+    bool tuo_tExit();
+    // The duct's tick and fields.
+    void luftkanalClick();
+    bool kanal_laengdeExit();
+    bool kanal_diameterExit();
+    bool kanal_ruhedExit();
+    bool kanal_zetaExit();
     // The wind situation that the answers give, into the case and its list.
     void bestemClick();
     void AfslutClick() {}
 
-    // The answers, in the order of the tick boxes.
-    std::array<bool, 6> svar{}; // > 40 cm, > 2.30 m, same side, < 1 m, neighbour, coast
-    QString taghaeldning = QStringLiteral("30");
+    // The answers (in the case), in the order of the tick boxes: > 40 cm,
+    // > 2.30 m, same side, < 1 m, neighbour, coast.
+    std::array<bool, 6>& svar() { return sag_.en13384.tagsvar; }
+    const Sag& sag() const { return sag_; }
     Valgliste drift; // dry, wet
     Valgliste vind;  // not adverse, adverse inland, adverse by the coast
 
@@ -78,6 +90,11 @@ public:
         QString spoergsmaal; // group of the questions
         std::array<QString, 6> svar;
         QString bestem, afslut;
+        QString nationalt; // group of the national values, and what empty means
+        QString nationalt_forklaring;
+        Feltstatus tl_p, tl_t, tuo_t;
+        QString luftkanal; // the tick
+        Feltstatus kanal_laengde, kanal_diameter, kanal_ruhed, kanal_zeta;
     };
     const Felter& felter() const { return f_; }
     static constexpr int hjaelp_emne = 30;
@@ -86,6 +103,9 @@ public:
     en13384::Tagforhold tagforhold() const;
 
 private:
+    bool national(QString En13384data::*felt, const Feltstatus& status);
+    bool kanal(QString En13384data::*felt, const Feltstatus& status, const char* lav,
+               const char* hoej);
     Sag& sag_;
     Felter f_;
 };

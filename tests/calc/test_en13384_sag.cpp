@@ -137,7 +137,21 @@ TEST_F(En13384Sag, AabenPejsOgDinUaendret) {
     beregn();
     const QByteArray foer = mappe.laes(QStringLiteral("result.dat"));
     En13384data& e = sag().en13384;
-    e = {1, 2, "6", "0.004", "90", "8", "9", "3", "30"};
+    e.drift = 1;
+    e.vind = 2;
+    e.qn_min = QStringLiteral("6");
+    e.massestrom_min = QStringLiteral("0.004");
+    e.roggastemp_min = QStringLiteral("90");
+    e.co2_min = QStringLiteral("8");
+    e.pw_min = QStringLiteral("9");
+    e.pb_min = QStringLiteral("3");
+    e.pw_max = QStringLiteral("30");
+    e.tl_p = QStringLiteral("12");
+    e.tl_t = QStringLiteral("-18");
+    e.tuo_t = QStringLiteral("-5");
+    e.luftkanal = 1;
+    e.kanal_laengde = QStringLiteral("3");
+    e.kanal_diameter = QStringLiteral("0.1");
     for (Sektion& s : sag().skorstenen.sektion) {
         s.zone = zone_kedelrum;
     }
@@ -247,4 +261,40 @@ TEST_F(En13384Sag, KlasseMedLuftspalte) {
     ASSERT_TRUE(kvadrat && kvadrat->skorsten[0].vaeg);
     EXPECT_EQ(kvadrat->skorsten[0].vaeg->y, 1.10);
     EXPECT_NEAR(kvadrat->skorsten[0].vaeg->isolans(100), 1.10 * v.isolans(100), 1e-12);
+}
+
+// The case's national values replace the standard's, an empty field keeps
+// them; a duct for the combustion air replaces the heat producer's PB in both sets.
+TEST_F(En13384Sag, NationaleVaerdierOgLuftkanal) {
+    test::gaskedel_20kw(*program);
+    beregn();
+    const auto standard = en13384_kontrol(sag(), tabeller());
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->nominel.P.t_L, 15);
+    EXPECT_EQ(standard->nominel.T.t_L, -15);
+    EXPECT_EQ(standard->nominel.T.t_uo, 0);
+    En13384data& e = sag().en13384;
+    e.tl_p = QStringLiteral("12");
+    e.tl_t = QStringLiteral("-20");
+    e.tuo_t = QStringLiteral(" -8 ");
+    e.luftkanal = 1;
+    e.kanal_laengde = QStringLiteral("4");
+    e.kanal_diameter = QStringLiteral("0.08");
+    e.kanal_ruhed = QStringLiteral("1");
+    e.kanal_zeta = QStringLiteral("2.5");
+    const auto a = en13384_anlaeg(sag(), tabeller());
+    ASSERT_TRUE(a && a->nominel.kanal);
+    EXPECT_DOUBLE_EQ(a->nominel.m_B, 0.9 * a->nominel.m);
+    EXPECT_EQ(a->nominel.kanal->r, 0.001);
+    const auto r = en13384::beregn(*a);
+    EXPECT_EQ(r.nominel.P.t_L, 12);
+    EXPECT_EQ(r.nominel.T.t_L, -20);
+    EXPECT_EQ(r.nominel.T.t_uo, -8);
+    EXPECT_NEAR(r.nominel.P.P_B,
+                en13384::P_B_kanal(*a->nominel.kanal, a->nominel.m_B, r.nominel.P.p_L, 12), 1e-12);
+    EXPECT_NE(r.nominel.P.P_B, 4.0);
+    EXPECT_LT(r.nominel.T.P_B, r.nominel.P.P_B);
+    // A duct without a diameter is none.
+    e.kanal_diameter = QStringLiteral("0");
+    EXPECT_FALSE(en13384_anlaeg(sag(), tabeller())->nominel.kanal);
 }

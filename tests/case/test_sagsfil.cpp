@@ -100,6 +100,17 @@ Sag eksempel() {
     e.pw_min = "9";
     e.pb_min = "3.5";
     e.pw_max = "30";
+    e.tl_p = "12";
+    e.tl_t = "-18";
+    e.tuo_t = "-5";
+    e.luftkanal = 1;
+    e.kanal_laengde = "3.2";
+    e.kanal_diameter = "0.1";
+    e.kanal_ruhed = "2";
+    e.kanal_zeta = "2.3";
+    e.tagsvar = {true, false, false, true, false, true};
+    e.taghaeldning = "35";
+    s.produktvalgsprogram.grundlag = 1;
     Udmundingsdata& u = s.udmunding;
     u.regelsaet = regler_tyskland;
     u.taghaeldning = "38";
@@ -267,6 +278,16 @@ QStringList filmedlemmer(const Sag& s) {
                   M(en13384.pw_min),
                   M(en13384.pb_min),
                   M(en13384.pw_max),
+                  M(en13384.tl_p),
+                  M(en13384.tl_t),
+                  M(en13384.tuo_t),
+                  M(en13384.luftkanal),
+                  M(en13384.kanal_laengde),
+                  M(en13384.kanal_diameter),
+                  M(en13384.kanal_ruhed),
+                  M(en13384.kanal_zeta),
+                  M(en13384.taghaeldning),
+                  M(produktvalgsprogram.grundlag),
                   M(udmunding.regelsaet),
                   M(udmunding.taghaeldning),
                   M(udmunding.over_kip),
@@ -285,6 +306,9 @@ QStringList filmedlemmer(const Sag& s) {
                   M(udmunding.ydelse)};
     for (const Udmundingsaabning& a : s.udmunding.aabninger) {
         m << QStringLiteral("aabning=%1/%2").arg(a.afstand, a.overkant);
+    }
+    for (const bool svar : s.en13384.tagsvar) {
+        m << QStringLiteral("tagsvar=") + str(svar);
     }
     for (int p = 0; p < 2; ++p) {
         const Sektionsdialog& d = p == 0 ? s.rogror : s.skorstenen;
@@ -937,7 +961,7 @@ TEST(Sagsfil, UdmundingEfterEnLinjerneOgIngenRegelsaetUdenDem) {
     MidlertidigMappe mappe;
     skriv_sagsfil("t.sag", eksempel());
     QStringList l = laes_alle_linjer("t.sag");
-    ASSERT_EQ(l.size(), 233);
+    ASSERT_EQ(l.size(), sagsfil_antal_linjer);
     EXPECT_EQ(l.mid(201, 16),
               QStringList({"2", "38", "-0.25", "1.2", "4.8", "1.1", "2.05", "9.5", "1",
                            "2023-04-17", "TRUE", "8", "TRUE", "TRUE", "11.5", "9.8"}));
@@ -1278,4 +1302,41 @@ TEST(HentSag, UlaeseligFilEfterladerSagenKortFilGiverAdvarsel) {
     // Beyond the file's end the new case's, not the case's before.
     EXPECT_EQ(sag.skorstenen.sektion[3].laengde, QStringLiteral("0"));
     EXPECT_EQ(sag.rogvarmegiver.varmeeffekt, QStringLiteral("24"));
+}
+
+// Lines 234 to 249, after the outlet's: the national values, the air duct,
+// the roof and neighbour answers and the fan's basis. A file of 233 lines or
+// fewer, or one with a value out of its range, loads with the standard's
+// values and the DIN 4705 basis.
+TEST(Sagsfil, En13384NationaleVaerdierKanalSvarOgGrundlag) {
+    MidlertidigMappe mappe;
+    skriv_sagsfil("t.sag", eksempel());
+    QStringList l = laes_alle_linjer("t.sag");
+    ASSERT_EQ(l.size(), 249);
+    EXPECT_EQ(l.mid(233, 16), QStringList({"12", "-18", "-5", "1", "3.2", "0.1", "2", "2.3", "TRUE",
+                                           "FALSE", "FALSE", "TRUE", "FALSE", "TRUE", "35", "1"}));
+    const Sag maal = med_lister(eksempel());
+    const En13384data standard;
+    for (int antal : {233, 201, 182, gammel_sagsfil_antal_linjer}) {
+        mappe.skriv_linjer("kort.sag", l.mid(0, antal));
+        const Sag kort = indlaest("kort.sag", maal);
+        EXPECT_TRUE(kort.en13384.tl_p.isEmpty()) << antal;
+        EXPECT_TRUE(kort.en13384.tuo_t.isEmpty()) << antal;
+        EXPECT_EQ(kort.en13384.luftkanal, 0) << antal;
+        EXPECT_EQ(kort.en13384.kanal_ruhed, standard.kanal_ruhed) << antal;
+        EXPECT_EQ(kort.en13384.tagsvar, standard.tagsvar) << antal;
+        EXPECT_EQ(kort.en13384.taghaeldning, standard.taghaeldning) << antal;
+        EXPECT_EQ(kort.produktvalgsprogram.grundlag, 0) << antal;
+    }
+    l[236] = "2";     // no such air supply
+    l[248] = "7";     // no such basis
+    l[234] = "-18,5"; // a decimal comma as typed
+    l[241] = "true";  // only TRUE and FALSE set a tick
+    mappe.skriv_linjer("ude.sag", l);
+    const Sag ude = indlaest("ude.sag", maal);
+    EXPECT_EQ(ude.en13384.luftkanal, 0);
+    EXPECT_EQ(ude.produktvalgsprogram.grundlag, 0);
+    EXPECT_EQ(ude.en13384.tl_t, "-18.5");
+    EXPECT_EQ(ude.en13384.tagsvar[0], standard.tagsvar[0]);
+    EXPECT_EQ(ude.en13384.kanal_zeta, "2.3");
 }

@@ -110,6 +110,32 @@ En13384forudVindue::En13384forudVindue(Sag& sag, QWidget* parent) : QDialog(pare
     sp->addWidget(bestem_, r, 0, 1, 3, Qt::AlignLeft);
     gitter->addWidget(spoergsmaal_, 2, 0, 1, 2);
 
+    nationalt_ = new QGroupBox(box_);
+    nationalt_->setObjectName(QStringLiteral("nationalt"));
+    auto* na = new QGridLayout(nationalt_);
+    const char* nat_navne[] = {"tl_p", "tl_t", "tuo_t"};
+    for (std::size_t i = 0; i < nat_felt_.size(); ++i) {
+        const QByteArray navn(nat_navne[i]);
+        nat_etiket_[i] = ny_etiket(nationalt_, (navn + "_etiket").constData());
+        nat_felt_[i] = nyt_talfelt(nationalt_, nat_navne[i]);
+        nat_enhed_[i] = ny_etiket(nationalt_, (navn + "_enhed").constData());
+        saet_raekke(na, int(i), nat_etiket_[i], nat_felt_[i], nat_enhed_[i]);
+    }
+    nationalt_forklaring_ = ny_etiket(nationalt_, "nationalt_forklaring");
+    na->addWidget(nationalt_forklaring_, 3, 0, 1, 3);
+    luftkanal_ = new QCheckBox(nationalt_);
+    luftkanal_->setObjectName(QStringLiteral("luftkanal"));
+    na->addWidget(luftkanal_, 4, 0, 1, 3);
+    const char* kanal_navne[] = {"kanal_laengde", "kanal_diameter", "kanal_ruhed", "kanal_zeta"};
+    for (std::size_t i = 0; i < kanal_felt_.size(); ++i) {
+        const QByteArray navn(kanal_navne[i]);
+        kanal_etiket_[i] = ny_etiket(nationalt_, (navn + "_etiket").constData());
+        kanal_felt_[i] = nyt_talfelt(nationalt_, kanal_navne[i]);
+        kanal_enhed_[i] = ny_etiket(nationalt_, (navn + "_enhed").constData());
+        saet_raekke(na, 5 + int(i), kanal_etiket_[i], kanal_felt_[i], kanal_enhed_[i]);
+    }
+    gitter->addWidget(nationalt_, 3, 0, 1, 2);
+
     afslut_ = ny_standardknap(this, "Afslut");
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box_);
@@ -120,11 +146,24 @@ En13384forudVindue::En13384forudVindue(Sag& sag, QWidget* parent) : QDialog(pare
     using L = En13384forud;
     forbind(drift_, &L::drift, &L::driftChange);
     forbind(vind_, &L::vind, &L::vindChange);
-    forbind(taghaeldning_, &L::taghaeldning, &L::taghaeldningExit);
+    En13384data& e = sag.en13384;
+    forbind(taghaeldning_, e.taghaeldning, &L::taghaeldningExit);
     for (std::size_t i = 0; i < svar_.size(); ++i) {
         connect(svar_[i], &QCheckBox::clicked, this,
-                [this, i](bool markeret) { logik_.svar[i] = markeret; });
+                [this, i](bool markeret) { logik_.svar()[i] = markeret; });
     }
+    forbind(nat_felt_[0], e.tl_p, &L::tl_pExit);
+    forbind(nat_felt_[1], e.tl_t, &L::tl_tExit);
+    forbind(nat_felt_[2], e.tuo_t, &L::tuo_tExit);
+    connect(luftkanal_, &QCheckBox::clicked, this, [this, &e](bool markeret) {
+        e.luftkanal = markeret ? 1 : 0;
+        logik_.luftkanalClick();
+        vis();
+    });
+    forbind(kanal_felt_[0], e.kanal_laengde, &L::kanal_laengdeExit);
+    forbind(kanal_felt_[1], e.kanal_diameter, &L::kanal_diameterExit);
+    forbind(kanal_felt_[2], e.kanal_ruhed, &L::kanal_ruhedExit);
+    forbind(kanal_felt_[3], e.kanal_zeta, &L::kanal_zetaExit);
     forbind.handling(bestem_, &QPushButton::clicked, &L::bestemClick);
     forbind.luk(afslut_, &L::AfslutClick, &QDialog::accept);
     logik_.aktiver();
@@ -142,10 +181,29 @@ void En13384forudVindue::vis() {
     spoergsmaal_->setTitle(f.spoergsmaal);
     for (std::size_t i = 0; i < svar_.size(); ++i) {
         svar_[i]->setText(f.svar[i]);
-        svar_[i]->setChecked(logik_.svar[i]);
+        svar_[i]->setChecked(logik_.svar()[i]);
     }
+    const En13384data& e = logik_.sag().en13384;
     vis_status(f.taghaeldning, taghaeldning_etiket_, taghaeldning_, taghaeldning_enhed_);
-    vis_tekst(taghaeldning_, logik_.taghaeldning);
+    vis_tekst(taghaeldning_, e.taghaeldning);
+    nationalt_->setTitle(f.nationalt);
+    nationalt_forklaring_->setText(f.nationalt_forklaring);
+    const Feltstatus* nat[] = {&f.tl_p, &f.tl_t, &f.tuo_t};
+    const QString* nat_tekst[] = {&e.tl_p, &e.tl_t, &e.tuo_t};
+    for (std::size_t i = 0; i < nat_felt_.size(); ++i) {
+        vis_status(*nat[i], nat_etiket_[i], nat_felt_[i], nat_enhed_[i]);
+        vis_tekst(nat_felt_[i], *nat_tekst[i]);
+    }
+    luftkanal_->setText(f.luftkanal);
+    luftkanal_->setChecked(e.luftkanal == 1);
+    const Feltstatus* kanal[] = {&f.kanal_laengde, &f.kanal_diameter, &f.kanal_ruhed,
+                                 &f.kanal_zeta};
+    const QString* kanal_tekst[] = {&e.kanal_laengde, &e.kanal_diameter, &e.kanal_ruhed,
+                                    &e.kanal_zeta};
+    for (std::size_t i = 0; i < kanal_felt_.size(); ++i) {
+        vis_status(*kanal[i], kanal_etiket_[i], kanal_felt_[i], kanal_enhed_[i]);
+        vis_tekst(kanal_felt_[i], *kanal_tekst[i]);
+    }
     bestem_->setText(f.bestem);
     afslut_->setText(f.afslut);
 }

@@ -57,6 +57,13 @@ private:
     Talfelt* taghaeldning_;
     QLabel* taghaeldning_enhed_;
     QPushButton* bestem_;
+    QGroupBox* nationalt_;
+    QLabel* nationalt_forklaring_;
+    std::array<QLabel*, 3> nat_etiket_{}, nat_enhed_{};
+    std::array<Talfelt*, 3> nat_felt_{};
+    QCheckBox* luftkanal_;
+    std::array<QLabel*, 4> kanal_etiket_{}, kanal_enhed_{};
+    std::array<Talfelt*, 4> kanal_felt_{};
     QPushButton* afslut_;
 };
 
