@@ -159,7 +159,10 @@ std::pair<std::size_t, double> interval(const std::array<double, N>& p, double x
 
 double r_th_B6(double t, double d_n) {
     const auto [i, ft] = interval(B6_t, endelig(t, "r_th"));
-    const auto [j, fd] = interval(B6_d, endelig(d_n, "r_th"));
+    // Named copies: clang 14 cannot capture a structured binding in a lambda.
+    const auto [j_b, fd_b] = interval(B6_d, endelig(d_n, "r_th"));
+    const std::size_t j = j_b;
+    const double fd = fd_b;
     auto raekke = [&](std::size_t r) { return B6[r][j] + fd * (B6[r][j + 1] - B6[r][j]); };
     return raekke(i) + ft * (raekke(i + 1) - raekke(i));
 }

@@ -432,6 +432,7 @@ void laes_udmunding(const Sagslinjer& f, Sag& sag) {
     f.tal(nr++, u.indfyret);
     f.tal(nr++, u.ydelse);
     // An empty distance is no opening, so these go in without the filter.
+    nr = linje_aabninger;
     for (Udmundingsaabning& a : u.aabninger) {
         f.sektionstal(nr++, a.afstand);
         f.sektionstal(nr++, a.overkant);

@@ -36,9 +36,11 @@ QString sidenavn(int side) {
     return hent_tekst(QString::fromUtf8(n.standard), n.nummer);
 }
 
-Produktvalgresultater::Produktvalgresultater(const Sag& sag, std::function<bool()> har_rogsuger,
+// The case is no longer read here: whether a valid calculation is there comes
+// through `beregnet`.
+Produktvalgresultater::Produktvalgresultater(const Sag& /*sag*/, std::function<bool()> har_rogsuger,
                                              Sidebygger byg, Grafikbygger grafik)
-    : sag_(sag), har_rogsuger_(std::move(har_rogsuger)), byg_(std::move(byg)),
+    : har_rogsuger_(std::move(har_rogsuger)), byg_(std::move(byg)),
       grafikbygger_(std::move(grafik)) {}
 
 void Produktvalgresultater::FormActivate() {

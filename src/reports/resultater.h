@@ -91,7 +91,6 @@ private:
     void byg(int side);
     void vis_fremskridt();
 
-    const Sag& sag_;
     std::function<bool()> har_rogsuger_;
     Sidebygger byg_;
     Grafikbygger grafikbygger_;
