@@ -454,6 +454,17 @@
 48024 Die Projektdatei %1 hat %2 Zeilen, nicht %3; sie ist vielleicht unvollständig.
 48250 kann kein Projekt enthalten: sie hat %1 Zeilen, ein Projekt mindestens %2
 48251 Das Projekt kann nicht geöffnet werden
+48300 kann nicht geöffnet werden
+48301 kann nicht gelesen werden
+48302 kann nicht geschrieben werden
+48303 kann nicht angelegt werden
+48304 kann nicht gelöscht werden
+48305 der Ordner kann nicht angelegt werden
+48306 ist größer als %1 Byte und wird nicht gelesen
+48307 kann nicht zum Schreiben geöffnet werden
+48308 das Bild kann nicht gespeichert werden
+48309 das Diagramm kann nicht gespeichert werden
+48310 das Bild mit %1 x %2 Punkten passt in keine Metadatei
 80700 Klassen und Materialien
 80710 Definition der Klasse
 80720 Bezeichnung/Klasse

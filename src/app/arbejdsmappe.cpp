@@ -18,7 +18,7 @@ namespace {
 QByteArray laes(const QString& filnavn) {
     QFile f(filnavn);
     if (!f.open(QIODevice::ReadOnly)) {
-        throw IoFejl(filnavn, f.errorString());
+        throw IoFejl(filnavn, filfejltekst("kan ikke åbnes", f.errorString()));
     }
     return f.readAll();
 }
@@ -65,7 +65,7 @@ std::optional<QString> installeret_datamappe() {
 
 QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe) {
     if (!QDir().mkpath(mappe)) {
-        throw IoFejl(mappe, QStringLiteral("mappen kan ikke oprettes"));
+        throw IoFejl(mappe, filfejltekst("mappen kan ikke oprettes"));
     }
     const QDir ud(mappe);
     const QString manifestfil = ud.filePath(datamanifest);

@@ -41,8 +41,9 @@ QByteArray indhold(const QString& navn) {
 }
 
 // The emergency copy written last in this run and the error it was for: the
-// same failure repeated on an unchanged case (a field left again and again)
-// adds no further copy.
+// same failure repeated on an unchanged case (a field left again and again,
+// a file missing again whose message is now in another language) adds no
+// further copy.
 QString g_sidste_kopi;
 QString g_sidste_fejl;
 
@@ -112,7 +113,9 @@ void saet_fejlprogram(const Program* program) {
     g_program = program;
 }
 
-void haandter_fejl(const QString& besked) noexcept {
+namespace {
+
+void haandter(const QString& besked, const QString& hvilken) noexcept {
     if (g_aktiv) {
         til_stderr(QStringLiteral("Fejl under fejlhåndteringen: %1").arg(besked));
         return;
@@ -126,7 +129,7 @@ void haandter_fejl(const QString& besked) noexcept {
         } catch (...) {
             til_stderr(linje);
         }
-        gem_noedkopi_af_sagen(besked);
+        gem_noedkopi_af_sagen(hvilken);
         Ventemarkoer::fjern_alle();
     } catch (...) {
         til_stderr(QStringLiteral("Fejl under fejlhåndteringen: %1")
@@ -135,14 +138,29 @@ void haandter_fejl(const QString& besked) noexcept {
     g_aktiv = false;
 }
 
+} // namespace
+
+void haandter_fejl(const QString& besked) noexcept {
+    haandter(besked, besked);
+}
+
 void haandter_fejl(std::exception_ptr fejl) noexcept {
     QString besked;
+    QString hvilken;
     try {
         besked = fejlbesked(fejl);
+        hvilken = besked;
+        // A file's failure is the same failure in every language.
+        try {
+            std::rethrow_exception(fejl);
+        } catch (const IoFejl& f) {
+            hvilken = QStringLiteral("fil:") + f.filnavn();
+        } catch (...) {
+        }
     } catch (...) {
         besked = QStringLiteral("Ukendt fejl");
     }
-    haandter_fejl(besked);
+    haandter(besked, hvilken);
 }
 
 bool koer_beskyttet(const std::function<void()>& trin) noexcept {

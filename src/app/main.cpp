@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
     }
     korvadis::saet_argumenter(argumenter);
     korvadis::installer_dialogtjenester();
+    // A failure a command goes on after (a report page's template) is logged
+    // and shown as every other error.
+    korvadis::saet_fejltjeneste(
+        [](const korvadis::Fejl& f) { korvadis::haandter_fejl(f.besked()); });
     korvadis::tilslut_sagskommandoer();
     korvadis::saet_inddatavinduer();
     korvadis::saet_sektionsvinduer();

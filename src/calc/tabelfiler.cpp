@@ -73,7 +73,7 @@ const QStringList& tabel_linjer_kraevet(const QString& filnavn) {
         return *l;
     }
     TekstLaeser fil(filnavn); // throws with the system's reason
-    throw IoFejl(filnavn, QStringLiteral("kan ikke åbnes"));
+    throw IoFejl(filnavn, filfejltekst("kan ikke åbnes"));
 }
 
 template <class Raekke, class Fra> std::vector<Raekke> laes_alle(const QString& filnavn, Fra fra) {

@@ -249,7 +249,7 @@ void slet_fil(const QString& filnavn) {
         return;
     }
     if (!f.remove()) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke slettes (%1)").arg(f.errorString()));
+        throw IoFejl(filnavn, filfejltekst("kan ikke slettes", f.errorString()));
     }
 }
 

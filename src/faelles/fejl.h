@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace korvadis {
@@ -37,6 +38,22 @@ class RegneFejl : public Fejl {
 public:
     explicit RegneFejl(const QString& hvad) : Fejl(hvad) {}
 };
+
+// The detail of a file failure ("kan ikke åbnes", "kan ikke skrives", "mappen
+// kan ikke oprettes", ...), given by its Danish wording, in the user's
+// language from the text table (the Danish when the table cannot be read or
+// the wording is not one of them). The system's reason, when given, follows
+// in brackets as the system words it.
+QString filfejltekst(const char* dansk, const QString& grund = {});
+
+// The application's error handling for an error a command has handled by
+// going on without what failed (a report page whose template is missing):
+// the desktop program logs and shows it as its general error handler does,
+// the command-line tool writes it and ends with status 2. Without a service
+// installed the error is shown as a message under the caption "Fejl".
+using Fejltjeneste = std::function<void(const Fejl&)>;
+void saet_fejltjeneste(Fejltjeneste tjeneste);
+void meld_fejl(const Fejl& fejl);
 
 // A message text of the language table, or its Danish default when the table
 // itself cannot be read: error messages must come out whatever failed.

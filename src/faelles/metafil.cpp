@@ -88,7 +88,7 @@ QByteArray metafil_af_billede(const QImage& billede) {
     if (b < 1 || h < 1 || b > 32767 || h > 32767) {
         throw IoFejl(
             QStringLiteral("test.wmf"),
-            QStringLiteral("billedet på %1 x %2 punkter passer ikke i en metafil").arg(b).arg(h));
+            filfejltekst("billedet på %1 x %2 punkter passer ikke i en metafil").arg(b).arg(h));
     }
 
     Skriver poster;

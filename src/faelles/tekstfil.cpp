@@ -72,8 +72,7 @@ struct TekstLaeser::Data {
     qsizetype pos = 0;
 
     [[noreturn]] void for_stor() const {
-        throw IoFejl(fil.fileName(),
-                     QStringLiteral("er større end %1 byte og læses ikke").arg(maks));
+        throw IoFejl(fil.fileName(), filfejltekst("er større end %1 byte og læses ikke").arg(maks));
     }
 
     // The tables are small: one read, then lines are cut out of memory. The
@@ -98,8 +97,7 @@ struct TekstLaeser::Data {
             }
         }
         if (fil.error() != QFileDevice::NoError) {
-            throw IoFejl(fil.fileName(),
-                         QStringLiteral("kan ikke læses (%1)").arg(fil.errorString()));
+            throw IoFejl(fil.fileName(), filfejltekst("kan ikke læses", fil.errorString()));
         }
         if (indhold.size() > maks) {
             indhold.clear();
@@ -119,7 +117,7 @@ TekstLaeser::TekstLaeser(const QString& filnavn, qint64 maks, Ingen)
 TekstLaeser::TekstLaeser(const QString& filnavn, qint64 maks)
     : TekstLaeser(filnavn, maks, Ingen{}) {
     if (!d_->aabn()) {
-        throw IoFejl(filnavn, QStringLiteral("kan ikke åbnes (%1)").arg(d_->fil.errorString()));
+        throw IoFejl(filnavn, filfejltekst("kan ikke åbnes", d_->fil.errorString()));
     }
 }
 
@@ -201,7 +199,7 @@ QString systemets_grund() {
 }
 
 [[noreturn]] void kan_ikke(const QString& filnavn, const char* hvad, const QString& grund) {
-    throw IoFejl(filnavn, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(hvad), grund));
+    throw IoFejl(filnavn, filfejltekst(hvad, grund));
 }
 
 // A file descriptor closed with its owner.

@@ -1,5 +1,6 @@
 #include "reports/resultater.h"
 
+#include "faelles/fejl.h"
 #include "faelles/tekster.h"
 
 #include <utility>
@@ -51,6 +52,7 @@ void Produktvalgresultater::FormActivate() {
         s.clear();
     }
     synlig_.fill(false);
+    fejlet_.fill(false);
     grafik_ = {};
     aktuel_rapport_ = -1;
     faneblad_synlig_ = false;
@@ -131,12 +133,19 @@ void Produktvalgresultater::byg(int side) {
     // Shown (and so built) even when the template fails: the page stays empty.
     synlig_[std::size_t(side)] = true;
     aktuel_rapport_ = side;
-    sider_[std::size_t(side)] = byg_ ? byg_(side,
-                                            [this](int procent) {
-                                                genererstatus_ = procent;
-                                                vis_fremskridt();
-                                            })
-                                     : QStringList();
+    sider_[std::size_t(side)].clear();
+    if (!byg_) {
+        return;
+    }
+    try {
+        sider_[std::size_t(side)] = byg_(side, [this](int procent) {
+            genererstatus_ = procent;
+            vis_fremskridt();
+        });
+    } catch (const IoFejl& e) {
+        fejlet_[std::size_t(side)] = true;
+        meld_fejl(e);
+    }
 }
 
 void Produktvalgresultater::vis_fremskridt() {

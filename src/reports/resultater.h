@@ -67,6 +67,10 @@ public:
     const QStringList& rapport(int side) const { return sider_[std::size_t(side)]; }
     // Made visible (built) in this showing.
     bool synlig(int side) const { return synlig_[std::size_t(side)]; }
+    // Its template (or a product table it reads) could not be read in this
+    // showing: the failure went to the application's error handling
+    // (meld_fejl), the page stays empty and the other pages are built.
+    bool fejlet(int side) const { return fejlet_[std::size_t(side)]; }
     const QImage& grafik() const { return grafik_; }
     // The tab texts "Røgsuger" and "DIN 4705 Resultater" after the first tab.
     bool har_fane_efter_foerste(int side) const;
@@ -102,6 +106,7 @@ private:
     int aktuel_rapport_ = -1;
     std::array<QStringList, antal_resultatsider> sider_{};
     std::array<bool, antal_resultatsider> synlig_{};
+    std::array<bool, antal_resultatsider> fejlet_{};
     QImage grafik_;
     bool travl_ = false;
     bool ramme_synlig_ = true;

@@ -137,8 +137,7 @@ void PdfMaal::afslut() {
     }
     d_->maler.end();
     if (!d_->fil.commit()) {
-        throw IoFejl(d_->fil.fileName(),
-                     QStringLiteral("kan ikke skrives (%1)").arg(d_->fil.errorString()));
+        throw IoFejl(d_->fil.fileName(), filfejltekst("kan ikke skrives", d_->fil.errorString()));
     }
 }
 

@@ -402,6 +402,47 @@ TEST_F(Cli, En13384MedJson) {
     EXPECT_TRUE(tekst.ud.contains(QStringLiteral("\nlowest\n")));
 }
 
+// The command line builds what the window builds: a template that cannot be
+// read is reported in the user's language, its page is left out, the others
+// are written, and the status is 2. A file error's detail is the language's
+// too (the system's reason may follow as the system words it).
+TEST_F(Cli, FilfejlMeldesPaaBrugerensSprogOgDeAndreSiderSkrives) {
+    const QString sag = gem_sag(QStringLiteral("kedel.sag"), test::gaskedel_fire_sektioner);
+    const QString ud = mappe.sti(QStringLiteral("rapport"));
+    ASSERT_TRUE(QFile::remove(mappe.sti(QStringLiteral("report02.UK"))));
+    const QStringList valg{QStringLiteral("--choose"),
+                           QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=1 "
+                                          "flowkontroltilbehor=1 rogsugertype=0 "
+                                          "rogsugertilbehor=0 flangediameter=1 automatiktype=0")};
+    QDir().mkpath(ud);
+    mappe.skriv(QStringLiteral("rapport/report02.txt"), "fra en tidligere koersel\r\n");
+    const Koersel k = koer(
+        QStringList{QStringLiteral("report"), sag} + valg +
+        QStringList{QStringLiteral("--out"), ud, QStringLiteral("--lang"), QStringLiteral("UK")});
+    EXPECT_EQ(k.status, 2);
+    EXPECT_TRUE(k.fejl.contains(QStringLiteral("report02.UK: cannot be opened (")))
+        << k.fejl.toStdString();
+    EXPECT_FALSE(k.fejl.contains(QStringLiteral("kan ikke"))) << k.fejl.toStdString();
+    EXPECT_EQ(QDir(ud).entryList(QDir::Files),
+              QStringList({QStringLiteral("grafik.png"), QStringLiteral("report00.txt"),
+                           QStringLiteral("report01.txt"), QStringLiteral("report04.txt"),
+                           QStringLiteral("report05.txt")}));
+    for (const char* side : {"00", "01", "04", "05"}) {
+        EXPECT_TRUE(mappe.laes(QStringLiteral("rapport/report%1.txt").arg(QLatin1String(side)))
+                        .contains("\r\n"))
+            << side;
+    }
+
+    // German: the report folder cannot be made (a file stands in its way).
+    mappe.skriv(QStringLiteral("fil"), "x");
+    const Koersel d = koer(QStringList{QStringLiteral("report"), sag} + valg +
+                           QStringList{QStringLiteral("--out"), mappe.sti(QStringLiteral("fil/ud")),
+                                       QStringLiteral("--lang"), QStringLiteral("D")});
+    EXPECT_EQ(d.status, 2);
+    EXPECT_TRUE(d.fejl.contains(QStringLiteral("fil/ud: der Ordner kann nicht angelegt werden")))
+        << d.fejl.toStdString();
+}
+
 // Two reports of two plants in one working folder at the same time: each PDF
 // has the pages a lone run of its case writes, its own plant picture among
 // them, whatever the other run writes into the folder meanwhile.

@@ -6,9 +6,11 @@
 #include "app/vinduer/rapportvisning.h"
 #include "calc/beregning.h"
 #include "case/sagsfil.h"
+#include "faelles/fejl.h"
 #include "faelles/vinduer/vinduer.h"
 #include "gui_hjaelp.h"
 #include "reports/pdfhjaelp.h"
+#include "reports/resultatkilde.h"
 #include "reports/vinduer/rapportvinduer.h"
 #include "reports/vinduer/resultater_vindue.h"
 #include "reports/vinduer/udskrift_vindue.h"
@@ -124,6 +126,39 @@ TEST_F(Rapportvinduer, FanerneOgDovenOpbygning) {
     test::vis(*v);
     EXPECT_EQ(bygget, (std::vector<int>{0, 4, 5, 0}));
     EXPECT_FALSE(find<QPlainTextEdit>(*v, "report04")->isVisible());
+}
+
+// A template that cannot be read: the page stays empty, the failure goes to
+// the application's error handling once, the other pages are built from
+// their templates and the print dialog still opens on the print button.
+TEST_F(Rapportvinduer, EnSkabelonDerManglerEfterladerKunDenSideTom) {
+    ASSERT_TRUE(indlaes_sag(*program, QStringLiteral("eksempel-gaskedel.sag")));
+    ASSERT_TRUE(QFile::remove(QStringLiteral("report04.DK")));
+    QStringList meldt;
+    saet_fejltjeneste([&meldt](const Fejl& f) { meldt << f.besked(); });
+    ResultaterVindue v(program->sag, program->tabeller,
+                       lav_resultater(program->sag, program->tabeller));
+    test::vis(v);
+    auto* faneblad = find<QTabBar>(v, "faneblad");
+    QTest::mouseClick(faneblad, Qt::LeftButton, {}, faneblad->tabRect(2).center());
+    EXPECT_EQ(faneblad->tabText(2), QStringLiteral("DIN 4705 Resultater"));
+    EXPECT_TRUE(find<QPlainTextEdit>(v, "report04")->toPlainText().isEmpty());
+    ASSERT_EQ(meldt.size(), 1);
+    EXPECT_TRUE(meldt[0].startsWith(QStringLiteral("report04.DK: kan ikke åbnes")))
+        << meldt[0].toStdString();
+    bool dialog = false;
+    naar_modal(
+        [&](QWidget* d) {
+            dialog = true;
+            EXPECT_FALSE(find<QPlainTextEdit>(v, "report05")->toPlainText().isEmpty());
+            EXPECT_FALSE(find<QPlainTextEdit>(v, "report00")->toPlainText().isEmpty());
+            klik(find<QPushButton>(*d, "fortryd"));
+        },
+        &v);
+    klik(find<QPushButton>(v, "Udskriv"));
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(meldt.size(), 1); // built once in a showing, the print adds no second report
+    saet_fejltjeneste({});
 }
 
 TEST_F(Rapportvinduer, UdenGyldigBeregningKunTekstfanerne) {

@@ -156,6 +156,7 @@ TEST_F(Resultater, UdskrivByggerAltFoerDialogenOgVenderTilbageTilSide0) {
 }
 
 TEST_F(Resultater, EnSkabelonDerSvigterEfterladerSidenTom) {
+    BeskedOptager beskeder;
     auto r = Produktvalgresultater(
         sag, [] { return true; },
         [](int side, const std::function<void(int)>&) -> QStringList {
@@ -166,13 +167,31 @@ TEST_F(Resultater, EnSkabelonDerSvigterEfterladerSidenTom) {
         },
         {});
     r.FormActivate();
-    EXPECT_THROW(r.fanebladChange(1), IoFejl);
+    // Reported through the application's error handling; the page stays empty.
+    r.fanebladChange(1);
     EXPECT_FALSE(r.travl());
     EXPECT_TRUE(r.rapport(side_rogsuger).isEmpty());
     EXPECT_TRUE(r.synlig(side_rogsuger));
+    EXPECT_TRUE(r.fejlet(side_rogsuger));
+    ASSERT_EQ(beskeder.beskeder.size(), 1u);
+    EXPECT_EQ(beskeder.beskeder[0].tekst, QStringLiteral("report01.DK: findes ikke"));
     r.fanebladChange(0);
     r.fanebladChange(1); // built once per showing, also when it failed
     EXPECT_EQ(r.aktuel_fane(), 1);
+    EXPECT_EQ(beskeder.beskeder.size(), 1u);
+
+    // The print button builds every other page and goes on to the print dialog.
+    r.FormActivate();
+    EXPECT_FALSE(r.fejlet(side_rogsuger));
+    bool dialog = false;
+    r.UdskrivClick([&] {
+        dialog = true;
+        EXPECT_EQ(r.rapport(side_automatik), QStringList{QStringLiteral("x")});
+        EXPECT_EQ(r.rapport(side_projektdata), QStringList{QStringLiteral("x")});
+        EXPECT_TRUE(r.rapport(side_rogsuger).isEmpty());
+    });
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(beskeder.beskeder.size(), 2u);
 }
 
 TEST_F(Resultater, UdskriftsdialogensKasserFoelgerSiderOgFaner) {

@@ -8,6 +8,7 @@
 #include "dialogs/referencetabeller.h"
 #include "faelles/besked.h"
 #include "faelles/datalinje.h"
+#include "faelles/fejl.h"
 #include "faelles/tekster.h"
 
 #include <QDir>
@@ -47,17 +48,27 @@ struct Besked {
     QString tekst;
 };
 std::vector<Besked> g_beskeder;
+bool g_fejl_meldt = false;
 
 // What the general error handler would show for an error. Like the
 // handler's, this path raises nothing: the error may lie in the text table
 // that its caption comes from.
-void vis_som_fejlhaandteringen(std::exception_ptr e) noexcept {
+void vis_som_fejlhaandteringen(const QString& besked) noexcept {
     try {
-        vis_besked(fejllinje(fejlbesked(e)), sikker_tekst(QStringLiteral("Fejl"), 99130),
+        vis_besked(fejllinje(besked), sikker_tekst(QStringLiteral("Fejl"), 99130),
                    BeskedStil::OkStop);
     } catch (...) {
         std::fputs("korvadis-cli: the error could not be shown\n", stderr);
     }
+}
+
+void vis_som_fejlhaandteringen(std::exception_ptr e) noexcept {
+    QString besked;
+    try {
+        besked = fejlbesked(e);
+    } catch (...) {
+    }
+    vis_som_fejlhaandteringen(besked);
 }
 
 // The state of a freshly started program in the current folder. False when
@@ -204,7 +215,8 @@ int koer(const Valg& valg) {
         if (!start_program(program, v.vaerdi("--lang"))) {
             return fejl;
         }
-        return k.koer(v, program);
+        const int status = k.koer(v, program);
+        return g_fejl_meldt ? fejl : status;
     } catch (...) {
         vis_som_fejlhaandteringen(std::current_exception());
         if (k.ved_fejl != nullptr) {
@@ -215,6 +227,12 @@ int koer(const Valg& valg) {
 }
 
 void installer_beskeder() {
+    // A failure the command goes on after is written as the error handler
+    // words it; the command then ends with status 2.
+    saet_fejltjeneste([](const korvadis::Fejl& f) {
+        g_fejl_meldt = true;
+        vis_som_fejlhaandteringen(f.besked());
+    });
     saet_beskedtjeneste([](const QString& tekst, const QString& titel, BeskedStil stil) {
         g_beskeder.push_back({titel, tekst});
         skriv_ud(stderr, titel + QStringLiteral(": ") + tekst + u'\n');

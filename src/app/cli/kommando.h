@@ -120,7 +120,9 @@ std::optional<Valg> fortolk(const QStringList& argumenter);
 int koer(const Valg& valg);
 
 // Every message the program shows goes to standard error as "caption: text"
-// and is kept, in order, for a JSON document.
+// and is kept, in order, for a JSON document. A failure a command goes on
+// after (meld_fejl) is written as the error handler words it and makes the
+// command end with status 2.
 void installer_beskeder();
 // The messages shown so far as a JSON array of {caption, text}.
 QJsonArray beskeder_json();

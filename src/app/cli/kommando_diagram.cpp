@@ -21,7 +21,7 @@ int koer_diagram(const Valg& v, Program& program) {
     program.kurvevisning->FormActivate();
     const QString ud = *v.vaerdi("--out");
     if (!program.kurvevisning->kurve().save(ud, "PNG")) {
-        throw IoFejl(ud, QStringLiteral("diagrammet kan ikke gemmes"));
+        throw IoFejl(ud, filfejltekst("diagrammet kan ikke gemmes"));
     }
     return beregnet ? koert : afvist;
 }

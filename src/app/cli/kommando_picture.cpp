@@ -21,7 +21,7 @@ int koer_picture(const Valg& v, Program& program) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!tegn_anlaeg(program.sag, program.tabeller).save(&buffer, "PNG")) {
-        throw IoFejl(ud, QStringLiteral("billedet kan ikke gemmes"));
+        throw IoFejl(ud, filfejltekst("billedet kan ikke gemmes"));
     }
     skriv_bytes(ud, png);
     return ok ? koert : afvist;

@@ -5,7 +5,8 @@
 // report04.txt and report05.txt for the text pages whose tab the window shows (the window's
 // lines, Windows-1252, CR LF after every line) and grafik.png for the plant
 // picture page; with --pdf, one PDF of what the print dialog prints with every
-// box ticked.
+// box ticked. A page whose template cannot be read is reported, left out, and
+// the others are written; the status is then 2, as for any error.
 
 #include "app/cli/kommando.h"
 #include "app/program.h"
@@ -65,7 +66,7 @@ int koer_report(const Valg& v, Program& program) {
 
     const QString mappe = *v.vaerdi("--out");
     if (!QDir().mkpath(mappe)) {
-        throw IoFejl(mappe, QStringLiteral("mappen kan ikke oprettes"));
+        throw IoFejl(mappe, filfejltekst("mappen kan ikke oprettes"));
     }
     const std::unique_ptr<Produktvalgresultater> resultater = lav_resultater(
         program.sag, program.tabeller, [&program] { return rapportvalg(*program.produktvalg); });
@@ -81,12 +82,14 @@ int koer_report(const Valg& v, Program& program) {
         const QString fil = sidefil(ud, side);
         // A page the window does not show leaves no file of an earlier run.
         slet_fil(fil);
-        if (!resultater->faner().contains(sidenavn(side))) {
+        // A page whose template could not be read has been reported and is
+        // left out; the others are written.
+        if (!resultater->faner().contains(sidenavn(side)) || resultater->fejlet(side)) {
             continue;
         }
         if (side == side_grafik) {
             if (!resultater->grafik().save(fil, "PNG")) {
-                throw IoFejl(fil, QStringLiteral("billedet kan ikke gemmes"));
+                throw IoFejl(fil, filfejltekst("billedet kan ikke gemmes"));
             }
         } else {
             skriv_alle_linjer(fil, resultater->rapport(side));
