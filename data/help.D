@@ -241,3 +241,55 @@ Wo die Texte mehrere Lesarten zulassen, gilt die, die keine zweifelhafte Mündung
 - Niedersachsen Nr. 3 "am First" wird als auf dem First gelesen (A = 0); die Erleichterung auf 0,40 m für raumluftunabhängige Öl- und Gasfeuerstätten mit Gebläse wird nicht angewendet.
 
 Nicht geprüft werden: VDI 3781 Blatt 4 (Abschnitt 6.2.1 und Tabelle 3 über 200 kW), die Feuerungsverordnungen anderer Länder als Niedersachsen, TA Luft, Anordnungen der Gemeinde und Bebauungspläne.
+
+#EMNE 160 Ergebnisse
+Das Ergebnisfenster zeigt die Seiten, die für das Projekt gedruckt werden können: Projektdaten, den gewählten Rauchsauger, die Steuerung, die Bilder mit dem Kapazitätsdiagramm, die Berechnung nach DIN 4705 und die Prüfung nach EN 13384-1. Die Seite wählen Sie mit den Registern unten.
+
+Projektdaten und die Rauchsaugerseite können direkt im Fenster geändert werden; die Änderungen kommen mit auf den Ausdruck.
+
+- Drucken: öffnet den Druckdialog, in dem Sie die Seiten wählen (siehe "Drucken").
+- Kopieren: legt die angezeigte Seite in die Zwischenablage.
+- Beenden: schließt das Fenster. Die Auswahl in der Produktauswahl bleibt erhalten.
+
+#EMNE 165 Ausdruck bearbeiten
+Hier bearbeiten Sie den Aufbau einer Druckseite. Jede Zeile ist ein Element der Seite: Art (Text, Bild, Linie oder Variable), Lage x und y, Breite und Höhe, Schriftgröße, Stil, Textnummer und Inhalt.
+
+- Hinzufügen: eine neue Textzeile unter den anderen.
+- Löschen: entfernt die gewählte Zeile.
+- Speichern: prüft alle Zeilen und speichert die Datei. Eine Zeile, die nicht gelesen werden kann, wird genannt, und nichts wird gespeichert.
+- Abbrechen: schließt ohne zu speichern; die Datei bleibt wie zuvor.
+
+#EMNE 170 Drucken
+Im Druckdialog wählen Sie die Seiten, die gedruckt werden sollen. Jede Seite hat ihr Kontrollkästchen, auch die Seite mit der Prüfung nach EN 13384-1. Eine Seite, die das Projekt nicht hat (z. B. die Rauchsaugerseite ohne gewählten Rauchsauger), kann nicht gewählt werden.
+
+- Drucken: druckt die gewählten Seiten auf dem Drucker oder in die Datei, die Sie wählen.
+- Einrichten: die Druckereinrichtung.
+- Abbrechen: schließt den Dialog ohne zu drucken.
+
+#EMNE 175 EN 13384-1: kleinste Wärmeleistung
+EN 13384-1 wird bei Nennwärmeleistung und bei kleinster Wärmeleistung nachgewiesen. Hier geben Sie die Werte des Wärmeerzeugers bei kleinster Wärmeleistung ein: die Wärmeleistung QNmin [kW], den Abgasmassenstrom [kg/s], die Abgastemperatur [°C], den CO2-Gehalt [%], den Förderdruck PW und den Druckverlust der Verbrennungsluft PB [Pa] sowie den größten zulässigen Zug PWmax [Pa].
+
+0 bedeutet "nicht angegeben": ohne QNmin wird nur die Nennwärmeleistung geprüft, ohne PWmax gibt es keine Anforderung an den größten Zug.
+
+- OK: schließt; die Werte gelten für das Projekt.
+- Abbrechen (oder Esc): schließt und setzt alle Felder auf die Werte zurück, die beim Öffnen des Fensters galten.
+
+#EMNE 180 EN 13384-1: Betrieb und Wind
+Hier geben Sie an, ob die Anlage trocken oder feucht (kondensierend) betrieben wird, und die Windverhältnisse an der Mündung. Die Windverhältnisse ergeben den Winddruck PL der Prüfung: 0 Pa, 25 Pa im Binnenland oder 40 Pa in Küstennähe.
+
+"Windverhältnisse bestimmen" wählt die Windverhältnisse aus den Antworten zur Lage der Mündung (Höhe über dem First, Abstand zur Dachfläche, Dachneigung, Seite des Firsts, Nachbargebäude und Abstand zur Küste). Sie können sie auch direkt in der Liste wählen.
+
+Unter "Nationale Werte und Verbrennungsluft" können die Außenlufttemperatur TL für Satz P und Satz T und die Umgebungstemperatur Tuo an der Mündung angegeben werden; ein leeres Feld ergibt den Wert der Norm. Mit "Verbrennungsluft durch Zuluftleitung" wird der Druckverlust im Luftkanal aus Länge, Durchmesser, Rauheit und Einzelwiderständen mitgerechnet.
+
+OK schließt; die Auswahl gilt für das Projekt.
+
+#EMNE 185 Prüfung nach EN 13384-1
+Das Fenster zeigt die Prüfung nach EN 13384-1 bei Nennwärmeleistung und bei kleinster Wärmeleistung. Für jede Last werden die Bedingungen mit ihrem Abstand gezeigt, grün wenn erfüllt, rot wenn nicht:
+- PZ-PZe: der Zug des Schornsteins PZ gegen den nötigen Zug PZe (Druckbedingung).
+- PZ-PB: Zug gegen den Druckverlust der Verbrennungsluft.
+- PZemax-PZmax: der größte Zug gegen PWmax (nur wenn PWmax angegeben ist).
+- Tiob-Tig: die Innenwandtemperatur an der Mündung gegen die Grenztemperatur.
+
+Die Tabelle darunter zeigt für jeden Lauf (P: Druck, T: Temperatur) die Glieder, auf denen die Bedingungen beruhen: PH (Zug der Höhe), PR (Druckverlust im Abgasweg), PZ, PZe, PB und die Temperaturen. Der Winddruck PL folgt aus den Windverhältnissen unter "EN 13384-1: Betrieb und Wind".
+
+OK schließt das Fenster.

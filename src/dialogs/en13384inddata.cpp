@@ -36,6 +36,18 @@ void En13384last::aktiver() {
     saet(f_.pb_min, t("Forbrændingsluft PB ved laveste varmeydelse", 42056), pa);
     saet(f_.pw_max, t("Største tilladte træk PWmax", 42057), pa);
     f_.afslut = t("OK", 99020);
+    f_.afbryd = t("Afbryd", 99030);
+    f_.hjaelp = t("Hjælp", 99060);
+}
+
+void En13384last::AfbrydClick() {
+    En13384data& e = sag_.en13384;
+    for (QString En13384data::*felt :
+         {&En13384data::qn_min, &En13384data::massestrom_min, &En13384data::roggastemp_min,
+          &En13384data::co2_min, &En13384data::pw_min, &En13384data::pb_min,
+          &En13384data::pw_max}) {
+        e.*felt = foer_.*felt;
+    }
 }
 
 bool En13384last::interval(QString En13384data::*felt, const Feltstatus& status, const char* lav,
@@ -84,6 +96,7 @@ void En13384forud::aktiver() {
                t("Under 20 km fra kysten", 42046)};
     f_.bestem = t("Bestem vindforhold", 42038);
     f_.afslut = t("OK", 99020);
+    f_.hjaelp = t("Hjælp", 99060);
     const QString grader = t("[°C]", 89030);
     f_.nationalt = t("Nationale værdier", 42120);
     f_.nationalt_forklaring =

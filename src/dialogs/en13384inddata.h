@@ -19,7 +19,8 @@ namespace korvadis {
 
 class En13384last {
 public:
-    explicit En13384last(Sag& sag) : sag_(sag) {}
+    // The values as the dialog opens, for Afbryd.
+    explicit En13384last(Sag& sag) : sag_(sag), foer_(sag.en13384) {}
 
     // Looks up every text.
     void aktiver();
@@ -34,20 +35,23 @@ public:
     bool pb_minExit();
     bool pw_maxExit();
     void AfslutClick() {}
+    // Every field of the dialog back to what it held when it opened.
+    void AfbrydClick();
 
     struct Felter {
         QString titel;
         QString forklaring; // what 0 means
         Feltstatus qn_min, massestrom_min, roggastemp_min, co2_min, pw_min, pb_min, pw_max;
-        QString afslut;
+        QString afslut, afbryd, hjaelp;
     };
     const Felter& felter() const { return f_; }
-    static constexpr int hjaelp_emne = 10;
+    static constexpr int hjaelp_emne = 175;
 
 private:
     bool interval(QString En13384data::*felt, const Feltstatus& status, const char* lav,
                   const char* hoej);
     Sag& sag_;
+    En13384data foer_;
     Felter f_;
 };
 
@@ -89,7 +93,7 @@ public:
         Feltstatus drift, vind, taghaeldning;
         QString spoergsmaal; // group of the questions
         std::array<QString, 6> svar;
-        QString bestem, afslut;
+        QString bestem, afslut, hjaelp;
         QString nationalt; // group of the national values, and what empty means
         QString nationalt_forklaring;
         Feltstatus tl_p, tl_t, tuo_t;
@@ -97,7 +101,7 @@ public:
         Feltstatus kanal_laengde, kanal_diameter, kanal_ruhed, kanal_zeta;
     };
     const Felter& felter() const { return f_; }
-    static constexpr int hjaelp_emne = 30;
+    static constexpr int hjaelp_emne = 180;
 
     // The answers as the decision list takes them.
     en13384::Tagforhold tagforhold() const;

@@ -30,6 +30,7 @@ enum Layoutkolonne {
 
 class Layoutredigering {
 public:
+    static constexpr int hjaelp_emne = 165;
     // Reads the file (IoFejl when it cannot be read).
     explicit Layoutredigering(QString filnavn);
 

@@ -38,6 +38,9 @@ using Grafikbygger = std::function<QImage()>;
 int sidenummer_tekst(int side);
 QString sidenavn(int side);
 
+// The results window's own help topic.
+inline constexpr int resultater_hjaelp_emne = 160;
+
 class Produktvalgresultater {
 public:
     Produktvalgresultater(const Sag& sag, std::function<bool()> har_rogsuger, Sidebygger byg,

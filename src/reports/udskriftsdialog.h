@@ -70,6 +70,7 @@ QString tegningsnavn(const QString& billedfil);
 
 class Udskriftsdialog {
 public:
+    static constexpr int hjaelp_emne = 170;
     Udskriftsdialog(const Produktvalgresultater& resultater, Udskriftsgrundlag grundlag);
 
     void FormActivate();

@@ -1,13 +1,22 @@
 // The rules every window follows (placement on the screen, F1, Enter) and the
 // number field's comma rule, tried on real windows.
 
+#include "app/vinduer/en13384_vindue.h"
 #include "app/vinduer/vinduesregler.h"
+#include "dialogs/en13384inddata.h"
+#include "dialogs/vinduer/en13384_vinduer.h"
 #include "dialogs/vinduer/rogkedel_vindue.h"
 #include "faelles/fejl.h"
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
 #include "faelles/vinduer/felter.h"
 #include "gui/gui_hjaelp.h"
+#include "reports/layoutredigering.h"
+#include "reports/resultater.h"
+#include "reports/udskriftsdialog.h"
+#include "reports/vinduer/layout_vindue.h"
+#include "reports/vinduer/resultater_vindue.h"
+#include "reports/vinduer/udskrift_vindue.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -18,9 +27,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvadis {
@@ -85,6 +96,130 @@ TEST_F(Vinduesregler, F1AabnerVinduetsHjaelpeemne) {
     vis(v);
     QTest::keyClick(find(v, "varmeeffekt"), Qt::Key_F1);
     EXPECT_EQ(emner, std::vector<int>{90});
+}
+
+// Mended: F1 in the results window and the print dialog found no help (their
+// buttons are named "hjaelp"); the EN 13384-1 windows and the layout editor
+// had no help at all. Each opens its own topic, and each topic is in the help
+// file of all three languages.
+TEST_F(Vinduesregler, F1AabnerHvertVinduesEgetEmne) {
+    auto resultater = [this] {
+        return std::make_unique<Produktvalgresultater>(
+            program->sag, [] { return true; },
+            [](int, const std::function<void(int)>&) { return QStringList{}; },
+            [] { return QImage(); });
+    };
+    const auto visning = En13384visning{};
+    const auto r = resultater();
+    const struct {
+        const char* navn;
+        std::function<std::unique_ptr<QDialog>()> lav;
+        int emne;
+    } vinduer[] = {
+        {"resultater",
+         [&] {
+             return std::make_unique<ResultaterVindue>(program->sag, program->tabeller,
+                                                       resultater());
+         },
+         resultater_hjaelp_emne},
+        {"udskrift",
+         [&] { return std::make_unique<UdskriftVindue>(program->sag, program->tabeller, *r); },
+         Udskriftsdialog::hjaelp_emne},
+        {"layout",
+         [&] { return std::make_unique<LayoutVindue>(mappe.sti(QStringLiteral("demo.lbl"))); },
+         Layoutredigering::hjaelp_emne},
+        {"en13384last", [&] { return std::make_unique<En13384lastVindue>(program->sag); },
+         En13384last::hjaelp_emne},
+        {"en13384forud", [&] { return std::make_unique<En13384forudVindue>(program->sag); },
+         En13384forud::hjaelp_emne},
+        {"en13384", [&] { return std::make_unique<En13384Vindue>(visning); },
+         En13384Vindue::hjaelp_emne},
+    };
+    std::vector<int> alle;
+    for (const auto& v : vinduer) {
+        SCOPED_TRACE(v.navn);
+        emner.clear();
+        auto w = v.lav();
+        vis(*w);
+        QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(fokus, Qt::Key_F1);
+        EXPECT_EQ(emner, std::vector<int>{v.emne});
+        alle.push_back(v.emne);
+    }
+    std::sort(alle.begin(), alle.end());
+    EXPECT_EQ(std::adjacent_find(alle.begin(), alle.end()), alle.end()) << "one topic a window";
+    for (const char* sprog : {"DK", "D", "UK"}) {
+        const Hjaelpefil hjaelp = laes_hjaelpefil(mappe.sti(QStringLiteral("help.") + sprog));
+        for (int emne : alle) {
+            EXPECT_TRUE(hjaelp.emne(emne)) << sprog << " " << emne;
+        }
+    }
+}
+
+// The lowest-load dialog's Afbryd (and Escape) leaves the values as they
+// were when it opened; OK keeps what was typed.
+TEST_F(Vinduesregler, En13384LasteneAfbrydSaetterTilbage) {
+    program->sag.en13384.qn_min = QStringLiteral("5");
+    for (const bool escape : {false, true}) {
+        En13384lastVindue v(program->sag);
+        vis(v);
+        skriv(find(v, "qn_min"), QStringLiteral("7"));
+        skriv(find(v, "pw_max"), QStringLiteral("30"));
+        if (escape) {
+            QTest::keyClick(&v, Qt::Key_Escape);
+        } else {
+            test::klik(find<QPushButton>(v, "Afbryd"));
+        }
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_EQ(program->sag.en13384.qn_min, QStringLiteral("5")) << escape;
+        EXPECT_EQ(program->sag.en13384.pw_max, QStringLiteral("0")) << escape;
+    }
+    En13384lastVindue v(program->sag);
+    vis(v);
+    skriv(find(v, "qn_min"), QStringLiteral("7"));
+    test::klik(find<QPushButton>(v, "Afslut"));
+    EXPECT_EQ(program->sag.en13384.qn_min, QStringLiteral("7"));
+}
+
+// A dialog shown again starts on its first field, not where it was left; and
+// Enter presses its OK wherever the focus is, so the button that opened
+// another dialog, which has the focus back once that one closed, does not
+// open it again.
+TEST_F(Vinduesregler, GenaabnetDialogFokusOgEnterEfterLukning) {
+    RogkedelVindue v(*program);
+    vis(v);
+    QWidget* foerste = QApplication::focusWidget();
+    ASSERT_NE(foerste, nullptr);
+    EXPECT_EQ(foerste->objectName(), QStringLiteral("varmeeffekt"));
+    find(v, "roggastemp")->setFocus(Qt::TabFocusReason);
+    v.accept();
+    vis(v);
+    EXPECT_EQ(QApplication::focusWidget(), foerste);
+    v.accept();
+
+    QDialog ejer;
+    auto* aabner = new QPushButton(QStringLiteral("Kedel"), &ejer);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &ejer);
+    ok->setDefault(true);
+    auto* lag = new QHBoxLayout(&ejer);
+    lag->addWidget(aabner);
+    lag->addWidget(ok);
+    int aabnet = 0;
+    QObject::connect(aabner, &QPushButton::clicked, &ejer, [&] {
+        ++aabnet;
+        QDialog under(&ejer);
+        QTimer::singleShot(0, &under, &QDialog::accept);
+        under.exec();
+    });
+    QObject::connect(ok, &QPushButton::clicked, &ejer, &QDialog::accept);
+    vis(ejer);
+    test::klik(aabner);
+    ASSERT_EQ(aabnet, 1);
+    aabner->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(aabner, Qt::Key_Return);
+    EXPECT_EQ(aabnet, 1);
+    EXPECT_EQ(ejer.result(), QDialog::Accepted);
+    EXPECT_FALSE(ejer.isVisible());
 }
 
 TEST_F(Vinduesregler, EnterTrykkerOkEfterFeltetsTjek) {

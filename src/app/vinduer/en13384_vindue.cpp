@@ -1,6 +1,7 @@
 #include "app/vinduer/en13384_vindue.h"
 
 #include "calc/anlaegsbillede.h"
+#include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
 
 #include <QFont>
@@ -79,12 +80,16 @@ En13384Vindue::En13384Vindue(const En13384visning& v, QWidget* parent) : QDialog
     ok_ = new QPushButton(hent_tekst(QStringLiteral("&OK"), 99020), this);
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setDefault(true);
+    hjaelp_ = new QPushButton(hent_tekst(QStringLiteral("Hjælp"), 99060), this);
+    hjaelp_->setObjectName(QStringLiteral("Hjaelp"));
     auto* knapper = new QHBoxLayout;
+    knapper->addWidget(hjaelp_);
     knapper->addStretch(1);
     knapper->addWidget(ok_);
     hoved->addLayout(knapper);
     hoved->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok_, &QPushButton::clicked, this, &En13384Vindue::OKClick);
+    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(hjaelp_emne); });
 }
 
 void En13384Vindue::OKClick() {

@@ -17,6 +17,7 @@ namespace korvadis {
 class En13384Vindue : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int hjaelp_emne = 185;
     En13384Vindue(const En13384visning& visning, QWidget* parent = nullptr);
 
 private:
@@ -26,6 +27,7 @@ private:
     QLabel* besked_;
     QTableWidget* koersler_;
     QPushButton* ok_;
+    QPushButton* hjaelp_;
 };
 
 } // namespace korvadis

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -140,6 +142,42 @@ void hold_inden_for_skaermen(QWidget* vindue) {
     }
 }
 
+namespace {
+
+void fokus_paa_foerste_felt(QWidget* vindue) {
+    if (qobject_cast<QDialog*>(vindue) == nullptr) {
+        return;
+    }
+    for (QWidget* w = vindue->nextInFocusChain(); w != nullptr && w != vindue;
+         w = w->nextInFocusChain()) {
+        if (w->window() == vindue && w->isEnabled() && w->isVisibleTo(vindue) &&
+            (w->focusPolicy() & Qt::TabFocus) && qobject_cast<QAbstractButton*>(w) == nullptr) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void enter_trykker_standardknappen(QWidget* vindue) {
+    if (qobject_cast<QDialog*>(vindue) == nullptr) {
+        return;
+    }
+    const QList<QPushButton*> knapper = vindue->findChildren<QPushButton*>();
+    const bool har_standard = std::any_of(knapper.begin(), knapper.end(), [vindue](auto* k) {
+        return k->window() == vindue && k->isDefault();
+    });
+    if (!har_standard) {
+        return;
+    }
+    for (QPushButton* k : knapper) {
+        if (k->window() == vindue && !k->isDefault()) {
+            k->setAutoDefault(false);
+        }
+    }
+}
+
+} // namespace
+
 void vinduesregel_efter(QObject* modtager, QEvent* haendelse) {
     const QEvent::Type type = haendelse->type();
     if (type != QEvent::Show && type != QEvent::Resize) {
@@ -151,6 +189,12 @@ void vinduesregel_efter(QObject* modtager, QEvent* haendelse) {
     }
     if (type == QEvent::Show && !haendelse->spontaneous()) {
         placer_vindue(w);
+        // Shown again, a dialog starts on its first field, not on the control
+        // it was left on.
+        fokus_paa_foerste_felt(w);
+        // Enter is the dialog's OK wherever the focus is: a button that opened
+        // another dialog and has the focus back would otherwise open it again.
+        enter_trykker_standardknappen(w);
     } else if (type == QEvent::Resize) {
         hold_inden_for_skaermen(w);
     }
@@ -161,8 +205,9 @@ bool vis_vinduets_hjaelp(QWidget* vindue) {
         return false;
     }
     for (QAbstractButton* knap : vindue->findChildren<QAbstractButton*>()) {
-        if (knap->window() == vindue && knap->objectName().startsWith(QStringLiteral("Hjaelp")) &&
-            knap->isVisible() && knap->isEnabled()) {
+        if (knap->window() == vindue &&
+            knap->objectName().startsWith(u"hjaelp", Qt::CaseInsensitive) && knap->isVisible() &&
+            knap->isEnabled()) {
             knap->click();
             return true;
         }

@@ -6,8 +6,10 @@
 //   left free), centred on the window it belongs to, and never larger than
 //   that area;
 // - F1 opens the help of the window in front: its help button (object name
-//   beginning with "Hjaelp"), or the help system's menu entry in the main
-//   window.
+//   beginning with "Hjaelp" in any letter case), or the help system's menu
+//   entry in the main window;
+// - a dialog, each time it is shown, starts with the focus on its first field,
+//   and Enter presses its default button wherever the focus is.
 // installer_vinduesregler() and the application object (applikation.h) put
 // them in force for the whole program.
 

@@ -1,5 +1,6 @@
 #include "dialogs/vinduer/en13384_vinduer.h"
 
+#include "faelles/hjaelp.h"
 #include "faelles/vinduer/felter.h"
 #include "faelles/vinduer/feltvisning.h"
 
@@ -36,9 +37,11 @@ En13384lastVindue::En13384lastVindue(Sag& sag, QWidget* parent)
     forklaring_ = ny_etiket(box_, "forklaring");
     gitter->addWidget(forklaring_, int(felt_.size()), 0, 1, 3);
     afslut_ = ny_standardknap(this, "Afslut");
+    afbryd_ = ny_knap(this, "Afbryd");
+    hjaelp_ = ny_knap(this, "Hjaelp");
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box_);
-    lag->addLayout(ny_knaprad({}, {afslut_}));
+    lag->addLayout(ny_knaprad({hjaelp_}, {afslut_, afbryd_}));
     lag->setSizeConstraint(QLayout::SetFixedSize);
 
     const auto forbind = forbinder(this, &En13384lastVindue::logik);
@@ -52,8 +55,15 @@ En13384lastVindue::En13384lastVindue(Sag& sag, QWidget* parent)
     forbind(felt_[5], e.pb_min, &L::pb_minExit);
     forbind(felt_[6], e.pw_max, &L::pw_maxExit);
     forbind.luk(afslut_, &L::AfslutClick, &QDialog::accept);
+    connect(afbryd_, &QPushButton::clicked, this, &En13384lastVindue::reject);
+    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(En13384last::hjaelp_emne); });
     logik_.aktiver();
     vis();
+}
+
+void En13384lastVindue::reject() {
+    logik_.AfbrydClick();
+    QDialog::reject();
 }
 
 void En13384lastVindue::vis() {
@@ -62,6 +72,8 @@ void En13384lastVindue::vis() {
     box_->setTitle(f.titel);
     forklaring_->setText(f.forklaring);
     afslut_->setText(f.afslut);
+    afbryd_->setText(f.afbryd);
+    hjaelp_->setText(f.hjaelp);
     const En13384data& e = sag_.en13384;
     const Feltstatus* status[] = {&f.qn_min, &f.massestrom_min, &f.roggastemp_min, &f.co2_min,
                                   &f.pw_min, &f.pb_min,         &f.pw_max};
@@ -137,9 +149,10 @@ En13384forudVindue::En13384forudVindue(Sag& sag, QWidget* parent) : QDialog(pare
     gitter->addWidget(nationalt_, 3, 0, 1, 2);
 
     afslut_ = ny_standardknap(this, "Afslut");
+    hjaelp_ = ny_knap(this, "Hjaelp");
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(box_);
-    lag->addLayout(ny_knaprad({}, {afslut_}));
+    lag->addLayout(ny_knaprad({hjaelp_}, {afslut_}));
     lag->setSizeConstraint(QLayout::SetFixedSize);
 
     const auto forbind = forbinder(this, &En13384forudVindue::logik);
@@ -166,6 +179,7 @@ En13384forudVindue::En13384forudVindue(Sag& sag, QWidget* parent) : QDialog(pare
     forbind(kanal_felt_[3], e.kanal_zeta, &L::kanal_zetaExit);
     forbind.handling(bestem_, &QPushButton::clicked, &L::bestemClick);
     forbind.luk(afslut_, &L::AfslutClick, &QDialog::accept);
+    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(En13384forud::hjaelp_emne); });
     logik_.aktiver();
     vis();
 }
@@ -206,6 +220,7 @@ void En13384forudVindue::vis() {
     }
     bestem_->setText(f.bestem);
     afslut_->setText(f.afslut);
+    hjaelp_->setText(f.hjaelp);
 }
 
 void vis_en13384last(Sag& sag, QWidget* ejer) {

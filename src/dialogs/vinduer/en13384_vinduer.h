@@ -25,6 +25,8 @@ public:
     explicit En13384lastVindue(Sag& sag, QWidget* parent = nullptr);
     En13384last& logik() { return logik_; }
     void vis();
+    // Escape is Afbryd: the fields back to what they held.
+    void reject() override;
 
 private:
     Sag& sag_;
@@ -35,6 +37,8 @@ private:
     std::array<Talfelt*, 7> felt_{};
     std::array<QLabel*, 7> enhed_{};
     QPushButton* afslut_;
+    QPushButton* afbryd_;
+    QPushButton* hjaelp_;
 };
 
 class En13384forudVindue : public QDialog {
@@ -65,6 +69,7 @@ private:
     std::array<QLabel*, 4> kanal_etiket_{}, kanal_enhed_{};
     std::array<Talfelt*, 4> kanal_felt_{};
     QPushButton* afslut_;
+    QPushButton* hjaelp_;
 };
 
 // Shows one of them modally over `ejer`.

@@ -1,6 +1,7 @@
 #include "reports/vinduer/layout_vindue.h"
 
 #include "faelles/fejl.h"
+#include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
 #include "faelles/vinduer/feltvisning.h"
 #include "reports/udskrift.h"
@@ -44,6 +45,8 @@ LayoutVindue::LayoutVindue(const QString& filnavn, QWidget* parent)
     slet_->setText(hent_tekst(QStringLiteral("Slet"), 45530));
     gem_->setText(hent_tekst(QStringLiteral("Gem"), 45531));
     afbryd_->setText(hent_tekst(QStringLiteral("Afbryd"), 99030));
+    hjaelp_ = ny_knap(this, "Hjaelp");
+    hjaelp_->setText(hent_tekst(QStringLiteral("Hjælp"), 99060));
 
     auto* top = new QHBoxLayout;
     top->addWidget(elementer_, 1);
@@ -51,7 +54,7 @@ LayoutVindue::LayoutVindue(const QString& filnavn, QWidget* parent)
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(new QLabel(filnavn, this));
     lag->addLayout(top, 1);
-    lag->addLayout(ny_knaprad({tilfoej_, slet_}, {gem_, afbryd_}));
+    lag->addLayout(ny_knaprad({tilfoej_, slet_, hjaelp_}, {gem_, afbryd_}));
 
     connect(elementer_, &QTableWidget::cellChanged, this, [this](int r, int k) {
         if (viser_) {
@@ -70,6 +73,8 @@ LayoutVindue::LayoutVindue(const QString& filnavn, QWidget* parent)
     });
     connect(gem_, &QPushButton::clicked, this, &LayoutVindue::GemClick);
     connect(afbryd_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(hjaelp_, &QPushButton::clicked, this,
+            [] { vis_hjaelp(Layoutredigering::hjaelp_emne); });
     vis();
 }
 

@@ -33,6 +33,7 @@ private:
     QPushButton* slet_;
     QPushButton* gem_;
     QPushButton* afbryd_;
+    QPushButton* hjaelp_;
 };
 
 } // namespace korvadis

@@ -148,7 +148,7 @@ ResultaterVindue::ResultaterVindue(Sag& sag, const Regnetabeller& tabeller,
     connect(afslut_, &QPushButton::clicked, this, &QDialog::accept);
     connect(udskriv_, &QPushButton::clicked, this, &ResultaterVindue::UdskrivClick);
     connect(kopier_, &QPushButton::clicked, this, &ResultaterVindue::KopierClick);
-    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(0); });
+    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(resultater_hjaelp_emne); });
     logik_->fremskridt_vist = [this] { vis_fremskridt(); };
 }
 

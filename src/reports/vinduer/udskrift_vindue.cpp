@@ -38,7 +38,7 @@ UdskriftVindue::UdskriftVindue(Sag& sag, const Regnetabeller& tabeller,
     connect(udskriv_, &QPushButton::clicked, this, &UdskriftVindue::udskrivClick);
     connect(opsaetning_, &QPushButton::clicked, this, [this] { logik_.OpsaetningClick(); });
     connect(fortryd_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(0); });
+    connect(hjaelp_, &QPushButton::clicked, this, [] { vis_hjaelp(Udskriftsdialog::hjaelp_emne); });
 }
 
 void UdskriftVindue::showEvent(QShowEvent* e) {
