@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -400,6 +401,72 @@ TEST_F(Cli, En13384MedJson) {
     EXPECT_TRUE(tekst.ud.startsWith(koer({QStringLiteral("calc"), sag}).ud));
     EXPECT_TRUE(tekst.ud.contains(QStringLiteral("EN 13384-1\nnominal\n  PZ-PZe")));
     EXPECT_TRUE(tekst.ud.contains(QStringLiteral("\nlowest\n")));
+}
+
+// Several cases in one process, each exactly as a lone calc: the same JSON
+// object (one a line, with the file name), the same results file under
+// DIR/NAME.dat, the same summary after the name; a case that fails is named,
+// the others go on, and the status is the worst of theirs.
+TEST_F(Cli, FlereSagerBeregnesHverSomAlene) {
+    struct Tilfaelde {
+        QString navn;
+        int status;
+    };
+    const std::vector<Tilfaelde> sager{
+        {QFileInfo(gem_sag(QStringLiteral("kedel.sag"), test::gaskedel_fire_sektioner)).fileName(),
+         0},
+        {QFileInfo(gem_sag(QStringLiteral("tom.sag"), [](Program&) {})).fileName(), 1},
+        {QFileInfo(gem_sag(QStringLiteral("pejs.sag"), test::aaben_pejs)).fileName(), 0},
+        {QStringLiteral("kaput.sag"), 2},
+        {QFileInfo(gem_sag(QStringLiteral("gas.sag"), test::gaskedel_20kw)).fileName(), 0},
+    };
+    mappe.skriv(QStringLiteral("kaput.sag"), "x\r\n");
+    // Each alone, for what the batch must give.
+    std::vector<QJsonObject> alene;
+    std::vector<QByteArray> resultater;
+    QString tekst_alene;
+    QStringList alle;
+    for (const Tilfaelde& t : sager) {
+        QFile::remove(mappe.sti(QStringLiteral("result.dat")));
+        const Koersel k = koer({QStringLiteral("calc"), t.navn, QStringLiteral("--json")});
+        EXPECT_EQ(k.status, t.status) << t.navn.toStdString();
+        alene.push_back(json(k));
+        resultater.push_back(t.status == 0 ? mappe.laes(QStringLiteral("result.dat"))
+                                           : QByteArray());
+        const Koersel tekst = koer({QStringLiteral("calc"), t.navn});
+        if (t.status == 0) {
+            tekst_alene += t.navn + QStringLiteral(":\n") + tekst.ud;
+        }
+        alle << t.navn;
+    }
+
+    const QString ud = mappe.sti(QStringLiteral("resultater"));
+    const Koersel k = koer(QStringList{QStringLiteral("calc")} + alle +
+                           QStringList{QStringLiteral("--json"), QStringLiteral("--out"), ud});
+    EXPECT_EQ(k.status, 2);
+    const QStringList linjer = k.ud.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linjer.size(), qsizetype(sager.size())) << k.ud.toStdString();
+    for (std::size_t i = 0; i < sager.size(); ++i) {
+        QJsonObject o = QJsonDocument::fromJson(linjer[qsizetype(i)].toUtf8()).object();
+        EXPECT_EQ(o.take(QStringLiteral("file")).toString(), sager[i].navn);
+        EXPECT_EQ(o, alene[i]) << sager[i].navn.toStdString();
+        const QString dat = QFileInfo(sager[i].navn).completeBaseName() + QStringLiteral(".dat");
+        EXPECT_EQ(QFile::exists(QDir(ud).filePath(dat)), sager[i].status == 0) << dat.toStdString();
+        if (sager[i].status == 0) {
+            EXPECT_TRUE(mappe.laes(QStringLiteral("resultater/") + dat) == resultater[i])
+                << dat.toStdString();
+        }
+    }
+    // The failing and the refused case are named where their messages stand.
+    EXPECT_TRUE(k.fejl.contains(QStringLiteral("kaput.sag: "))) << k.fejl.toStdString();
+    EXPECT_TRUE(k.fejl.contains(QStringLiteral("tom.sag: "))) << k.fejl.toStdString();
+
+    // Text: each summary after its name; without the broken case the status is
+    // that of the refused one.
+    alle.removeAll(QStringLiteral("kaput.sag"));
+    const Koersel t = koer(QStringList{QStringLiteral("calc")} + alle);
+    EXPECT_EQ(t.status, 1);
+    EXPECT_EQ(t.ud, tekst_alene);
 }
 
 // The command line builds what the window builds: a template that cannot be

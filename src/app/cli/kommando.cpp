@@ -48,6 +48,7 @@ struct Besked {
     QString tekst;
 };
 std::vector<Besked> g_beskeder;
+QString g_praefiks;
 bool g_fejl_meldt = false;
 
 // What the general error handler would show for an error. Like the
@@ -60,15 +61,6 @@ void vis_som_fejlhaandteringen(const QString& besked) noexcept {
     } catch (...) {
         std::fputs("korvadis-cli: the error could not be shown\n", stderr);
     }
-}
-
-void vis_som_fejlhaandteringen(std::exception_ptr e) noexcept {
-    QString besked;
-    try {
-        besked = fejlbesked(e);
-    } catch (...) {
-    }
-    vis_som_fejlhaandteringen(besked);
 }
 
 // The state of a freshly started program in the current folder. False when
@@ -90,6 +82,15 @@ bool start_program(Program& program, const std::optional<QString>& sprog) {
 }
 
 } // namespace
+
+void vis_som_fejlhaandteringen(std::exception_ptr e) noexcept {
+    QString besked;
+    try {
+        besked = fejlbesked(e);
+    } catch (...) {
+    }
+    vis_som_fejlhaandteringen(besked);
+}
 
 std::optional<QString> Valg::vaerdi(const char* navn) const {
     const auto i = tilvalg.constFind(QString::fromLatin1(navn));
@@ -164,10 +165,13 @@ std::optional<Valg> fortolk(const QStringList& arg) {
             }
             v.tilvalg[a] = *vaerdi;
             v.alle[a] << *vaerdi;
-        } else if (a.startsWith(u'-') || !v.fil.isEmpty()) {
+        } else if (a.startsWith(u'-') || (!v.fil.isEmpty() && !k->flere_filer)) {
             return std::nullopt;
         } else {
-            v.fil = a;
+            if (v.fil.isEmpty()) {
+                v.fil = a;
+            }
+            v.filer << a;
         }
     }
     if (v.fil.isEmpty() == k->tager_fil) {
@@ -187,6 +191,10 @@ int koer(const Valg& valg) {
     Valg v = valg;
     if (!v.fil.isEmpty()) {
         v.fil = QFileInfo(v.fil).absoluteFilePath();
+    }
+    v.givne_filer = v.filer;
+    for (QString& f : v.filer) {
+        f = QFileInfo(f).absoluteFilePath();
     }
     for (const Tilvalg& t : k.tilvalg) {
         if (t.art == Tilvalg::Art::fil && v.har(t.navn)) {
@@ -235,7 +243,7 @@ void installer_beskeder() {
     });
     saet_beskedtjeneste([](const QString& tekst, const QString& titel, BeskedStil stil) {
         g_beskeder.push_back({titel, tekst});
-        skriv_ud(stderr, titel + QStringLiteral(": ") + tekst + u'\n');
+        skriv_ud(stderr, g_praefiks + titel + QStringLiteral(": ") + tekst + u'\n');
         return stil == BeskedStil::JaNejSpoergsmaal ? Knap::Ja : Knap::Ok;
     });
 }
@@ -247,6 +255,16 @@ QJsonArray beskeder_json() {
             QJsonObject{{QStringLiteral("caption"), b.titel}, {QStringLiteral("text"), b.tekst}});
     }
     return beskeder;
+}
+
+void nulstil_beskeder(const QString& praefiks) {
+    g_beskeder.clear();
+    g_praefiks = praefiks;
+}
+
+void skriv_json_linje(const QJsonObject& dokument) {
+    skriv_ud(stdout,
+             QString::fromUtf8(QJsonDocument(dokument).toJson(QJsonDocument::Compact)) + u'\n');
 }
 
 void skriv_json(const QJsonObject& dokument) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -46,7 +47,9 @@ struct Tilvalg {
 // value, in order, in `alle`). File names are absolute once the command runs.
 struct Valg {
     QString kommando;
-    QString fil;
+    QString fil;             // the first file argument
+    QStringList filer;       // every file argument, in order (one unless the command takes more)
+    QStringList givne_filer; // the same as written on the command line
     QString mappe;
     QMap<QString, QString> tilvalg;
     QMap<QString, QStringList> alle;
@@ -77,6 +80,8 @@ struct Kommando {
     // An option whose presence makes the command draw (it then runs as one
     // that draws); nullptr: none.
     const char* tegner_med = nullptr;
+    // More than one file argument may be given (calc A.sag B.sag ...).
+    bool flere_filer = false;
 };
 
 // The table of commands, in the order of the help text.
@@ -84,6 +89,8 @@ const std::vector<Kommando>& kommandoer();
 
 // The commands (kommando_*.cpp).
 int koer_calc(const Valg& valg, Program& program);
+// calc --out DIR: the results file of a case, DIR/NAME.dat.
+QString resultatfil(const QString& mappe, const QString& sag);
 void calc_ved_fejl(const Valg& valg, const Program& program);
 int koer_picture(const Valg& valg, Program& program);
 int koer_new(const Valg& valg, Program& program);
@@ -120,12 +127,21 @@ std::optional<Valg> fortolk(const QStringList& argumenter);
 int koer(const Valg& valg);
 
 // Every message the program shows goes to standard error as "caption: text"
-// and is kept, in order, for a JSON document. A failure a command goes on
+// (after `praefiks`, which names the case of a batch) and is kept, in order,
+// for a JSON document until the next nulstil_beskeder. A failure a command goes on
 // after (meld_fejl) is written as the error handler words it and makes the
 // command end with status 2.
 void installer_beskeder();
 // The messages shown so far as a JSON array of {caption, text}.
 QJsonArray beskeder_json();
+// Forgets the messages kept so far; the messages shown next start with
+// `praefiks` on standard error.
+void nulstil_beskeder(const QString& praefiks = {});
+// A failure shown as the general error handler words it (the error line,
+// caption "Fejl"); raises nothing.
+void vis_som_fejlhaandteringen(std::exception_ptr e) noexcept;
+// Writes a JSON document as one line.
+void skriv_json_linje(const QJsonObject& dokument);
 // Writes a JSON document, indented, to standard output.
 void skriv_json(const QJsonObject& dokument);
 // UTF-8 to a stream.

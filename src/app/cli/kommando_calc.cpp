@@ -2,7 +2,9 @@
 // calculation); the five checks and the operating point handed to the fan
 // selection on standard output, as text or as a JSON document; with --en the
 // EN 13384-1 check of the same plant after them; with --outlet the check of
-// where the chimney ends.
+// where the chimney ends. Several cases are calculated one after the other in
+// one process, each exactly as a lone calc: with --json one line a case, with
+// --out DIR each case's results file as DIR/NAME.dat.
 
 #include "app/cli/kommando.h"
 #include "app/program.h"
@@ -11,7 +13,14 @@
 #include "calc/celler.h"
 #include "calc/en13384_sag.h"
 #include "calc/udmunding.h"
+#include "dialogs/referencetabeller.h"
+#include "faelles/fejl.h"
 #include "faelles/tal.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace korvadis::cli {
 
@@ -228,8 +237,13 @@ void skriv_udmunding_resume(const udmunding::Resultat& r) {
 
 } // namespace
 
-int koer_calc(const Valg& v, Program& program) {
-    const bool ok = indlaes_sag(program, v.fil);
+namespace {
+
+// One case as a lone "calc" calculates and prints it; in a batch the JSON
+// document is one line that names the case's file.
+int beregn_sag(const Valg& v, const QString& fil, const QString& navn, Program& program,
+               bool batch) {
+    const bool ok = indlaes_sag(program, fil);
     const bool en = v.har("--en");
     // The EN check rests on the tables of a DIN calculation that ran through.
     const std::optional<en13384::Resultat> resultat =
@@ -237,6 +251,11 @@ int koer_calc(const Valg& v, Program& program) {
     // Where the chimney ends needs no calculation, only the case as loaded.
     const std::optional<udmunding::Resultat> udm =
         v.har("--outlet") ? std::optional(udmunding::kontroller(program.sag)) : std::nullopt;
+    if (ok) {
+        if (const auto ud = v.vaerdi("--out")) {
+            skriv_resultatfil(program.tabeller, resultatfil(*ud, fil));
+        }
+    }
     if (v.har("--json")) {
         QJsonObject o = som_json(ok, program);
         if (en) {
@@ -245,8 +264,16 @@ int koer_calc(const Valg& v, Program& program) {
         if (udm) {
             o[QStringLiteral("outlet")] = udmunding_json(*udm);
         }
-        skriv_json(o);
+        if (batch) {
+            o[QStringLiteral("file")] = navn;
+            skriv_json_linje(o);
+        } else {
+            skriv_json(o);
+        }
     } else if (ok) {
+        if (batch) {
+            skriv_ud(stdout, navn + QStringLiteral(":\n"));
+        }
         skriv_resume(program);
         if (en) {
             skriv_en_resume(resultat);
@@ -258,17 +285,65 @@ int koer_calc(const Valg& v, Program& program) {
     return ok ? koert : afvist;
 }
 
-void calc_ved_fejl(const Valg& v, const Program& program) {
-    if (v.har("--json")) {
-        QJsonObject o = som_json(false, program);
-        if (v.har("--en")) {
-            o[QStringLiteral("en")] = QJsonValue::Null;
-        }
-        if (v.har("--outlet")) {
-            o[QStringLiteral("outlet")] = QJsonValue::Null;
-        }
+// What standard output gets when an error ended a case's calculation.
+void ved_fejl(const Valg& v, const Program& program, const QString& navn, bool batch) {
+    if (!v.har("--json")) {
+        return;
+    }
+    QJsonObject o = som_json(false, program);
+    if (v.har("--en")) {
+        o[QStringLiteral("en")] = QJsonValue::Null;
+    }
+    if (v.har("--outlet")) {
+        o[QStringLiteral("outlet")] = QJsonValue::Null;
+    }
+    if (batch) {
+        o[QStringLiteral("file")] = navn;
+        skriv_json_linje(o);
+    } else {
         skriv_json(o);
     }
+}
+
+} // namespace
+
+QString resultatfil(const QString& mappe, const QString& sag) {
+    return QDir(mappe).filePath(QFileInfo(sag).completeBaseName() + QStringLiteral(".dat"));
+}
+
+int koer_calc(const Valg& v, Program& program) {
+    if (const auto ud = v.vaerdi("--out"); ud && !QDir().mkpath(*ud)) {
+        throw IoFejl(*ud, filfejltekst("mappen kan ikke oprettes"));
+    }
+    if (v.filer.size() <= 1) {
+        return beregn_sag(v, v.fil, v.fil, program, false);
+    }
+    // Each case in a program as a lone calc starts it, one after the other in
+    // this process; a case that fails is named and the others go on. The
+    // status is the worst of theirs.
+    int status = koert;
+    for (qsizetype i = 0; i < v.filer.size(); ++i) {
+        const QString& fil = v.filer[i];
+        const QString navn = v.givne_filer.value(i, fil);
+        nulstil_beskeder(navn + QStringLiteral(": "));
+        Program egen;
+        try {
+            egen.startmappe = program.startmappe;
+            indlaes_referencetabeller(egen);
+            egen.tabeller.nulstil();
+            status = std::max(status, beregn_sag(v, fil, navn, egen, true));
+        } catch (...) {
+            vis_som_fejlhaandteringen(std::current_exception());
+            ved_fejl(v, egen, navn, true);
+            status = fejl;
+        }
+    }
+    nulstil_beskeder();
+    return status;
+}
+
+void calc_ved_fejl(const Valg& v, const Program& program) {
+    ved_fejl(v, program, v.fil, false);
 }
 
 } // namespace korvadis::cli

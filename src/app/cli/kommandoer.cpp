@@ -8,18 +8,28 @@ using Art = Tilvalg::Art;
 const std::vector<Kommando>& kommandoer() {
     static const std::vector<Kommando> tabel = {
         {"calc",
-         "calc CASE [--workdir DIR] [--lang CODE] [--en] [--outlet] [--json]",
+         "calc CASE [CASE ...] [--workdir DIR] [--lang CODE] [--en] [--outlet] [--json]\n"
+         "               [--out DIR]",
          "loads CASE in the working folder DIR (default: the current one) as\n"
          "\"Hent sag\" does, calculates it and writes result.dat there; prints\n"
          "the DIN 4705 checks and the operating point handed to fan selection;\n"
          "--en adds the EN 13384-1 check (nominal and lowest heat output),\n"
-         "--outlet the check of where the chimney ends (Danish or German rules)",
+         "--outlet the check of where the chimney ends (Danish or German rules);\n"
+         "--out DIR also writes the results file as DIR/NAME.dat. Several cases\n"
+         "are calculated in turn, each as alone (--json: one object a line with\n"
+         "its \"file\"); one that fails is named and the others go on; the exit\n"
+         "status is the worst of theirs",
          {{"--lang", Art::tekst},
           {"--en", Art::flag},
           {"--outlet", Art::flag},
-          {"--json", Art::flag}},
+          {"--json", Art::flag},
+          {"--out", Art::fil}},
          koer_calc,
-         calc_ved_fejl},
+         calc_ved_fejl,
+         true,
+         false,
+         nullptr,
+         true},
         {"picture",
          "picture CASE --out FILE.png [--workdir DIR] [--lang CODE]",
          "the same, then writes the plant picture with its result lines",
