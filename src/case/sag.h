@@ -154,18 +154,13 @@ struct En13384data {
     QString taghaeldning = QStringLiteral("30");
 };
 
-// The controls of the flue pipe or the chimney dialog (one section shown at a
-// time) and its four section records.
+// The flue pipe or the chimney: its four section records and the lists whose
+// entries their positions select (filled from the reference tables). Which
+// section a dialog shows is the dialog's own business; it edits the section
+// records in place, so the records are what the user sees. Of the lists only
+// the entries belong to the case; their own positions mean nothing here.
 struct Sektionsdialog {
-    Valgliste sektionnr;    // "1" to "4"
-    int aktuel_sektion = 1; // the section the controls show
-    QString laengde = QStringLiteral("0");
-    QString hojde = QStringLiteral("0");
     Valgliste andel_i_fri; // "Inde", "Ude"
-    QString a_maal = QStringLiteral("0");
-    QString b_maal = QStringLiteral("0");
-    QString omg_temp = QStringLiteral("15");
-    QString zeta = QStringLiteral("0");
     Valgliste formen;
     Valgliste ruhed;    // materials
     Valgliste tykkelse; // wall thickness of the class, follows klasse
@@ -173,22 +168,17 @@ struct Sektionsdialog {
     Valgliste ks;       // surface roughness, follows ruhed
     Valgliste klasse;
     Valgliste zone; // EN 13384-1: boiler room, heated, unheated inside, outside
-    QString zetafilnavn = QStringLiteral("zetafilnavn");
     std::array<Sektion, 4> sektion;
 
-    // Copies the controls into section record k (1 to 4), and back; another k
-    // does nothing. hent_sektion runs no change reaction and leaves the current
-    // section as it is: the calculation reads every section this way. Before it
-    // loads, every never-stored section is filled as the dialog's first opening
-    // fills it, so a never-filled section never shows blank.
-    void gem_sektion(int k);
-    void hent_sektion(int k);
-    // Every never-stored section becomes a copy of the controls as they are (a
-    // fresh dialog's values, with what the heat producer passed on); a blank
-    // text in that copy takes the fresh dialog's value (a blank temperature
-    // would be read as 0 °C).
-    void fyld_tomme_sektioner();
+    // Every never-stored section becomes the section of a new case (lengths,
+    // dimensions and the sum of resistances "0", ambient 15 °C, the first
+    // entry of every list, the list file name "zetafilnavn"), keeping its own
+    // zone. Returns which sections it filled.
+    std::array<bool, 4> fyld_tomme_sektioner();
 };
+
+// The section a dialog shows in a section that was never stored.
+Sektion ny_sektion();
 
 // What the product selection dialog applies to its lists the next time it is
 // shown; -1: nothing remembered.
@@ -262,10 +252,9 @@ struct Sag {
 };
 
 // The heat producer's outlet dimensions passed on when its dialog closes with
-// OK (boiler, fireplace and stove alike): in the flue pipe and the chimney
-// dialog, a shown A- or B-dimension that reads 0 takes the outlet's, and so
-// does that of a stored section 1, which the dialog shows when it next opens.
-// Never-stored sections copy the shown values at their first reading.
+// OK (boiler, fireplace and stove alike), in the flue pipe and the chimney
+// alike: the never-stored sections are filled and take both dimensions, and
+// a section 1 whose A- or B-dimension reads 0 takes the outlet's.
 void giv_afgangsmaal_videre(Sag& sag, const QString& a, const QString& b);
 
 } // namespace korvadis

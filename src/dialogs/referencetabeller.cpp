@@ -64,7 +64,6 @@ void indlaes_referencetabeller(Indtastning& program) {
     lister.push_back(&mat.isolansliste);
 
     for (Sektionsdialog* d : dialoger) {
-        vaelg_foerste(d->sektionnr);
         vaelg_foerste_klasse(*d);
     }
     vaelg_foerste(zeta.mulige);

@@ -21,14 +21,10 @@ bool gyldig_sektion(int k) {
 
 Sektionsbeskrivelse::Sektionsbeskrivelse(Sag&, Sektionsdialog& dialog, Rorzeta& zeta,
                                          bool er_rogror)
-    : d_(dialog), zeta_(zeta), er_rogror_(er_rogror) {
-    if (d_.sektionnr.poster.isEmpty()) {
-        d_.sektionnr.poster = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                               QStringLiteral("4")};
-    }
-    if (!d_.sektionnr.har_valg()) {
-        d_.sektionnr.vaelg(d_.aktuel_sektion - 1);
-    }
+    : sektionnr{{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                 QStringLiteral("4")},
+                0},
+      d_(dialog), zeta_(zeta), er_rogror_(er_rogror) {
     felter_.b_maal.aktiv = false;
     felter_.tykkelse.aktiv = false;
     felter_.isolans.aktiv = false;
@@ -40,27 +36,33 @@ void Sektionsbeskrivelse::andel_i_friChange() {
     if (er_rogror_) {
         return;
     }
-    const int ude = d_.andel_i_fri.valgt == 1;
-    if (ude && d_.zone.valgt != zone_ude) {
-        d_.zone.vaelg(zone_ude);
-    } else if (!ude && d_.zone.valgt == zone_ude) {
-        d_.zone.vaelg(zone_opvarmet);
+    Sektion& s = vist();
+    const bool ude = s.andel_i_fri == 1;
+    if (ude && s.zone != zone_ude) {
+        s.zone = zone_ude;
+    } else if (!ude && s.zone == zone_ude) {
+        s.zone = zone_opvarmet;
     }
 }
 
-void Sektionsbeskrivelse::check_formen() {
-    const int kode = formkode(d_.formen.valgt_tekst());
+void Sektionsbeskrivelse::check_formen(bool vaerdier) {
+    Sektion& s = vist();
+    const int kode = formkode(d_.formen.poster.value(s.formen));
     felter_.b_maal.aktiv = false;
     switch (kode) {
     case 1: // circular: one dimension, the diameter
-        d_.b_maal = d_.a_maal;
+        if (vaerdier) {
+            s.b_maal = s.a_maal;
+        }
         felter_.a_maal.etiket = er_rogror_
                                     ? hent_tekst(QStringLiteral("Diameter røgrør"), 810)
                                     : hent_tekst(QStringLiteral("Diameter af skorsten"), 1100);
         felter_.b_maal.farve = graa_farve();
         break;
     case 2: // square: B follows A
-        d_.b_maal = d_.a_maal;
+        if (vaerdier) {
+            s.b_maal = s.a_maal;
+        }
         felter_.a_maal.etiket = hent_tekst(QStringLiteral("A-mål"), 604);
         felter_.b_maal.farve = normal_farve();
         break;
@@ -75,22 +77,27 @@ void Sektionsbeskrivelse::check_formen() {
 }
 
 void Sektionsbeskrivelse::forbered() {
-    d_.ks.vaelg(d_.ruhed.valgt);
-    check_formen();
     d_.fyld_tomme_sektioner();
-    d_.hent_sektion(tekst_til_heltal(d_.sektionnr.valgt_tekst()));
-    check_formen();
+    const int k = tekst_til_heltal(sektionnr.valgt_tekst());
+    if (gyldig_sektion(k)) {
+        aktuel_ = k;
+    }
+    // Showing a section changes nothing of it.
+    check_formen(false);
 }
 
 void Sektionsbeskrivelse::skift_sektion() {
-    d_.gem_sektion(d_.aktuel_sektion);
-    const int k = tekst_til_heltal(d_.sektionnr.valgt_tekst());
+    const int k = tekst_til_heltal(sektionnr.valgt_tekst());
     if (gyldig_sektion(k)) {
-        d_.hent_sektion(k);
-        d_.aktuel_sektion = k;
+        aktuel_ = k;
+        check_formen(false);
     }
     // The chosen list belonged to the section left; its sum and file name stay
     // in that section's record.
+    zeta_.toem_valgte();
+}
+
+void Sektionsbeskrivelse::AfslutClick() {
     zeta_.toem_valgte();
 }
 
@@ -144,95 +151,92 @@ void Sektionsbeskrivelse::aktiver() {
 
 void Sektionsbeskrivelse::klasseChange() {
     // Thickness and insulance belong to the class: the three lists stay aligned.
-    d_.tykkelse.vaelg(d_.klasse.valgt);
-    d_.isolans.vaelg(d_.klasse.valgt);
+    Sektion& s = vist();
+    s.tykkelse = s.klasse;
+    s.isolans = s.klasse;
 }
 
 void Sektionsbeskrivelse::ruhedChange() {
-    d_.ks.vaelg(d_.ruhed.valgt);
+    vist().ks = vist().ruhed;
 }
 
-void Sektionsbeskrivelse::filtrer(QString Sektionsdialog::*felt) {
-    d_.*felt = fjern_ugyldigt_tegn(d_.*felt);
+void Sektionsbeskrivelse::filtrer(QString Sektion::*felt) {
+    vist().*felt = fjern_ugyldigt_tegn(vist().*felt);
 }
 
 void Sektionsbeskrivelse::laengdeChange() {
-    filtrer(&Sektionsdialog::laengde);
+    filtrer(&Sektion::laengde);
 }
 void Sektionsbeskrivelse::hojdeChange() {
-    filtrer(&Sektionsdialog::hojde);
+    filtrer(&Sektion::hojde);
 }
 void Sektionsbeskrivelse::a_maalChange() {
-    filtrer(&Sektionsdialog::a_maal);
+    filtrer(&Sektion::a_maal);
 }
 void Sektionsbeskrivelse::b_maalChange() {
-    filtrer(&Sektionsdialog::b_maal);
+    filtrer(&Sektion::b_maal);
 }
 void Sektionsbeskrivelse::omg_tempChange() {
-    filtrer(&Sektionsdialog::omg_temp);
+    filtrer(&Sektion::omg_temp);
 }
 
-bool Sektionsbeskrivelse::interval(QString Sektionsdialog::*felt, const Feltstatus& status,
+bool Sektionsbeskrivelse::interval(QString Sektion::*felt, const Feltstatus& status,
                                    const QString& lav, const QString& hoej) {
-    return tjek_interval(d_.*felt, lav, hoej, status.etiket);
+    return tjek_interval(vist().*felt, lav, hoej, status.etiket);
 }
 
 bool Sektionsbeskrivelse::laengdeExit() {
-    return interval(&Sektionsdialog::laengde, felter_.laengde, QStringLiteral("0"),
-                    QStringLiteral("100"));
+    return interval(&Sektion::laengde, felter_.laengde, QStringLiteral("0"), QStringLiteral("100"));
 }
 
 bool Sektionsbeskrivelse::hojdeExit() {
     // The effective height cannot exceed the length; the bound is the text as typed.
-    const QString laengde = d_.laengde;
-    return interval(&Sektionsdialog::hojde, felter_.hojde, QStringLiteral("0"), laengde);
+    const QString laengde = vist().laengde;
+    return interval(&Sektion::hojde, felter_.hojde, QStringLiteral("0"), laengde);
 }
 
 bool Sektionsbeskrivelse::a_maalExit() {
     const bool besked =
-        interval(&Sektionsdialog::a_maal, felter_.a_maal, QStringLiteral("0"), QStringLiteral("2"));
+        interval(&Sektion::a_maal, felter_.a_maal, QStringLiteral("0"), QStringLiteral("2"));
     // Square, or any shape whose B-dimension is locked: B shows the value the
     // calculation uses.
-    if (d_.formen.valgt == 1 || !felter_.b_maal.aktiv) {
-        d_.b_maal = d_.a_maal;
+    Sektion& s = vist();
+    if (s.formen == 1 || !felter_.b_maal.aktiv) {
+        s.b_maal = s.a_maal;
     }
     return besked;
 }
 
 bool Sektionsbeskrivelse::b_maalExit() {
-    return interval(&Sektionsdialog::b_maal, felter_.b_maal, QStringLiteral("0"),
-                    QStringLiteral("2"));
+    return interval(&Sektion::b_maal, felter_.b_maal, QStringLiteral("0"), QStringLiteral("2"));
 }
 
 bool Sektionsbeskrivelse::omg_tempExit() {
-    return interval(&Sektionsdialog::omg_temp, felter_.omg_temp, QStringLiteral("-50"),
+    return interval(&Sektion::omg_temp, felter_.omg_temp, QStringLiteral("-50"),
                     QStringLiteral("50"));
 }
 
-void Sektionsbeskrivelse::sektionnrEnter() {
-    d_.gem_sektion(tekst_til_heltal(d_.sektionnr.valgt_tekst()));
-}
-
 void Sektionsbeskrivelse::zetatrykClick(const std::function<bool(Rorzeta&)>& vis_zetadialog) {
-    zeta_.forbered(d_.zetafilnavn);
+    Sektion& s = vist();
+    zeta_.forbered(s.zetafilnavn);
     if (!vis_zetadialog(zeta_)) {
         return;
     }
     // An empty chosen list says nothing about a ζ that came from elsewhere (a
     // case without its list file): replacing it by 0 is asked first.
-    if (zeta_.valgte.antal() == 0 && tekst_til_tal(d_.zeta) != 0) {
+    if (zeta_.valgte.antal() == 0 && tekst_til_tal(s.zeta) != 0) {
         const Knap svar =
             vis_besked(hent_tekst(QStringLiteral("Listen over valgte enkeltmodstande er tom. Skal "
                                                  "sektionens enkeltmodstand %1 erstattes af 0?"),
                                   46030)
-                           .arg(d_.zeta),
+                           .arg(s.zeta),
                        hent_tekst(QStringLiteral("Bekræft"), 99150), BeskedStil::JaNejSpoergsmaal);
         if (svar != Knap::Ja) {
             return;
         }
     }
-    d_.zeta = fjern_foranstillede_blanke(zeta_.zetasum);
-    d_.zetafilnavn = zeta_.gem_filnavn;
+    s.zeta = fjern_foranstillede_blanke(zeta_.zetasum);
+    s.zetafilnavn = zeta_.gem_filnavn;
 }
 
 void Sektionsbeskrivelse::zetatrykExit() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The flue pipe and the chimney dialog: one section shown at a time, four
-// section records.
+// section records. The dialog edits the shown section's record in place, so
+// every edit is in the case at once; which section it shows is its own.
 
 #include "case/sag.h"
 #include "faelles/feltstatus.h"
@@ -17,11 +18,20 @@ class Rorzeta;
 class Sektionsbeskrivelse {
 public:
     // er_rogror: the flue pipe's dialog (else the chimney's). dialog is the
-    // dialog's member of the case; zeta its own single-resistance dialog. Fills the fixed section
-    // list "1" to "4" when it is empty and selects the current section in it.
+    // pipe's member of the case; zeta its own single-resistance dialog. The
+    // section list "1" to "4" shows section 1.
     Sektionsbeskrivelse(Sag& sag, Sektionsdialog& dialog, Rorzeta& zeta, bool er_rogror);
 
     bool er_rogror() const { return er_rogror_; }
+
+    // The section list ("1" to "4") and the section the dialog shows.
+    Valgliste sektionnr;
+    int aktuel_sektion() const { return aktuel_; }
+    // The record of the shown section: what the dialog's fields show and edit.
+    Sektion& vist() { return d_.sektion[std::size_t(aktuel_ - 1)]; }
+    const Sektion& vist() const { return d_.sektion[std::size_t(aktuel_ - 1)]; }
+    // The pipe: its lists and records.
+    const Sektionsdialog& ror() const { return d_; }
 
     // What the window shows besides the texts and lists of the dialog's
     // record: labels (field `etiket`, unit `enhed`), colours and enabled states.
@@ -53,30 +63,27 @@ public:
     // Help topic of this dialog.
     int hjaelp_emne() const { return er_rogror_ ? 80 : 100; }
 
-    // The section copies of the dialog's record (Sektionsdialog::gem_sektion
-    // and hent_sektion), kept here for the dialog's handlers.
-    void gem_sektion(int k) { d_.gem_sektion(k); }
-    void hent_sektion(int k) { d_.hent_sektion(k); }
-
-    // Applies the selected shape to b_maal and the labels of a_maal and b_maal.
-    void check_formen();
+    // The labels and the locked B-dimension that the shown section's shape
+    // gives; vaerdier: the B-dimension of a round or square shape also takes
+    // the A-dimension (after the user's choice, never by merely showing).
+    void check_formen(bool vaerdier = true);
 
     // Prepare the dialog for display (activation, and after a case was loaded):
-    // every never-stored section takes a copy of the controls, then the
+    // every never-stored section becomes a new case's section, then the
     // section selected in sektionnr is shown. Both do the same; each dialog
     // calls the one named after it.
     void beregn_hent_rogrorsdata() { forbered(); }
     void beregn_hent_skorstensdata() { forbered(); }
 
-    // Stores the shown section and shows the one selected in sektionnr; empties
-    // the single-resistance dialog's chosen list.
+    // Shows the section selected in sektionnr; empties the single-resistance
+    // dialog's chosen list, which belonged to the section left.
     void skift_sektion();
 
     // Activation: looks up every text, then prepares the dialog.
     void aktiver();
 
     // Events. The window writes the control's new text or selection into the
-    // dialog's record before calling these and shows the record afterwards.
+    // shown section's record before calling these and shows it afterwards.
     void klasseChange();
     void ruhedChange();
     void formenChange() { check_formen(); }
@@ -96,9 +103,6 @@ public:
     bool a_maalExit();
     bool b_maalExit();
     bool omg_tempExit();
-    // sektionnr gets the focus: the shown edits are stored before another
-    // section is picked.
-    void sektionnrEnter();
     void sektionnrChange() { skift_sektion(); }
     // "Beregn Zetaværdi": prepares this dialog's single-resistance dialog, lets
     // vis_zetadialog show it modally (true: closed with OK) and takes over its
@@ -108,21 +112,22 @@ public:
     // Leaving the "Beregn Zetaværdi" button: the flue pipe dialog changes to the
     // selected section, the chimney's does nothing.
     void zetatrykExit();
-    // Store the shown section; the window closes after it.
-    void AfslutClick() { skift_sektion(); }
-    // Closes without storing: the shown section is loaded again at the next
-    // activation.
+    // OK and Afbryd close the window; every edit is in the record already
+    // (there is no undo). OK empties the single-resistance dialog's chosen
+    // list, which belonged to the section shown.
+    void AfslutClick();
     void AfbrydClick() {}
 
 private:
     void forbered();
-    bool interval(QString Sektionsdialog::*felt, const Feltstatus& status, const QString& lav,
+    bool interval(QString Sektion::*felt, const Feltstatus& status, const QString& lav,
                   const QString& hoej);
-    void filtrer(QString Sektionsdialog::*felt);
+    void filtrer(QString Sektion::*felt);
 
     Sektionsdialog& d_;
     Rorzeta& zeta_;
     bool er_rogror_;
+    int aktuel_ = 1;
     Felter felter_;
 };
 

@@ -4,6 +4,7 @@
 #include "calc/formler.h"
 #include "calc/tabeller.h"
 #include "calc/varme.h"
+#include "case/sagsfil.h"
 #include "dialogs/referencetabeller.h"
 #include "faelles/besked.h"
 #include "faelles/fejl.h"
@@ -200,35 +201,27 @@ TEST_F(Beregning, EnManglendeMellemsektionSpringesOver) {
     EXPECT_DOUBLE_EQ(A(78), B(78, 1, 3));
 }
 
-// The calculation reads the section records: what the dialogs' controls show
-// (another section, or edits the record does not hold) neither enters it nor
-// is changed by it, and the calculation in memory writes no file.
+// The calculation reads the section records: the lists' own positions (what
+// no section holds) do not enter it, it changes nothing of the case, and the
+// calculation in memory writes no file.
 TEST_F(Beregning, BeregningenLaeserSektionsposterneOgRoererIkkeDialogerne) {
     const Beregningsresultat foer = beregn(sag());
     ASSERT_TRUE(foer.ok) << foer.beskeder.join(u'|').toStdString();
     EXPECT_TRUE(foer.beskeder.isEmpty());
     for (Sektionsdialog* d : {&sag().rogror, &sag().skorstenen}) {
-        d->aktuel_sektion = 2;
-        d->laengde = QStringLiteral("40");
-        d->hojde = QStringLiteral("40");
-        d->a_maal = QStringLiteral("0.5");
-        d->omg_temp = QStringLiteral("-30");
-        d->zeta = QStringLiteral("9");
         d->formen.vaelg(1);
+        d->ruhed.vaelg(1);
+        d->klasse.vaelg(2);
+        d->tykkelse.vaelg(2);
+        d->isolans.vaelg(2);
+        d->andel_i_fri.vaelg(1);
     }
-    const Sag vist = sag();
+    const QStringList vist = sagsfil_linjer(sag());
     const Beregningsresultat efter = beregn(sag());
     ASSERT_TRUE(efter.ok);
     EXPECT_EQ(resultat_linjer(efter.tabeller.arbejdstabel, efter.tabeller.sektionstabel),
               resultat_linjer(foer.tabeller.arbejdstabel, foer.tabeller.sektionstabel));
-    for (auto [d, v] :
-         {std::pair{&sag().rogror, &vist.rogror}, std::pair{&sag().skorstenen, &vist.skorstenen}}) {
-        EXPECT_EQ(d->aktuel_sektion, v->aktuel_sektion);
-        EXPECT_EQ(d->laengde, v->laengde);
-        EXPECT_EQ(d->a_maal, v->a_maal);
-        EXPECT_EQ(d->zeta, v->zeta);
-        EXPECT_EQ(d->formen.valgt, v->formen.valgt);
-    }
+    EXPECT_EQ(sagsfil_linjer(sag()), vist);
     EXPECT_FALSE(resultatfil_findes());
     EXPECT_TRUE(beskeder.beskeder.empty());
 

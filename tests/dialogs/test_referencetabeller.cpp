@@ -43,13 +43,12 @@ TEST(Referencetabeller, FoersteStartVaelgerFoersteIndgangIHverListe) {
     MidlertidigMappe m;
     skriv_referencetabeller(m);
     Program p;
-    p.sag.rogror.sektionnr.poster = sl({"1", "2", "3", "4"});
     indlaes_referencetabeller(p);
     const Sag& s = p.sag;
 
     EXPECT_EQ(s.forudsat.placering.valgt, 0);
     EXPECT_EQ(s.braendsel.liste1.valgt, 0);
-    EXPECT_EQ(s.rogror.sektionnr.valgt, 0);
+    EXPECT_EQ(p.rogror->sektionnr.valgt, 0);
     for (const Valgliste* l :
          {&s.rogror.formen, &s.skorstenen.formen, &s.rogvarmegiver.formen, &s.pejsen.formen}) {
         EXPECT_EQ(l->poster, sl({"Rund", "Kvadratisk", "Rektangulær"}));

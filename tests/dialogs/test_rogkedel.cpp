@@ -261,19 +261,36 @@ TEST(Rogkedel, Afgangsform) {
     EXPECT_EQ(f.kedel.felt().a_maal.etiket, QStringLiteral("A-mål"));
 }
 
+// Section 1 takes an outlet dimension that reads 0; a never-stored section
+// becomes a new case's section with both outlet dimensions; any other stored
+// section keeps its own.
 TEST(Rogkedel, AfslutGiverAfgangensMaalVidereTilTommeRoerfelter) {
     Kedelfixtur f(0);
     f.k.a_maal = QStringLiteral("0.15");
     f.k.b_maal = QStringLiteral("0.12");
-    f.sag.rogror.a_maal = QStringLiteral("0.0");
-    f.sag.rogror.b_maal = QStringLiteral("0.2");
-    f.sag.skorstenen.a_maal = QStringLiteral("0.25");
-    f.sag.skorstenen.b_maal = QStringLiteral("0");
+    Sektion& r1 = f.sag.rogror.sektion[0];
+    r1.laengde = QStringLiteral("1");
+    r1.a_maal = QStringLiteral("0.0");
+    r1.b_maal = QStringLiteral("0.2");
+    Sektion& s1 = f.sag.skorstenen.sektion[0];
+    s1.laengde = QStringLiteral("6");
+    s1.a_maal = QStringLiteral("0.25");
+    s1.b_maal = QStringLiteral("0");
+    Sektion& s2 = f.sag.skorstenen.sektion[1];
+    s2.laengde = QStringLiteral("2");
+    s2.a_maal = QStringLiteral("0");
     f.kedel.AfslutClick();
-    EXPECT_EQ(f.sag.rogror.a_maal, QStringLiteral("0.15"));
-    EXPECT_EQ(f.sag.rogror.b_maal, QStringLiteral("0.2"));
-    EXPECT_EQ(f.sag.skorstenen.a_maal, QStringLiteral("0.25"));
-    EXPECT_EQ(f.sag.skorstenen.b_maal, QStringLiteral("0.12"));
+    EXPECT_EQ(r1.a_maal, QStringLiteral("0.15"));
+    EXPECT_EQ(r1.b_maal, QStringLiteral("0.2"));
+    EXPECT_EQ(s1.a_maal, QStringLiteral("0.25"));
+    EXPECT_EQ(s1.b_maal, QStringLiteral("0.12"));
+    EXPECT_EQ(s2.a_maal, QStringLiteral("0")) << "a stored section 2 keeps its own";
+    for (const Sektion* ny : {&f.sag.rogror.sektion[1], &f.sag.skorstenen.sektion[3]}) {
+        EXPECT_EQ(ny->laengde, QStringLiteral("0"));
+        EXPECT_EQ(ny->omg_temp, QStringLiteral("15"));
+        EXPECT_EQ(ny->a_maal, QStringLiteral("0.15"));
+        EXPECT_EQ(ny->b_maal, QStringLiteral("0.12"));
+    }
 }
 
 TEST(Rogkedel, VarmeeffektUdenforIntervalRettesOgRegnes) {

@@ -71,32 +71,36 @@ protected:
     }
 };
 
-TEST_F(Sektionsvinduer, AfbrydGlemmerKunDenVisteSektionsRettelser) {
+// Mended: Afbryd forgot the edits of the section on screen while a
+// calculation could already have read other values; every edit is now in the
+// section's record as it is made, and Afbryd keeps it (there is no undo).
+TEST_F(Sektionsvinduer, AfbrydBeholderHverSektionsRettelser) {
     auto v = aabn(true);
     auto* laengde = find(*v, "laengde");
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Røgrørsbeskrivelse"));
     skriv(laengde, QStringLiteral("5"));
     forlad(laengde);
     vaelg_sektion(*v, 2);
-    // A section never stored starts as a copy of the controls at first opening.
+    // A section never stored starts as a new case's section.
     EXPECT_EQ(laengde->text(), QStringLiteral("0"));
+    const auto& sektion = program->sag.rogror.sektion;
     skriv(laengde, QStringLiteral("3"));
+    EXPECT_EQ(sektion[1].laengde, QStringLiteral("3")) << "in the record while typed";
     forlad(laengde);
     klik(find<QPushButton>(*v, "Afbryd"));
     EXPECT_FALSE(v->isVisible());
 
-    const auto& sektion = program->sag.rogror.sektion;
     EXPECT_EQ(sektion[0].laengde, QStringLiteral("5"));
-    EXPECT_EQ(sektion[1].laengde, QStringLiteral("0"));
+    EXPECT_EQ(sektion[1].laengde, QStringLiteral("3"));
 
-    // The shown section is loaded again: its edit is gone, section 1 kept its.
+    // Shown again as it was left.
     vis(*v);
     EXPECT_EQ(find<Valgfelt>(*v, "sektionnr")->currentText(), QStringLiteral("2"));
-    EXPECT_EQ(laengde->text(), QStringLiteral("0"));
+    EXPECT_EQ(laengde->text(), QStringLiteral("3"));
     vaelg_sektion(*v, 1);
     EXPECT_EQ(laengde->text(), QStringLiteral("5"));
 
-    // OK stores the shown section.
+    // OK closes with the shown section as edited.
     skriv(laengde, QStringLiteral("7"));
     forlad(laengde);
     klik(find<QPushButton>(*v, "Afslut"));
@@ -117,7 +121,8 @@ TEST_F(Sektionsvinduer, HojdenKanIkkeOverstigeLaengden) {
     EXPECT_EQ(beskeder.beskeder[0].tekst,
               QStringLiteral("Effektiv højde: Tallet skal ligge i intervallet: 0 - 6"));
     EXPECT_EQ(hojde->text(), QStringLiteral("6"));
-    EXPECT_EQ(program->sag.skorstenen.hojde, QStringLiteral("6"));
+    EXPECT_EQ(program->sag.skorstenen.sektion[0].hojde, QStringLiteral("6"))
+        << "in the record at once";
     EXPECT_TRUE(QTest::qWaitFor([hojde] { return hojde->hasFocus(); }, 1000));
 }
 
@@ -224,7 +229,7 @@ TEST_F(Sektionsvinduer, TomZetalisteSpoergerFoerDenErstatterSektionensZeta) {
             EXPECT_TRUE(beskeder.beskeder[0].tekst.contains(QStringLiteral("2.5")));
         }
         EXPECT_EQ(find<QLineEdit>(*v, "zeta")->text(), QString::fromLatin1(t.bagefter));
-        EXPECT_EQ(d.zeta, QString::fromLatin1(t.bagefter));
+        EXPECT_EQ(d.sektion[0].zeta, QString::fromLatin1(t.bagefter));
     }
 }
 

@@ -59,24 +59,24 @@ std::vector<Modstand> find_modstande(Rorzeta& zeta,
 // is picked in the section list, typed, and the dialog closed with OK.
 std::vector<Modstand> udfyld_sektion(Sektionsbeskrivelse& logik, Sektionsdialog& d, int nr,
                                      const Sektionsinddata& s) {
-    logik.sektionnrEnter();
-    d.sektionnr.vaelg(position(d.sektionnr, QString::number(nr)));
+    logik.sektionnr.vaelg(position(logik.sektionnr, QString::number(nr)));
     logik.sektionnrChange();
 
-    d.laengde = s.laengde;
+    Sektion& v = logik.vist();
+    v.laengde = s.laengde;
     tjek(logik.laengdeExit(), "laengde");
-    d.hojde = s.hojde;
+    v.hojde = s.hojde;
     tjek(logik.hojdeExit(), "hojde");
-    d.andel_i_fri.vaelg(s.ude ? 1 : 0);
-    d.a_maal = s.a_maal;
+    v.andel_i_fri = s.ude ? 1 : 0;
+    v.a_maal = s.a_maal;
     tjek(logik.a_maalExit(), "a_maal");
-    d.formen.vaelg(position(d.formen, s.form));
+    v.formen = position(d.formen, s.form);
     logik.formenChange();
-    d.klasse.vaelg(position(d.klasse, s.klasse));
+    v.klasse = position(d.klasse, s.klasse);
     logik.klasseChange();
-    d.ruhed.vaelg(position(d.ruhed, s.materiale));
+    v.ruhed = position(d.ruhed, s.materiale);
     logik.ruhedChange();
-    d.omg_temp = s.omg_temp;
+    v.omg_temp = s.omg_temp;
     tjek(logik.omg_tempExit(), "omg_temp");
 
     std::vector<Modstand> valgt;
@@ -106,8 +106,7 @@ std::vector<Modstand> udfyld_sektioner(Sektionsbeskrivelse& logik, Sektionsdialo
             foerste = std::move(valgt);
         }
     }
-    logik.sektionnrEnter();
-    d.sektionnr.vaelg(0);
+    logik.sektionnr.vaelg(0);
     logik.sektionnrChange();
     return foerste;
 }

@@ -141,20 +141,22 @@ SektionsVindue::SektionsVindue(Indtastning& program, bool er_rogror, QWidget* pa
     // A field left while the dialog closes is not checked: the dialog is gone.
     forbind.tjek_udgang = [this] { return isVisible(); };
     using Logik = Sektionsbeskrivelse;
-    Sektionsdialog& s = d();
-    forbind(laengde_, s.laengde, &Logik::laengdeExit, &Logik::laengdeChange);
-    forbind(hojde_, s.hojde, &Logik::hojdeExit, &Logik::hojdeChange);
-    forbind(a_maal_, s.a_maal, &Logik::a_maalExit, &Logik::a_maalChange);
-    forbind(b_maal_, s.b_maal, &Logik::b_maalExit, &Logik::b_maalChange);
-    forbind(omg_temp_, s.omg_temp, &Logik::omg_tempExit, &Logik::omg_tempChange);
+    // The fields edit the record of the section shown when the event comes.
+    const auto vist = [this]<class T>(T Sektion::*felt) {
+        return Adgang<T>{[this, felt]() -> T& { return logik().vist().*felt; }};
+    };
+    forbind(laengde_, vist(&Sektion::laengde), &Logik::laengdeExit, &Logik::laengdeChange);
+    forbind(hojde_, vist(&Sektion::hojde), &Logik::hojdeExit, &Logik::hojdeChange);
+    forbind(a_maal_, vist(&Sektion::a_maal), &Logik::a_maalExit, &Logik::a_maalChange);
+    forbind(b_maal_, vist(&Sektion::b_maal), &Logik::b_maalExit, &Logik::b_maalChange);
+    forbind(omg_temp_, vist(&Sektion::omg_temp), &Logik::omg_tempExit, &Logik::omg_tempChange);
     // The share in the open air moves a chimney section's zone with it.
-    forbind(andel_i_fri_, s.andel_i_fri, &Logik::andel_i_friChange);
-    forbind(zone_, s.zone, nullptr);
-    forbind(formen_, s.formen, &Logik::formenChange);
-    forbind(klasse_, s.klasse, &Logik::klasseChange);
-    forbind(ruhed_, s.ruhed, &Logik::ruhedChange);
-    connect(sektionnr_, &Valgfelt::fokus_ind, this, &SektionsVindue::sektionnrEnter);
-    forbind(sektionnr_, s.sektionnr, &Logik::sektionnrChange);
+    forbind.position(andel_i_fri_, vist(&Sektion::andel_i_fri), &Logik::andel_i_friChange);
+    forbind.position(zone_, vist(&Sektion::zone), nullptr);
+    forbind.position(formen_, vist(&Sektion::formen), &Logik::formenChange);
+    forbind.position(klasse_, vist(&Sektion::klasse), &Logik::klasseChange);
+    forbind.position(ruhed_, vist(&Sektion::ruhed), &Logik::ruhedChange);
+    forbind(sektionnr_, &Logik::sektionnr, &Logik::sektionnrChange);
     connect(zetatryk_, &QPushButton::clicked, this, &SektionsVindue::zetatrykClick);
     forbind.luk(afslut_, &Logik::AfslutClick, &QDialog::accept);
     forbind.luk(afbryd_, &Logik::AfbrydClick, &QDialog::reject);
@@ -164,10 +166,6 @@ SektionsVindue::SektionsVindue(Indtastning& program, bool er_rogror, QWidget* pa
 
 Sektionsbeskrivelse& SektionsVindue::logik() const {
     return er_rogror_ ? *program_.rogror : *program_.skorstenen;
-}
-
-Sektionsdialog& SektionsVindue::d() const {
-    return er_rogror_ ? program_.sag.rogror : program_.sag.skorstenen;
 }
 
 void SektionsVindue::showEvent(QShowEvent* e) {
@@ -190,13 +188,14 @@ bool SektionsVindue::eventFilter(QObject* objekt, QEvent* e) {
 
 void SektionsVindue::vis() {
     viser_ = true;
-    Sektionsbeskrivelse& l = logik();
-    const Sektionsdialog& s = d();
+    const Sektionsbeskrivelse& l = logik();
+    const Sektionsdialog& r = l.ror();
+    const Sektion& s = l.vist();
     const auto& f = l.felter();
     setWindowTitle(f.titel);
     box1_->setTitle(f.box1);
 
-    sektionnr_->saet_poster(s.sektionnr.poster, s.sektionnr.valgt);
+    sektionnr_->saet_poster(l.sektionnr.poster, l.sektionnr.valgt);
     label_[27]->setText(f.sektionnr.etiket);
     sektionnr_->setEnabled(f.sektionnr.aktiv);
 
@@ -205,25 +204,25 @@ void SektionsVindue::vis() {
     vis_status(f.hojde, label_[3], hojde_, label_[4]);
     vis_tekst(hojde_, s.hojde);
     vis_status(f.andel_i_fri, label_[5], andel_i_fri_, label_[6]);
-    andel_i_fri_->saet_poster(s.andel_i_fri.poster, s.andel_i_fri.valgt);
+    andel_i_fri_->saet_poster(r.andel_i_fri.poster, s.andel_i_fri);
     vis_status(f.zone, zone_etiket_, zone_, nullptr);
-    zone_->saet_poster(s.zone.poster, s.zone.valgt);
+    zone_->saet_poster(r.zone.poster, s.zone);
     vis_status(f.formen, label_[7], formen_, label_[8]);
-    formen_->saet_poster(s.formen.poster, s.formen.valgt);
+    formen_->saet_poster(r.formen.poster, s.formen);
     vis_status(f.a_maal, label_[9], a_maal_, label_[10]);
     vis_tekst(a_maal_, s.a_maal);
     vis_status(f.b_maal, label_[11], b_maal_, label_[12]);
     vis_tekst(b_maal_, s.b_maal);
     vis_status(f.klasse, label_[13], klasse_, label_[14]);
-    klasse_->saet_poster(s.klasse.poster, s.klasse.valgt);
+    klasse_->saet_poster(r.klasse.poster, s.klasse);
     vis_status(f.tykkelse, label_[15], tykkelse_, label_[16]);
-    tykkelse_->saet_poster(s.tykkelse.poster, s.tykkelse.valgt);
+    tykkelse_->saet_poster(r.tykkelse.poster, s.tykkelse);
     vis_status(f.isolans, label_[17], isolans_, label_[18]);
-    isolans_->saet_poster(s.isolans.poster, s.isolans.valgt);
+    isolans_->saet_poster(r.isolans.poster, s.isolans);
     vis_status(f.ruhed, label_[19], ruhed_, label_[20]);
-    ruhed_->saet_poster(s.ruhed.poster, s.ruhed.valgt);
+    ruhed_->saet_poster(r.ruhed.poster, s.ruhed);
     vis_status(f.ks, label_[25], ks_, label_[26]);
-    ks_->saet_poster(s.ks.poster, s.ks.valgt);
+    ks_->saet_poster(r.ks.poster, s.ks);
     vis_status(f.omg_temp, label_[21], omg_temp_, label_[22]);
     vis_tekst(omg_temp_, s.omg_temp);
     vis_status(f.zeta, label_[23], zeta_, label_[24]);
@@ -234,10 +233,6 @@ void SektionsVindue::vis() {
     vis_knap(afbryd_, f.afbryd);
     vis_knap(hjaelp1_, f.hjaelp1);
     viser_ = false;
-}
-
-void SektionsVindue::sektionnrEnter() {
-    logik().sektionnrEnter();
 }
 
 void SektionsVindue::zetatrykClick() {

@@ -14,7 +14,6 @@ namespace korvadis {
 
 class Indtastning;
 class Sektionsbeskrivelse;
-struct Sektionsdialog;
 class Talfelt;
 class Valgfelt;
 
@@ -35,11 +34,9 @@ protected:
 
 private:
     Sektionsbeskrivelse& logik() const;
-    Sektionsdialog& d() const;
 
     // Handlers named after the controls; the fields and lists are bound to the
     // logic's handlers directly.
-    void sektionnrEnter();
     void zetatrykClick();
     void zetatrykExit();
     void Hjaelp1Click();

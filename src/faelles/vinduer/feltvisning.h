@@ -64,6 +64,10 @@ void vis_knap(QAbstractButton* knap, const Knapstatus& status);
 // given it back.
 void tag_fokus_igen(QWidget* felt);
 
+// A value looked up anew at each event where neither a reference nor a member
+// of the logic will do: the record of the section a dialog shows.
+template <class T> struct Adgang { std::function<T&()> hent; };
+
 // Binds a window's controls to where their values live and to its logic's
 // handlers, the same way in every input dialog: an event writes the control's
 // value first, then runs the handler, then the window shows the model again.
@@ -144,6 +148,22 @@ template <class Logik> struct Forbinder {
         valg_forbind(liste, &QListWidget::currentRowChanged, std::forward<Sted>(valg), change);
     }
 
+    // A list whose position lives apart from its entries (a section record's):
+    // a new choice writes the position, then runs the handler and vis when a
+    // handler is given.
+    void position(QComboBox* liste, Adgang<int> pos, void (Logik::*change)()) const {
+        QObject::connect(liste, &QComboBox::currentIndexChanged, vindue,
+                         [f = *this, p = std::move(pos.hent), change](int ny) {
+                             if (f.stille()) {
+                                 return;
+                             }
+                             p() = ny;
+                             if (change) {
+                                 f.kald(change);
+                             }
+                         });
+    }
+
     // A picture selector: its new position is written, then the handler and
     // vis run.
     template <class Sted>
@@ -185,6 +205,9 @@ private:
         vis();
     }
 
+    template <class T> static std::function<T&()> sted(Adgang<T> adgang) {
+        return std::move(adgang.hent);
+    }
     template <class T> static std::function<T&()> sted(T& vaerdi) {
         return [&vaerdi]() -> T& { return vaerdi; };
     }
