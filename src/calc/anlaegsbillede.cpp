@@ -79,11 +79,12 @@ std::vector<Anlaegslinje> anlaegslinjer(const Sag& sag, const Regnetabeller& tab
     tilfoej(linjetekst(t("CO2 =", 7200), kedel ? k.co2_indhold : p.co2_indhold, 7, t("[%]", 89060)),
             175, 285, sort);
     // Where the chimney ends needs no calculation: its line is there whenever
-    // a rule set is chosen, below the five checks.
+    // a rule set is chosen, in the free band above the five checks (the roof
+    // runs through the pictures below them).
     if (sag.udmunding.regelsaet != regler_ingen) {
         const udmunding::Resultat u = udmunding::kontroller(sag);
         tilfoej(linjetekst(t("Udmunding        =", 47045), udmunding::kort_udfald(u), 0, QString()),
-                125, 160, udmunding::farve(u.samlet));
+                125, 62, udmunding::farve(u.samlet));
     }
 
     if (!beregning_gyldig(sag, tabeller)) {

@@ -2,7 +2,8 @@
 
 // The plant picture of the description window: the plant's bitmap with the
 // main inputs written on it and, after a valid calculation, the results, the
-// five DIN 4705 checks in green (met) or red (not met).
+// five DIN 4705 checks in green (met) or red (not met), and with a rule set the
+// outlet check in one line.
 
 #include "calc/tabeller.h"
 #include "case/sag.h"

@@ -719,4 +719,37 @@ std::vector<Linje> visningslinjer(const Resultat& r) {
     return l;
 }
 
+QStringList ombryd(const QString& tekst, int bredde, const QString& indryk) {
+    QStringList linjer;
+    QString linje;
+    for (const QString& ord : tekst.split(u' ', Qt::SkipEmptyParts)) {
+        if (!linje.isEmpty() && indryk.size() + linje.size() + 1 + ord.size() > bredde) {
+            linjer << indryk + linje;
+            linje.clear();
+        }
+        linje += (linje.isEmpty() ? QString() : QStringLiteral(" ")) + ord;
+    }
+    if (!linje.isEmpty() || linjer.isEmpty()) {
+        linjer << indryk + linje;
+    }
+    return linjer;
+}
+
+QStringList rapportlinjer(const Resultat& r, int bredde) {
+    QStringList l;
+    bool foerste = true;
+    for (const Linje& x : visningslinjer(r)) {
+        // A blank line before each rule, none before the verdict.
+        if (x.overskrift && !foerste) {
+            l << QString();
+        }
+        foerste = false;
+        l << ombryd(x.tekst, bredde, QString(4 * x.indryk, u' '));
+    }
+    if (rogsuger_advarsel(r)) {
+        l << QString() << ombryd(rogsuger_advarselstekst(r), bredde);
+    }
+    return l;
+}
+
 } // namespace korvadis::udmunding

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -142,5 +143,11 @@ struct Linje {
 QColor farve(Samlet s);
 QColor farve(Udfald u);
 std::vector<Linje> visningslinjer(const Resultat& r);
+// The same as the lines of a text page, broken at blanks to `bredde`
+// characters, the fan warning last when the outlet fails.
+QStringList rapportlinjer(const Resultat& r, int bredde = 78);
+// A text broken at blanks into lines of at most `bredde` characters (a longer
+// word stands alone), each starting with `indryk`.
+QStringList ombryd(const QString& tekst, int bredde, const QString& indryk = {});
 
 } // namespace korvadis::udmunding

@@ -1,5 +1,7 @@
 #include "fans/produktvalg.h"
 
+#include "calc/udmunding.h"
+
 #include "faelles/besked.h"
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
@@ -153,6 +155,9 @@ void Produktvalg::saet_tekster() {
                                                : hent_tekst("Værdier ved skorstenstop", 5041);
     tekster_.ok = hent_tekst("OK", 99020);
     tekster_.hjaelp = hent_tekst("Hjælp", 99060);
+    const udmunding::Resultat u = udmunding::kontroller(sag_);
+    tekster_.udmundingsadvarsel =
+        udmunding::rogsuger_advarsel(u) ? udmunding::rogsuger_advarselstekst(u) : QString();
     for (int pos = 0; pos < antal_kriterier; ++pos) {
         const Etiket& e = etiketter[std::size_t(pos)];
         kriterium_[std::size_t(pos)].etiket = hent_tekst(e.standard, e.nr);

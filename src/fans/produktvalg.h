@@ -196,6 +196,9 @@ public:
         QString overfort;
         QString ok;
         QString hjaelp;
+        // When the outlet check fails: a fan corrects draught, not an outlet
+        // too low. Shown above the lists, which stay as they are.
+        QString udmundingsadvarsel;
     };
     const Tekster& tekster() const { return tekster_; }
 

@@ -1,6 +1,7 @@
 #include "reports/rapportsider.h"
 
 #include "calc/anlaegsbillede.h"
+#include "calc/udmunding.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
 
@@ -10,8 +11,8 @@ namespace korvadis {
 
 namespace {
 
-constexpr const char* skabeloner[antal_resultatsider] = {"report00.", "report01.", "report02.",
-                                                         nullptr,     "report04.", "report05."};
+constexpr const char* skabeloner[antal_resultatsider] = {
+    "report00.", "report01.", "report02.", nullptr, "report04.", "report05.", nullptr};
 
 } // namespace
 
@@ -29,6 +30,12 @@ void Rapportsider::ny_visning(Rapportvalg valg) {
 }
 
 QStringList Rapportsider::byg_tekstside(int side, const std::function<void(int)>& fremskridt) {
+    if (side == side_udmunding) {
+        // Headed as the template pages are.
+        const QString streg(79, u'=');
+        return QStringList{QString(), streg, sidenavn(side_udmunding), streg, QString()} +
+               udmunding::rapportlinjer(udmunding::kontroller(sag_));
+    }
     QStringList rapport = laes_alle_linjer(skabelonfil(side));
     for (QString& l : rapport) {
         l.truncate(max_rapportlinje);
@@ -50,6 +57,25 @@ QStringList Rapportsider::byg_tekstside(int side, const std::function<void(int)>
         motor_.udvid_linje(rapport[i]);
         if (fremskridt) {
             fremskridt(int(100 * i / (n - 1)));
+        }
+    }
+    // The fan's page says under its heading that a fan is no remedy for an
+    // outlet too low.
+    if (side == side_rogsuger) {
+        const udmunding::Resultat u = udmunding::kontroller(sag_);
+        if (udmunding::rogsuger_advarsel(u)) {
+            qsizetype efter = 0;
+            for (qsizetype i = 0, streger = 0; i < rapport.size() && streger < 2; ++i) {
+                if (rapport[i].startsWith(QStringLiteral("==="))) {
+                    efter = i + 1;
+                    ++streger;
+                }
+            }
+            const QStringList advarsel =
+                QStringList{{}} + udmunding::ombryd(udmunding::rogsuger_advarselstekst(u), 78);
+            for (qsizetype i = advarsel.size() - 1; i >= 0; --i) {
+                rapport.insert(efter, advarsel[i]);
+            }
         }
     }
     return rapport;

@@ -20,6 +20,7 @@ constexpr std::array<Navn, antal_resultatsider> navne{{
     {7120, "Grafik"},
     {7130, "DIN 4705 Resultater"},
     {42000, "EN 13384-1"},
+    {47300, "Udmunding"},
 }};
 
 bool tekstside(int side) {
@@ -72,6 +73,11 @@ void Produktvalgresultater::FormActivate() {
     if (!beregnet || !beregnet()) {
         fjern_fane_og_naeste(side_grafik);
         faner_.removeAll(sidenavn(side_en));
+    }
+    // Where the chimney ends is judged without a calculation, but only against
+    // a rule set the case chose.
+    if (sag_.udmunding.regelsaet == regler_ingen) {
+        faner_.removeAll(sidenavn(side_udmunding));
     }
     ramme_synlig_ = true;
     faneblad_synlig_ = true;

@@ -22,12 +22,13 @@ enum Resultatside {
     side_automatik = 2,
     side_grafik = 3,
     side_din = 4,
-    side_en = 5, // EN 13384-1, shown with the DIN page
-    antal_resultatsider = 6
+    side_en = 5,        // EN 13384-1, shown with the DIN page
+    side_udmunding = 6, // where the chimney ends, when the case has a rule set
+    antal_resultatsider = 7
 };
 
-// Builds one text page (0, 1, 2, 4 or 5) from its template, reporting progress
-// 0..100 while its lines are expanded.
+// Builds one text page (0, 1, 2, 4, 5 from its template, 6 from the outlet check), reporting
+// progress 0..100 while its lines are expanded.
 using Sidebygger =
     std::function<QStringList(int side, const std::function<void(int procent)>& fremskridt)>;
 

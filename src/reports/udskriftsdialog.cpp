@@ -78,12 +78,14 @@ void Udskriftsdialog::FormActivate() {
     fortryd_ = {true, hent_tekst(QStringLiteral("Afbryd"), 99030)};
     hjaelp_ = {true, hent_tekst(QStringLiteral("Hjælp"), 99060)};
 
-    const std::array<int, antal_udskriftskasser - 1> sider{side_projektdata, side_rogsuger,
-                                                           side_automatik, side_grafik, side_din};
+    const std::array<int, 5> sider{side_projektdata, side_rogsuger, side_automatik, side_grafik,
+                                   side_din};
     for (std::size_t k = 0; k < sider.size(); ++k) {
         kasser_[k] = {false, sidenavn(sider[k])};
     }
     kasser_[kapacitetscheck] = {false, hent_tekst(QStringLiteral("Kapacitetskurve"), 6000)};
+    kasser_[udmundingscheck] = {!resultater_.rapport(side_udmunding).isEmpty(),
+                                sidenavn(side_udmunding)};
     for (int k : {CheckBox1, CheckBox2, CheckBox3, CheckBox6}) {
         kasser_[std::size_t(k)].aktiv =
             !resultater_.rapport(sider[std::size_t(k == CheckBox6 ? 4 : k)]).isEmpty();
@@ -127,6 +129,7 @@ void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
     if (kryds_[CheckBox6] && !resultater_.rapport(side_en).isEmpty()) {
         tekst(CheckBox6, side_en);
     }
+    tekst(udmundingscheck, side_udmunding);
     if (kryds_[kapacitetscheck] && grundlag_.kapacitetskurve && !lag.afbrudt()) {
         grundlag_.kapacitetskurve(lag);
     }

@@ -25,6 +25,7 @@ enum Udskriftskasse {
     CheckBox5,     // plant page and product pages
     CheckBox6,     // DIN 4705 results
     kapacitetscheck,
+    udmundingscheck, // where the chimney ends
     antal_udskriftskasser
 };
 

@@ -686,6 +686,17 @@ void lav_braendeovn(Program& p) {
 // rule set is "not_checked", and the other keys are as without the option.
 TEST_F(Cli, UdmundingMedJson) {
     const QString sag = gem_sag(QStringLiteral("ovn.sag"), lav_braendeovn);
+    // Kept as a file to open in the program (KORVADIS_OPDATER_GOLDEN=1 rewrites it).
+    const QString fil = QStringLiteral(KORVADIS_SOURCE_DIR "/tests/app/data/braendeovn_lav.sag");
+    if (qEnvironmentVariableIntValue("KORVADIS_OPDATER_GOLDEN") == 1) {
+        QFile::remove(fil);
+        ASSERT_TRUE(QFile::copy(sag, fil));
+    }
+    {
+        QFile golden(fil);
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(golden.readAll() == mappe.laes(QStringLiteral("ovn.sag")));
+    }
     const Koersel k = koer({QStringLiteral("calc"), sag, QStringLiteral("--en"),
                             QStringLiteral("--outlet"), QStringLiteral("--json")});
     EXPECT_EQ(k.status, 0) << k.fejl.toStdString();
@@ -741,4 +752,72 @@ TEST_F(Cli, UdmundingMedJson) {
     const Koersel tekst = koer({QStringLiteral("calc"), sag, QStringLiteral("--outlet")});
     EXPECT_TRUE(tekst.ud.contains(QStringLiteral("Udmunding (Danmark): ikke opfyldt (D2, D4, D5)")))
         << tekst.ud.toStdString();
+}
+
+// The stove that draws with its outlet too low, reported with a fan chosen, in
+// each language: a page of its own for the outlet (report06.txt, printed after
+// the EN 13384-1 page), and the fan's page says under its heading that a fan
+// is no remedy; a case without a rule set has no outlet page.
+TEST_F(Cli, UdmundingssideOgRogsugersidenIHvertSprog) {
+    const QString sag = gem_sag(QStringLiteral("ovn.sag"), lav_braendeovn);
+    struct Sprog {
+        const char* kode;
+        const char* dom;
+        const char* advarsel;
+    };
+    const Sprog sprog[] = {
+        {"DK", "Udmunding (Danmark): ikke opfyldt (D2, D4, D5)",
+         "Udmundingen opfylder ikke h\xF8jdekravene. En r\xF8gsuger retter op p\xE5 tr\xE6kket"},
+        {"UK", "Outlet (Denmark): not met (D2, D4, D5)",
+         "The outlet does not meet the height rules. A chimney fan corrects draught"},
+        {"D", "M\xFCndung (D\xE4nemark): nicht erf\xFCllt (D2, D4, D5)",
+         "Die M\xFCndung erf\xFCllt die d\xE4nischen H\xF6henanforderungen nicht."},
+    };
+    for (const Sprog& s : sprog) {
+        SCOPED_TRACE(s.kode);
+        const QString ud = mappe.sti(QStringLiteral("rapport_") + QString::fromLatin1(s.kode));
+        const QString pdf = ud + QStringLiteral(".pdf");
+        const Koersel k = koer({QStringLiteral("report"), sag, QStringLiteral("--choose"),
+                                QStringLiteral("trykbehov=15 rogsugertype=0"),
+                                QStringLiteral("--out"), ud, QStringLiteral("--lang"),
+                                QString::fromLatin1(s.kode), QStringLiteral("--pdf"), pdf});
+        EXPECT_EQ(k.status, 0) << k.fejl.toStdString();
+        const QByteArray side =
+            mappe.laes(QStringLiteral("rapport_%1/report06.txt").arg(QString::fromLatin1(s.kode)));
+        EXPECT_TRUE(side.contains(QByteArray(s.dom) + "\r\n")) << side.toStdString();
+        EXPECT_TRUE(side.contains("D2: ")) << side.toStdString();
+        EXPECT_TRUE(side.contains("0.30 >= 0.40")) << side.toStdString();
+        const QStringList rogsuger = laes_alle_linjer(
+            mappe.sti(QStringLiteral("rapport_%1/report01.txt").arg(QString::fromLatin1(s.kode))));
+        ASSERT_GT(rogsuger.size(), 6);
+        EXPECT_TRUE(rogsuger[3].startsWith(QLatin1String("===")));
+        EXPECT_TRUE(rogsuger[5].startsWith(QString::fromLatin1(s.advarsel)))
+            << rogsuger.join(u'\n').toStdString();
+        // Printed: the outlet page after the EN page, before the curve.
+        const int sider = test::pdf_sider(pdf);
+        const QString dom = QString::fromLatin1(s.dom);
+        int udmundingsside = 0;
+        int en_side = 0;
+        for (int p = 1; p <= sider; ++p) {
+            const QString tekst = test::pdf_tekst(pdf, p);
+            if (tekst.contains(dom)) {
+                udmundingsside = p;
+            }
+            if (tekst.contains(QStringLiteral("13384-1")) && en_side == 0 && p > 5) {
+                en_side = p;
+            }
+        }
+        EXPECT_EQ(udmundingsside, sider - 1);
+        EXPECT_LT(en_side, udmundingsside);
+        EXPECT_TRUE(test::pdf_tekst(pdf, 2).contains(QString::fromLatin1(s.advarsel).left(30)))
+            << test::pdf_tekst(pdf, 2).toStdString();
+    }
+
+    const QString gas = gem_sag(QStringLiteral("gas.sag"), test::gaskedel_20kw);
+    const QString ud = mappe.sti(QStringLiteral("rapport_gas"));
+    EXPECT_EQ(koer({QStringLiteral("report"), gas, QStringLiteral("--choose"), QString(),
+                    QStringLiteral("--out"), ud})
+                  .status,
+              0);
+    EXPECT_FALSE(QFile::exists(ud + QStringLiteral("/report06.txt")));
 }

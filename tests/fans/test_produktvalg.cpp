@@ -1,3 +1,4 @@
+#include "calc/udmunding.h"
 #include "case/sagsfil.h"
 #include "faelles/tekster.h"
 #include "fans/produktvalg.h"
@@ -349,4 +350,41 @@ TEST(Produktvalg, NyBeregning) {
     EXPECT_EQ(tilstand(f.valg), QStringLiteral("2@0 3@2 - - - - 1@0 4 - - -"));
     EXPECT_TRUE(f.valg.kapkurver().aktiv);
     EXPECT_TRUE(f.sag.udskrift_mulig);
+}
+
+// An outlet that fails its rules: the selection says, in the user's language,
+// that a fan corrects draught and not an outlet too low, and finds its fans as
+// before; an outlet that passes, or no rule set, says nothing.
+TEST(Produktvalg, UdmundingsadvarselUdenAtSkjuleRogsugerne) {
+    Valgfixtur f(0);
+    f.vaelg("varmegiver=0 braendsel=2");
+    const int fundne = f.valg.liste(rogsugertype_k)->antal();
+    EXPECT_GT(fundne, 0);
+    EXPECT_TRUE(f.valg.tekster().udmundingsadvarsel.isEmpty());
+
+    for (const char* tabel : {"rogtxt.UK", "rogtxt.D"}) {
+        QFile kilde(QStringLiteral(KORVADIS_DATA_DIR "/") + QString::fromLatin1(tabel));
+        ASSERT_TRUE(kilde.open(QIODevice::ReadOnly));
+        f.m.skriv(QString::fromLatin1(tabel), kilde.readAll());
+    }
+    Udmundingsdata& u = f.sag.udmunding;
+    u.regelsaet = regler_danmark;
+    u.taghaeldning = QStringLiteral("35");
+    u.over_kip = QStringLiteral("0.30");
+    u.indfyret = QStringLiteral("9");
+    for (const char* sprog : {"DK", "UK", "D"}) {
+        saet_sprog(QString::fromLatin1(sprog));
+        f.valg.FormActivate();
+        f.vaelg("varmegiver=0 braendsel=2");
+        EXPECT_EQ(f.valg.tekster().udmundingsadvarsel,
+                  udmunding::rogsuger_advarselstekst(udmunding::kontroller(f.sag)))
+            << sprog;
+        EXPECT_EQ(f.valg.liste(rogsugertype_k)->antal(), fundne) << sprog;
+    }
+    EXPECT_TRUE(f.valg.tekster().udmundingsadvarsel.startsWith(
+        QStringLiteral("Die Mündung erfüllt die dänischen Höhenanforderungen nicht.")));
+    saet_sprog(QStringLiteral("DK"));
+    u.over_kip = QStringLiteral("0.40");
+    f.valg.FormActivate();
+    EXPECT_TRUE(f.valg.tekster().udmundingsadvarsel.isEmpty());
 }

@@ -356,3 +356,34 @@ TEST(Produktudskrift, DeValgteProdukterOgKapacitetskurven) {
     EXPECT_EQ(laes_billedfil(QStringLiteral("test.wmf")).size(), valg.kurvevisning->kurve().size());
     EXPECT_TRUE(beskeder.beskeder.empty());
 }
+
+// With a rule set the outlet page is a tab of its own, last, calculated or not,
+// and its box in the print dialog can be ticked; without one neither is there.
+TEST_F(Resultater, UdmundingssidenFoelgerRegelsaettet) {
+    const QString udmunding = QStringLiteral("Udmunding");
+    struct Tilfaelde {
+        int regelsaet;
+        bool gyldig;
+        QStringList faner;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {regler_danmark, false, {projektdata, rogsuger, automatik, udmunding}},
+        {regler_tyskland, true, {projektdata, rogsuger, automatik, grafik, din, en, udmunding}},
+        {regler_ingen, true, {projektdata, rogsuger, automatik, grafik, din, en}},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.regelsaet);
+        sag.udmunding.regelsaet = t.regelsaet;
+        gyldig = t.gyldig;
+        auto r = lav();
+        r.FormActivate();
+        EXPECT_EQ(r.faner(), t.faner);
+        r.UdskrivClick([&] {
+            Udskriftsdialog d(r, {});
+            d.FormActivate();
+            EXPECT_EQ(d.kasse(udmundingscheck).aktiv, t.regelsaet != regler_ingen);
+            EXPECT_EQ(d.kasse(udmundingscheck).tekst, udmunding);
+        });
+        EXPECT_EQ(!r.rapport(side_udmunding).isEmpty(), t.regelsaet != regler_ingen);
+    }
+}

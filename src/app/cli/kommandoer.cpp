@@ -78,7 +78,8 @@ const std::vector<Kommando>& kommandoer() {
          "         [--workdir DIR] [--lang CODE] [--pdf FILE]",
          "loads and calculates CASE, makes the choices as select does, enters the\n"
          "project data and writes the pages the results window shows into DIR:\n"
-         "report00.txt ... report05.txt and grafik.png; --pdf also prints them",
+         "report00.txt ... report05.txt, report06.txt (the outlet check, when the case\n"
+         "has a rule set) and grafik.png; --pdf also prints them",
          {{"--choose", Art::tekst, true},
           {"--project", Art::tekst},
           {"--out", Art::fil, true},

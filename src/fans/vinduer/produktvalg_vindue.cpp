@@ -1,5 +1,6 @@
 #include "fans/vinduer/produktvalg_vindue.h"
 
+#include "calc/anlaegsbillede.h"
 #include "faelles/felttjek.h"
 #include "faelles/hjaelp.h"
 #include "faelles/vinduer/felter.h"
@@ -109,6 +110,12 @@ ProduktvalgVindue::ProduktvalgVindue(Sag& sag, Rogsugervalg& valg,
     overskrift_->setFrameShape(QFrame::Panel);
     overskrift_->setFrameShadow(QFrame::Raised);
     overskrift_->setMinimumHeight(44);
+    udmundingsadvarsel_ = ny_etiket(this, "udmundingsadvarsel");
+    udmundingsadvarsel_->setWordWrap(true);
+    saet_farve(udmundingsadvarsel_, farve_ikke_opfyldt);
+    QFont fed = udmundingsadvarsel_->font();
+    fed.setBold(true);
+    udmundingsadvarsel_->setFont(fed);
 
     muligheder_ = new QGroupBox(this);
     muligheder_->setObjectName(QStringLiteral("muligheder"));
@@ -178,6 +185,7 @@ ProduktvalgVindue::ProduktvalgVindue(Sag& sag, Rogsugervalg& valg,
     midte->addLayout(hoejre, 1);
     auto* lag = new QVBoxLayout(this);
     lag->addWidget(overskrift_);
+    lag->addWidget(udmundingsadvarsel_);
     lag->addLayout(midte, 1);
     lag->addLayout(ny_knaprad({kapkurver_, resultater_}, {ok_, hjaelp_}));
     for (int i = 1; i < tabulering.size(); ++i) {
@@ -297,6 +305,8 @@ void ProduktvalgVindue::vis() {
     const Produktfelter& pv = sag_.produktvalgsprogram;
     setWindowTitle(t.titel);
     overskrift_->setText(t.overskrift);
+    udmundingsadvarsel_->setText(t.udmundingsadvarsel);
+    udmundingsadvarsel_->setVisible(!t.udmundingsadvarsel.isEmpty());
     muligheder_->setTitle(t.muligheder);
     overfort_->setTitle(t.overfort);
     billedbox_->setTitle(t.billedbox);

@@ -60,6 +60,7 @@ private:
     bool viser_ = false;
     bool udenfor_ = false; // another window of the program was in front
     QLabel* overskrift_;
+    QLabel* udmundingsadvarsel_;
     QGroupBox* muligheder_;
     QGroupBox* overfort_;
     QGroupBox* billedbox_;

@@ -91,6 +91,7 @@ ResultaterVindue::ResultaterVindue(Sag& sag, const Regnetabeller& tabeller,
     rapporter_[side_automatik] = ny_tekstliste(notesbog_, "report02", false, true);
     rapporter_[side_din] = ny_tekstliste(notesbog_, "report04", true, true);
     rapporter_[side_en] = ny_tekstliste(notesbog_, "report05", true, true);
+    rapporter_[side_udmunding] = ny_tekstliste(notesbog_, "report06", true, true);
     ramme_ = new QFrame(notesbog_);
     ramme_->setObjectName(QStringLiteral("Ramme"));
     ramme_->setFrameShape(QFrame::Box);
@@ -109,6 +110,7 @@ ResultaterVindue::ResultaterVindue(Sag& sag, const Regnetabeller& tabeller,
     notesbog_->addWidget(ramme_);
     notesbog_->addWidget(rapporter_[side_din]);
     notesbog_->addWidget(rapporter_[side_en]);
+    notesbog_->addWidget(rapporter_[side_udmunding]);
 
     faneblad_ = new QTabBar(this);
     faneblad_->setObjectName(QStringLiteral("faneblad"));
