@@ -76,7 +76,7 @@ void Produktvalgresultater::FormActivate() {
     }
     // Where the chimney ends is judged without a calculation, but only against
     // a rule set the case chose.
-    if (sag_.udmunding.regelsaet == regler_ingen) {
+    if (!udmunding_valgt || !udmunding_valgt()) {
         faner_.removeAll(sidenavn(side_udmunding));
     }
     ramme_synlig_ = true;

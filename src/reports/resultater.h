@@ -93,6 +93,9 @@ public:
     // Whether a valid calculation of the case is there, asked at each showing:
     // without one the plant picture and the EN 13384-1 pages are left out.
     std::function<bool()> beregnet;
+    // Whether the case has a rule set for where the chimney ends, asked at
+    // each showing: without one there is no outlet page.
+    std::function<bool()> udmunding_valgt;
 
 private:
     void fjern_fane_og_naeste(int side);

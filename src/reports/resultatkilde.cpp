@@ -22,6 +22,7 @@ std::unique_ptr<Produktvalgresultater> lav_resultater(Sag& sag, const Regnetabel
         [sider] { return sider->byg_grafik(); });
     r->ny_visning = [sider, valg] { sider->ny_visning(valg()); };
     r->beregnet = [&sag, &tabeller] { return beregning_gyldig(sag, tabeller); };
+    r->udmunding_valgt = [&sag] { return sag.udmunding.regelsaet != regler_ingen; };
     return r;
 }
 

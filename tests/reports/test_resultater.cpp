@@ -57,6 +57,7 @@ protected:
                 return b;
             });
         r.beregnet = [this] { return gyldig; };
+        r.udmunding_valgt = [this] { return sag.udmunding.regelsaet != regler_ingen; };
         return r;
     }
 
