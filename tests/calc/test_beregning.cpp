@@ -357,6 +357,10 @@ TEST(Slutvaerdier, SammenligningsvaerdierOgGraensetemperatur) {
         bund.geometri.H = 1.25;
         bund.geometri.Dh = 0.1;
         bund.pass1.te = 115;
+        // wmin and (H/Dh)max take the top's area and roughness, not these.
+        bund.geometri.A = 0.5;
+        bund.geometri.r = 0.01;
+        bund.stroemning.w = 9;
         r.skorsten[1].geometri.H = 40; // not present: counts for nothing
         r.rogror[0].til_stede = true;
         r.rogror[0].tryk.P = 24;
@@ -378,7 +382,9 @@ TEST(Slutvaerdier, SammenligningsvaerdierOgGraensetemperatur) {
         EXPECT_NEAR(e.Pz_Pze, -4, 1e-12);
         EXPECT_NEAR(e.Pzmin, 5, 1e-12);
         EXPECT_NEAR(e.Pz_Pzmin, 15, 1e-12);
+        EXPECT_NEAR(e.wmin, 0.5, 1e-12);
         EXPECT_NEAR(e.wm_wmin, 2, 1e-12);
+        EXPECT_NEAR(e.slankhed_max, 212.5, 1e-12);
         EXPECT_NEAR(e.slankhed, 212.5 - 87.5, 1e-12);
     }
 }
