@@ -22,6 +22,7 @@ Betriebspunkt des Rauchsaugers
    Abgasvolumenstrom                              <RM01>h> m3/h
    Abgastemperatur                                <RT01>h> °C
    Druckbedarf                                    <DP02>h> Pa
+   Grundlage                      <v<GR01>
 
 Gewählte Produkte
 -------------------------------------------------------------------------------

@@ -28,6 +28,7 @@ Anforderung der Anlage an der Mündung
    Abgastemperatur                                <RT02>h> °C
    Druckbedarf bei Abgastemperatur                <DP02>h> Pa
    Druckbedarf umgerechnet auf Luft 20 °C         <DP01>h> Pa
+   Grundlage                      <v<GR01>
 
 Daten des Rauchsaugers beim Volumenstrom
 -------------------------------------------------------------------------------

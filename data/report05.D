@@ -36,6 +36,13 @@ Berechnungen (P: Druck, T: Temperatur)
   Tob [°C]                      <EN18>h>     <EN28>h>     <EN47>h>     <EN57>h>
   Tiob [°C]                     <EN19>h>     <EN29>h>     <EN48>h>     <EN58>h>
   Tig [°C]                      <EN20>h>     <EN30>h>     <EN49>h>     <EN59>h>
+
+Betriebspunkt des Rauchsaugers
+-------------------------------------------------------------------------------
+   Abgasvolumenstrom                              <RM01>h> m3/h
+   Abgastemperatur                                <RT01>h> °C
+   Druckbedarf                                    <DP02>h> Pa
+   Grundlage                      <v<GR01>
 #PEJS
 EN 13384-1 enthält keine Regel für offene Kamine.
 Die Anlage wird nur nach DIN 4705 nachgewiesen.
@@ -70,4 +77,11 @@ Berechnungen (P: Druck, T: Temperatur)
   Tob [°C]                      <EN18>h>     <EN28>h>     <EN47>h>     <EN57>h>
   Tiob [°C]                     <EN19>h>     <EN29>h>     <EN48>h>     <EN58>h>
   Tig [°C]                      <EN20>h>     <EN30>h>     <EN49>h>     <EN59>h>
+
+Betriebspunkt des Rauchsaugers
+-------------------------------------------------------------------------------
+   Abgasvolumenstrom                              <RM01>h> m3/h
+   Abgastemperatur                                <RT01>h> °C
+   Druckbedarf                                    <DP02>h> Pa
+   Grundlage                      <v<GR01>
 #ROGROR

@@ -247,6 +247,11 @@
 42128 Rauigkeit der Zuluftleitung
 42129 Einzelwiderstände der Zuluftleitung
 42130 [-]
+42140 Die Prüfung nach EN 13384-1 war nicht möglich; die Werte sind nach DIN 4705.
+42141 EN 13384-1: %1, %2
+42142 Nennwärmeleistung
+42143 kleinste Wärmeleistung
+42144 Grundlage
 42500 erfüllt
 42501 nicht erfüllt
 42502 Die Prüfung nach EN 13384-1 war nicht möglich.

@@ -52,6 +52,16 @@ def vfelt(label, tag, efter="", udraab=False):
             t3(*efter) if isinstance(efter, tuple) else t3(efter), udraab)
 
 
+def driftspunkt():
+    """The fan's operating point as handed over, and the standard it is taken to."""
+    return [*afsnit(("Driftspunkt for røgsugeren", "Betriebspunkt des Rauchsaugers",
+                     "Operating point of the fan")),
+            felt(("Røgmængde", "Abgasvolumenstrom", "Flue-gas flow"), "<RM01", "m3/h"),
+            felt(("Røggastemperatur", "Abgastemperatur", "Flue-gas temperature"), "<RT01", "°C"),
+            felt(("Trykbehov", "Druckbedarf", "Pressure needed"), "<DP02", "Pa"),
+            vfelt(("Grundlag", "Grundlage", "Basis"), "<GR01")]
+
+
 def sektioner(label, raekke, kolonne):
     """One row of a section table: the cell in each of the four sections."""
     return ("sektioner", t3(*label) if isinstance(label, tuple) else t3(label), raekke, kolonne)
@@ -138,11 +148,7 @@ PROJEKTDATA = [
     felt(("Pz - Pze (negativ: røgsuger nødvendig)", "Pz - Pze (negativ: Rauchsauger nötig)",
           "Pz - Pze (negative: fan needed)"), "<DIN99.1", "Pa"),
     tom(),
-    *afsnit(("Driftspunkt for røgsugeren", "Betriebspunkt des Rauchsaugers",
-             "Operating point of the fan")),
-    felt(("Røgmængde", "Abgasvolumenstrom", "Flue-gas flow"), "<RM01", "m3/h"),
-    felt(("Røggastemperatur", "Abgastemperatur", "Flue-gas temperature"), "<RT01", "°C"),
-    felt(("Trykbehov", "Druckbedarf", "Pressure needed"), "<DP02", "Pa"),
+    *driftspunkt(),
     tom(),
     *afsnit(("Valgte produkter", "Gewählte Produkte", "Chosen products")),
     vfelt(("Røgsuger", "Rauchsauger", "Chimney fan"), "<NA01", udraab=True),
@@ -192,6 +198,7 @@ ROGSUGER = [
           "Pressure needed at flue-gas temperature"), "<DP02", "Pa"),
     felt(("Trykbehov omregnet til luft 20 °C", "Druckbedarf umgerechnet auf Luft 20 °C",
           "Pressure needed, referred to air at 20 °C"), "<DP01", "Pa"),
+    vfelt(("Grundlag", "Grundlage", "Basis"), "<GR01"),
     tom(),
     *afsnit(("Røgsugerens data ved røgmængden", "Daten des Rauchsaugers beim Volumenstrom",
              "The fan's values at the required flow")),
@@ -545,6 +552,8 @@ EN_KROP = [
     *en_last(EN_LAVESTE, True),
     tom(),
     *en_koersler(),
+    tom(),
+    *driftspunkt(),
 ]
 
 EN13384 = [

@@ -1,5 +1,6 @@
 #include "calc/beregning.h"
 
+#include "calc/en13384_sag.h"
 #include "calc/formler.h"
 #include "calc/raekker.h"
 #include "calc/tabelfiler.h"
@@ -679,6 +680,7 @@ bool beregning(const Sag& sag, Regnetabeller& tabeller) {
 
 QStringList beregningsgrundlag(const Sag& sag) {
     QStringList l = sagsfil_linjer(sag);
+    l.removeAt(sagsfil_grundlagslinje - 1);
     l.remove(sagsfil_produktlinjer_fra - 1,
              sagsfil_produktlinjer_til - sagsfil_produktlinjer_fra + 1);
     const auto liste = [&l](const QStringList& poster) { l << poster.join(u'\t'); };
@@ -720,6 +722,11 @@ void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller) {
         endelig(A(celle::massestrom) / A(celle::densitet) * 3600.0, "volumenstrøm"), 0);
     const double margin = A(celle::Pz_Pze);
     pv.trykbehov = margin >= 0.0 ? QStringLiteral("0") : tal_til_tekst(-margin, 1);
+    pv.en_kilde.clear();
+    // On the EN basis the worst requirement's point replaces them.
+    if (pv.grundlag == 1) {
+        overfoer_en13384(sag, tabeller);
+    }
 }
 
 bool beregn_kommando(Sag& sag, Regnetabeller& tabeller, Afsender afsender) {

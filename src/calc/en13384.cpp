@@ -538,4 +538,27 @@ Resultat beregn(const Anlaeg& a) {
     return r;
 }
 
+Ventilatorpunkt ventilatorpunkt(const Anlaeg& a, const Resultat& r) {
+    auto punkt = [](const Lastresultat& l, const Last& last, bool laveste) {
+        Ventilatorpunkt p;
+        p.laveste = laveste;
+        const double R1 = l.P_Ze - l.P_Z;
+        const double R2 = l.P_B - l.P_Z;
+        p.krav = R2 > R1 ? 2 : 1;
+        p.mangel = std::max(R1, R2);
+        p.t = l.P.t_ob;
+        p.V = endelig(last.m / rho_m(l.P.p_L, l.P.R, l.P.t_ob) * 3600.0, "V");
+        return p;
+    };
+    Ventilatorpunkt p = punkt(r.nominel, a.nominel, false);
+    if (r.laveste && a.laveste) {
+        const Ventilatorpunkt l = punkt(*r.laveste, *a.laveste, true);
+        if (l.mangel > p.mangel) {
+            p = l;
+        }
+    }
+    p.mangel = std::max(p.mangel, 0.0);
+    return p;
+}
+
 } // namespace korvadis::en13384

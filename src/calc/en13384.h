@@ -316,6 +316,19 @@ public:
     const char* what() const noexcept override { return "en13384: konvergerer ikke"; }
 };
 
+// The operating point a fan must give, by EN 13384-1: of the load that needs
+// most, the draught missing at set P for the requirement that falls shortest,
+// max(PZe - PZ, PB - PZ) (not below 0), with the flow and temperature at the
+// top of the chimney in that run.
+struct Ventilatorpunkt {
+    bool laveste = false; // from the lowest load (otherwise the nominal)
+    int krav = 1;         // 1: PZ >= PZe, 2: PZ >= PB
+    double mangel = 0;    // [Pa], 0 when the chimney draws enough
+    double t = 0;         // [°C]
+    double V = 0;         // [m³/h]
+};
+Ventilatorpunkt ventilatorpunkt(const Anlaeg& anlaeg, const Resultat& resultat);
+
 // One run: the connector, then the chimney, then the sums.
 Koersel koer(const Anlaeg& anlaeg, const Last& last, Saet saet);
 // Both sets for a load, and its requirements.

@@ -190,4 +190,26 @@ std::optional<en13384::Resultat> en13384_kontrol(const en13384::Anlaeg& a) {
     }
 }
 
+void overfoer_en13384(Sag& sag, const Regnetabeller& tabeller) {
+    Produktfelter& pv = sag.produktvalgsprogram;
+    const std::optional<en13384::Anlaeg> a = en13384_anlaeg(sag, tabeller);
+    const std::optional<en13384::Resultat> r = a ? en13384_kontrol(*a) : std::nullopt;
+    if (!r) {
+        pv.en_kilde = hent_tekst(QStringLiteral("EN 13384-1-kontrollen kunne ikke udføres; "
+                                                "værdierne er efter DIN 4705."),
+                                 en13384tekst::ingen_overfoersel);
+        return;
+    }
+    const en13384::Ventilatorpunkt p = en13384::ventilatorpunkt(*a, *r);
+    pv.temperatur = tal_til_tekst(p.t, 0);
+    pv.mstrom = tal_til_tekst(p.V, 0);
+    pv.trykbehov = p.mangel > 0.0 ? tal_til_tekst(p.mangel, 1) : QStringLiteral("0");
+    pv.en_kilde =
+        hent_tekst(QStringLiteral("EN 13384-1: %1, %2"), en13384tekst::kilde)
+            .arg(p.laveste
+                     ? hent_tekst(QStringLiteral("laveste varmeydelse"), en13384tekst::laveste)
+                     : hent_tekst(QStringLiteral("nominel varmeydelse"), en13384tekst::nominel),
+                 p.krav == 1 ? QStringLiteral("PZ - PZe") : QStringLiteral("PZ - PB"));
+}
+
 } // namespace korvadis

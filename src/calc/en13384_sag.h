@@ -20,6 +20,10 @@ constexpr int titel = 42000;
 constexpr int massestrom_min = 42001;
 constexpr int konvergerer_ikke = 42002;
 constexpr int aaben_pejs = 42003;
+constexpr int ingen_overfoersel = 42140;
+constexpr int kilde = 42141;
+constexpr int nominel = 42142;
+constexpr int laveste = 42143;
 } // namespace en13384tekst
 
 // The plant for the EN check from a case and the tables of its successful DIN
@@ -36,5 +40,11 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
 std::optional<en13384::Resultat> en13384_kontrol(const Sag& sag, const Regnetabeller& tabeller);
 // The check of a plant; nullopt after its message when it does not settle.
 std::optional<en13384::Resultat> en13384_kontrol(const en13384::Anlaeg& anlaeg);
+
+// Hands the operating point of the EN check (ventilatorpunkt) to the fan
+// selection's transferred values, and says in en_kilde which load and
+// requirement it comes from. When the check cannot be made (an open
+// fireplace, a message shown), the DIN values stay and en_kilde says why.
+void overfoer_en13384(Sag& sag, const Regnetabeller& tabeller);
 
 } // namespace korvadis

@@ -202,6 +202,9 @@ struct Produktfelter {
     // What the operating point comes from: 0 DIN 4705, 1 EN 13384-1 (the worst
     // requirement of the load that needs most).
     int grundlag = 0;
+    // Which load and requirement the EN values come from, as the last hand-over
+    // found it (not stored: it follows from the case).
+    QString en_kilde;
     QString temperatur = QStringLiteral("175");
     QString mstrom = QStringLiteral("0");
     QString trykbehov = QStringLiteral("0");

@@ -42,6 +42,8 @@ constexpr int linje_aabninger = linje_udmunding + 16;
 // answers, and the basis of the fan's operating point.
 constexpr int linje_en13384_mere =
     linje_aabninger + 2 * int(std::tuple_size_v<decltype(Udmundingsdata::aabninger)>);
+static_assert(linje_en13384_mere + 15 == sagsfil_grundlagslinje &&
+              sagsfil_grundlagslinje == sagsfil_antal_linjer);
 // The product block is read only from files longer than this.
 constexpr int produktblok_fra_antal = 156;
 // Lines of one section record.

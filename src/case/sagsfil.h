@@ -31,6 +31,9 @@ constexpr int sagsfil_layout_linjer = 182;
 constexpr int gammel_sagsfil_antal_linjer = 55;
 // The fan selection's fields, the remembered product selection and the project
 // data: lines no calculation reads.
+// The line of the fan's basis (DIN 4705 or EN 13384-1): like the product
+// lines, no input of the calculation.
+constexpr int sagsfil_grundlagslinje = 249;
 constexpr int sagsfil_produktlinjer_fra = 165;
 constexpr int sagsfil_produktlinjer_til = 182;
 // A case file is a few kilobytes; anything beyond this is refused unread.

@@ -151,6 +151,7 @@ void Produktvalg::saet_tekster() {
     tekster_.muligheder = hent_tekst("Kriterier", 5010);
     tekster_.billedbox = hent_tekst("Produktinformation", 5020);
     tekster_.overskrift = hent_tekst("KORVADIS Røgsugere", 5030);
+    grundlag_etiket_ = hent_tekst("Grundlag", 42144);
     tekster_.overfort = beregnet && beregnet() ? hent_tekst("Overførte værdier", 5040)
                                                : hent_tekst("Værdier ved skorstenstop", 5041);
     tekster_.ok = hent_tekst("OK", 99020);
@@ -459,6 +460,14 @@ void Produktvalg::aendring(int pos) {
 }
 
 // --- number fields ---------------------------------------------------------
+
+void Produktvalg::grundlagChange() {
+    if (overfoer) {
+        overfoer();
+    }
+    nulstil_driftspunkt();
+    efter_driftspunkt(false);
+}
 
 void Produktvalg::nulstil_driftspunkt() {
     nulstil_efter(varmegiver_k);

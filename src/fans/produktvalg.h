@@ -84,6 +84,17 @@ public:
     // Whether a valid calculation of the case handed its operating point over;
     // none connected: none.
     std::function<bool()> beregnet;
+    // Hands the last calculation's operating point over again, on the basis
+    // the case now names; nothing when there is no valid calculation.
+    std::function<void()> overfoer;
+
+    // The basis of the transferred values, "DIN 4705" or "EN 13384-1"
+    // (sag.produktvalgsprogram.grundlag): the window has written the new
+    // choice. The values are handed over again and the criteria start again
+    // from the heat source, as after typing an operating point.
+    void grundlagChange();
+    const QStringList& grundlag_poster() const { return grundlag_poster_; }
+    const QString& grundlag_etiket() const { return grundlag_etiket_; }
 
     // Resets every criterion after position n: a list loses its entries and
     // choice (the rows behind it and, for the fan list, the found fans too);
@@ -250,6 +261,8 @@ private:
     QString flange_lav_;
     QString flange_hoej_;
     QString flangefamilie_;
+    QStringList grundlag_poster_{QStringLiteral("DIN 4705"), QStringLiteral("EN 13384-1")};
+    QString grundlag_etiket_;
 };
 
 } // namespace korvadis

@@ -30,7 +30,7 @@ constexpr Tagpost faste_tags[] = {
     {11, "<OM01"},   {12, "<EF01"},   {13, "<RO01"},   {14, "<MI01"},   {15, "<KA01"},
     {16, "<FL01"},   {17, "<SJ01"},   {18, "<NA02"},   {19, "<maal_h"}, {20, "<maal_a"},
     {21, "<maal_b"}, {22, "<maal_c"}, {23, "<areal "}, {24, "<hast_a"}, {25, "<vol_a "},
-    {26, "<EA01"},
+    {26, "<EA01"},   {27, "<GR01"},
 };
 
 constexpr int foerste_beskrivelse = 101; // "<BE01"

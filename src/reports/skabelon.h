@@ -61,7 +61,7 @@ constexpr int sidste = 199;
 // The tags of the value table, by entry number (1..26, 101..140, 141..199);
 // empty for an entry without a tag.
 QString vaerditag(int entry);
-constexpr int antal_tags = 26 + 40 + (en13384vaerdi::sidste - en13384vaerdi::foerste + 1);
+constexpr int antal_tags = 27 + 40 + (en13384vaerdi::sidste - en13384vaerdi::foerste + 1);
 // The entries that have a tag, in the order of the tag passes.
 const std::array<int, antal_tags>& tagraekkefoelge();
 

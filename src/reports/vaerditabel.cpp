@@ -43,6 +43,7 @@ enum Entry {
     hast_a,
     vol_a,
     ea01,
+    gr01, // the basis of the operating point
 };
 constexpr int rogsugerbeskrivelse = 101;  // "<BE01"
 constexpr int automatikbeskrivelse = 121; // "<BE21"
@@ -90,6 +91,7 @@ void Rapportmotor::byg_vaerditabel() {
     e(rt01) = pv.temperatur;
     e(dp02) = pv.trykbehov;
     e(rt02) = pv.temperatur;
+    e(gr01) = pv.grundlag == 1 && !pv.en_kilde.isEmpty() ? pv.en_kilde : QStringLiteral("DIN 4705");
 
     if (valg_.rogsuger) {
         const Rogsugerlinje r = hent_rogsuger(valg_.rogsuger->post);

@@ -4,9 +4,12 @@
 #include "app/cli_hjaelp.h"
 #include "app/program.h"
 #include "app/sagskommandoer.h"
+#include "calc/beregning.h"
+#include "calc/en13384_sag.h"
 #include "calc/testanlaeg.h"
 #include "case/sagsfil.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "fans/produktvalg.h"
 #include "fans/valgkommando.h"
@@ -110,4 +113,60 @@ TEST_F(CliValg, DiagramSomPNG) {
     ASSERT_EQ(k.status, 0) << k.fejl.toStdString();
     const QImage b(ud);
     EXPECT_EQ(b.size(), QSize(640, 480));
+}
+
+// The fan to EN 13384-1: the boiler draws enough at nominal load and falls
+// short at its lowest only. On the DIN basis nothing is missing; on the EN
+// basis the lowest load's point is handed over, named with its requirement;
+// the case keeps the basis, and --basis overrides it.
+TEST_F(CliValg, VentilatorEfterEn13384VedLavesteLast) {
+    Program program;
+    indlaes_referencetabeller(program);
+    test::gaskedel_20kw(program);
+    Sag& s = program.sag;
+    s.rogvarmegiver.undertryk = QStringLiteral("5");
+    s.rogvarmegiver.din04 = false;
+    s.en13384.qn_min = QStringLiteral("5");
+    s.en13384.massestrom_min = QStringLiteral("0.0028");
+    s.en13384.roggastemp_min = QStringLiteral("70");
+    ASSERT_TRUE(beregn_kommando(s, program.tabeller, Afsender::beregnknap));
+    const auto r = en13384_kontrol(s, program.tabeller);
+    ASSERT_TRUE(r && r->laveste);
+    ASSERT_TRUE(r->nominel.PZ_PZe.opfyldt && r->nominel.PZ_PB.opfyldt);
+    ASSERT_FALSE(r->laveste->PZ_PZe.opfyldt);
+    EXPECT_EQ(s.produktvalgsprogram.trykbehov, QStringLiteral("0"));
+    const QString din_temperatur = s.produktvalgsprogram.temperatur;
+
+    // The window's choice of basis hands over again.
+    program.produktvalg->FormActivate();
+    s.produktvalgsprogram.grundlag = 1;
+    program.produktvalg->grundlagChange();
+    const en13384::Ventilatorpunkt p =
+        en13384::ventilatorpunkt(*en13384_anlaeg(s, program.tabeller), *r);
+    ASSERT_TRUE(p.laveste);
+    EXPECT_EQ(s.produktvalgsprogram.trykbehov, tal_til_tekst(p.mangel, 1));
+    EXPECT_EQ(s.produktvalgsprogram.temperatur, tal_til_tekst(p.t, 0));
+    EXPECT_NE(s.produktvalgsprogram.temperatur, din_temperatur);
+    EXPECT_EQ(s.produktvalgsprogram.en_kilde,
+              QStringLiteral("EN 13384-1: laveste varmeydelse, PZ - PZe"));
+    const QString en_sag = mappe.sti(QStringLiteral("en.sag"));
+    skriv_sagsfil(en_sag, s);
+
+    // The case remembers the basis; --basis din takes the DIN point again.
+    const Koersel en = koer({QStringLiteral("select"), en_sag, QStringLiteral("--json")});
+    ASSERT_EQ(en.status, 0) << en.fejl.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(en.ud.toUtf8()).object();
+    EXPECT_EQ(o[QStringLiteral("basis")].toString(), QStringLiteral("en"));
+    EXPECT_EQ(o[QStringLiteral("trykbehov")].toString(), tal_til_tekst(p.mangel, 1));
+    EXPECT_EQ(o[QStringLiteral("basis_source")].toString(), s.produktvalgsprogram.en_kilde);
+    const Koersel din = koer({QStringLiteral("select"), en_sag, QStringLiteral("--basis"),
+                              QStringLiteral("din"), QStringLiteral("--json")});
+    const QJsonObject d = QJsonDocument::fromJson(din.ud.toUtf8()).object();
+    EXPECT_EQ(d[QStringLiteral("basis")].toString(), QStringLiteral("din"));
+    EXPECT_EQ(d[QStringLiteral("trykbehov")].toString(), QStringLiteral("0"));
+    EXPECT_EQ(d[QStringLiteral("temperatur")].toString(), din_temperatur);
+    const Koersel fejl =
+        koer({QStringLiteral("select"), en_sag, QStringLiteral("--basis"), QStringLiteral("iso")});
+    EXPECT_NE(fejl.status, 0);
+    EXPECT_TRUE(fejl.fejl.contains(QStringLiteral("--basis takes din or en")));
 }

@@ -477,3 +477,42 @@ TEST(En13384, GyldighedAfNusselt) {
     EXPECT_EQ(k.advarsler[0].hvad, Nu_advarsel::Hvad::psi);
     EXPECT_GE(k.advarsler[0].vaerdi, 3);
 }
+
+// The fan's operating point by EN: the load that needs most and its worst
+// requirement. The stove draws enough at nominal load and falls short at its
+// lowest only, so the point is the lowest load's.
+TEST(En13384, VentilatorpunktFraVaersteKrav) {
+    Anlaeg a = braendeovn();
+    const Resultat r = beregn(a);
+    ASSERT_TRUE(r.nominel.PZ_PZe.opfyldt && r.nominel.PZ_PB.opfyldt);
+    ASSERT_FALSE(r.laveste->PZ_PZe.opfyldt);
+    const Ventilatorpunkt p = ventilatorpunkt(a, r);
+    EXPECT_TRUE(p.laveste);
+    EXPECT_EQ(p.krav, 1);
+    EXPECT_NEAR(p.mangel, r.laveste->P_Ze - r.laveste->P_Z, 1e-12);
+    EXPECT_NEAR(p.mangel, 3.216, 0.001);
+    EXPECT_EQ(p.t, r.laveste->P.t_ob);
+    EXPECT_NEAR(p.V, 0.0025 / rho_m(r.laveste->P.p_L, r.laveste->P.R, p.t) * 3600, 1e-9);
+    EXPECT_NEAR(p.V, 7.5, 1.0); // 2.5 g/s of gas at about 13 °C
+
+    // Without the lowest load nothing is missing: no pressure, the nominal point.
+    a.laveste.reset();
+    const Ventilatorpunkt n = ventilatorpunkt(a, beregn(a));
+    EXPECT_FALSE(n.laveste);
+    EXPECT_EQ(n.mangel, 0);
+    EXPECT_EQ(n.t, beregn(a).nominel.P.t_ob);
+
+    // A connector that rises draws more than it loses (PFV < 0): the air supply
+    // then asks more than the appliance, PB - PZ > PZe - PZ.
+    Anlaeg op = braendeovn();
+    op.laveste.reset();
+    op.vind = Vind::ugunstig_ved_kysten;
+    op.nominel.P_W = 0;
+    op.nominel.P_B = 30;
+    op.rogror[0].H = 1.0;
+    const Resultat rop = beregn(op);
+    ASSERT_LT(rop.nominel.P.P_FV, 0);
+    const Ventilatorpunkt b = ventilatorpunkt(op, rop);
+    EXPECT_EQ(b.krav, 2);
+    EXPECT_NEAR(b.mangel, rop.nominel.P_B - rop.nominel.P_Z, 1e-12);
+}

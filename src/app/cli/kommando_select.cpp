@@ -6,6 +6,7 @@
 #include "app/cli/kommando.h"
 #include "app/program.h"
 #include "app/sagskommandoer.h"
+#include "calc/beregning.h"
 #include "faelles/fejl.h"
 #include "fans/produktvalg.h"
 #include "fans/valgkommando.h"
@@ -63,6 +64,18 @@ void skriv_tekst(Produktvalg& v) {
 
 std::optional<int> vaelg_produkter(const Valg& v, Program& program, bool& beregnet) {
     beregnet = indlaes_sag(program, v.fil);
+    if (const auto basis = v.vaerdi("--basis")) {
+        if (*basis != QLatin1String("din") && *basis != QLatin1String("en")) {
+            skriv_ud(
+                stderr,
+                QStringLiteral("korvadis-cli: --basis takes din or en, not \"%1\"\n").arg(*basis));
+            return fejl;
+        }
+        program.sag.produktvalgsprogram.grundlag = *basis == QLatin1String("en") ? 1 : 0;
+        if (beregnet) {
+            overfoer_til_produktvalg(program.sag, program.tabeller);
+        }
+    }
     Produktvalg& valg = *program.produktvalg;
     valg.FormActivate();
     if (const auto grund = anvend_valg(valg, v.vaerdi("--choose").value_or(QString()))) {
@@ -93,13 +106,16 @@ int koer_select(const Valg& v, Program& program) {
         }
     }
     const Produktfelter& pv = valg.produktfelter();
-    skriv_json({{QStringLiteral("criteria"), kriterier},
-                {QStringLiteral("temperatur"), pv.temperatur},
-                {QStringLiteral("mstrom"), pv.mstrom},
-                {QStringLiteral("trykbehov"), pv.trykbehov},
-                {QStringLiteral("fans"), rogsugere_json(valg.fundne_rogsugere())},
-                {QStringLiteral("messages"), beskeder_json()},
-                {QStringLiteral("pictures"), billeder}});
+    skriv_json(
+        {{QStringLiteral("criteria"), kriterier},
+         {QStringLiteral("basis"), pv.grundlag == 1 ? QStringLiteral("en") : QStringLiteral("din")},
+         {QStringLiteral("basis_source"), pv.grundlag == 1 ? pv.en_kilde : QString()},
+         {QStringLiteral("temperatur"), pv.temperatur},
+         {QStringLiteral("mstrom"), pv.mstrom},
+         {QStringLiteral("trykbehov"), pv.trykbehov},
+         {QStringLiteral("fans"), rogsugere_json(valg.fundne_rogsugere())},
+         {QStringLiteral("messages"), beskeder_json()},
+         {QStringLiteral("pictures"), billeder}});
     return beregnet ? koert : afvist;
 }
 

@@ -57,31 +57,43 @@ const std::vector<Kommando>& kommandoer() {
          search_ved_fejl,
          false},
         {"select",
-         "select CASE --choose \"NAME=VALUE ...\" [--workdir DIR] [--lang CODE] [--json]",
+         "select CASE --choose \"NAME=VALUE ...\" [--basis din|en] [--workdir DIR] [--lang CODE]\n"
+         "         [--json]",
          "calculates CASE as \"calc\" does, shows the product selection and makes\n"
          "each choice in order as a user would: a list NAME takes entry VALUE\n"
          "(from 0), a number field the text VALUE; prints the criteria, the found\n"
-         "fans and the pictures written; exit status 2 for a choice no user could make",
-         {{"--choose", Art::tekst}, {"--lang", Art::tekst}, {"--json", Art::flag}},
+         "fans and the pictures written; exit status 2 for a choice no user could make.\n"
+         "--basis takes the operating point to DIN 4705 or EN 13384-1 (the worst\n"
+         "requirement of the load that needs most); without it, the case's basis",
+         {{"--choose", Art::tekst},
+          {"--basis", Art::tekst},
+          {"--lang", Art::tekst},
+          {"--json", Art::flag}},
          koer_select},
         {"diagram",
-         "diagram CASE --choose \"NAME=VALUE ...\" --out FILE.png [--workdir DIR] [--lang CODE]",
+         "diagram CASE --choose \"NAME=VALUE ...\" --out FILE.png [--basis din|en] [--workdir "
+         "DIR]\n"
+         "         [--lang CODE]",
          "the same choices, then writes the capacity diagram of the chosen fan\n"
          "(the first found when none is chosen)",
-         {{"--choose", Art::tekst}, {"--out", Art::fil, true}, {"--lang", Art::tekst}},
+         {{"--choose", Art::tekst},
+          {"--out", Art::fil, true},
+          {"--basis", Art::tekst},
+          {"--lang", Art::tekst}},
          koer_diagram,
          nullptr,
          true,
          true},
         {"report",
          "report CASE --choose \"NAME=VALUE ...\" [--project \"TEXT;INITIALS;DATE\"] --out DIR\n"
-         "         [--workdir DIR] [--lang CODE] [--pdf FILE]",
+         "         [--basis din|en] [--workdir DIR] [--lang CODE] [--pdf FILE]",
          "loads and calculates CASE, makes the choices as select does, enters the\n"
          "project data and writes the pages the results window shows into DIR:\n"
          "report00.txt ... report05.txt, report06.txt (the outlet check, when the case\n"
          "has a rule set) and grafik.png; --pdf also prints them",
          {{"--choose", Art::tekst, true},
           {"--project", Art::tekst},
+          {"--basis", Art::tekst},
           {"--out", Art::fil, true},
           {"--lang", Art::tekst},
           {"--pdf", Art::fil}},

@@ -156,6 +156,14 @@ ProduktvalgVindue::ProduktvalgVindue(Sag& sag, Rogsugervalg& valg,
         saet_raekke(vg, int(i), vaerdietiket_[2 * i], vaerdifelt[i], vaerdietiket_[2 * i + 1]);
         tabulering << vaerdifelt[i];
     }
+    // Which standard the values come from, and on EN the load and requirement.
+    grundlag_etiket_ = ny_etiket(overfort_, "grundlag_etiket");
+    grundlag_ = nyt_valgfelt(overfort_, "grundlag");
+    saet_raekke(vg, int(vaerdirader.size()), grundlag_etiket_, grundlag_, nullptr);
+    en_kilde_ = ny_etiket(overfort_, "en_kilde");
+    en_kilde_->setWordWrap(true);
+    vg->addWidget(en_kilde_, int(vaerdirader.size()) + 1, 0, 1, 4);
+    tabulering << grundlag_;
     vg->setColumnStretch(3, 1);
     temperatur_ = vaerdifelt[0];
     mstrom_ = vaerdifelt[1];
@@ -240,6 +248,14 @@ ProduktvalgVindue::ProduktvalgVindue(Sag& sag, Rogsugervalg& valg,
         vis();
     });
 
+    connect(grundlag_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (viser_ || i < 0) {
+            return;
+        }
+        sag_.produktvalgsprogram.grundlag = i;
+        logik().grundlagChange();
+        vis();
+    });
     connect(kapkurver_, &QPushButton::clicked, this, &ProduktvalgVindue::kapkurverClick);
     connect(resultater_, &QPushButton::clicked, this, &ProduktvalgVindue::resultaterClick);
     forbind.luk(ok_, &Produktvalg::OKClick, &QDialog::accept);
@@ -334,6 +350,10 @@ void ProduktvalgVindue::vis() {
         vis_status((lg.*r.status)(), vaerdietiket_[2 * i], felt, vaerdietiket_[2 * i + 1]);
         vis_tekst(felt, pv.*r.tekst);
     }
+    grundlag_etiket_->setText(lg.grundlag_etiket());
+    grundlag_->saet_poster(lg.grundlag_poster(), pv.grundlag);
+    en_kilde_->setText(pv.grundlag == 1 ? pv.en_kilde : QString());
+    en_kilde_->setVisible(pv.grundlag == 1 && !pv.en_kilde.isEmpty());
     if (lg.billede() != vist_billede_) {
         vist_billede_ = lg.billede();
         billede_->setPixmap(billede_til(vist_billede_, billede_->size()));

@@ -78,6 +78,9 @@ private:
     Talfelt* temperatur_;
     Talfelt* mstrom_;
     Talfelt* trykbehov_;
+    QLabel* grundlag_etiket_;
+    Valgfelt* grundlag_;
+    QLabel* en_kilde_;
     std::array<QLabel*, 6> vaerdietiket_{}; // Label8..Label11, Label13, Label14 by field
     QPushButton* ok_;
     QPushButton* hjaelp_;
