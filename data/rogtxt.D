@@ -333,6 +333,14 @@
 46500 Zuletzt geöffnete Projekte
 46501 Das Projekt %1 ist nicht mehr vorhanden; es wurde aus der Liste der zuletzt geöffneten Projekte entfernt.
 46502 Unbenannt
+46510 Zu druckende Seite wählen
+46511 Ausdruck bearbeiten
+46512 Zu druckende Seite bestätigen
+46513 %1, %2
+46514 Klasseneingabe
+46515 Klassenname eingeben
+46516 NEU
+46517 Einzelwiderstaende
 47010 erfüllt
 47011 nicht erfüllt
 47012 Nachweis erforderlich

@@ -161,10 +161,11 @@ void Rogdef::l4nDragDrop() {
 }
 
 void Rogdef::NyClick() {
-    const QString forslag = QStringLiteral("NEW");
-    const QString navn = vis_inputboks(QStringLiteral("Klasseinddatering"),
-                                       QStringLiteral("Indtast klassenavn"), forslag)
-                             .value_or(forslag);
+    const QString forslag = hent_tekst(QStringLiteral("NY"), 46516);
+    const QString navn =
+        vis_inputboks(hent_tekst(QStringLiteral("Klasseinddatering"), 46514),
+                      hent_tekst(QStringLiteral("Indtast klassenavn"), 46515), forslag)
+            .value_or(forslag);
     const QString nul = QStringLiteral("0");
     klasse.poster.append(navn);
     opbygninger.append({nul, nul, nul, nul, nul, nul, nul});

@@ -213,7 +213,11 @@ std::optional<QString> vaelg_zetafil(QString& mappe, bool gem, const QString& fi
     dialog.filter = Rorzeta::filfilter();
     dialog.standardendelse = QStringLiteral("ZET");
     dialog.mappe = mappe;
-    dialog.filnavn = filnavn;
+    // A section that never had a list of its own carries the record's
+    // placeholder, which is no name to offer the user.
+    dialog.filnavn = filnavn == Sektion{}.zetafilnavn
+                         ? hent_tekst(QStringLiteral("enkeltmodstande"), 46517)
+                         : filnavn;
     const std::optional<QString> valgt = vaelg_fil(dialog);
     if (valgt) {
         mappe = QFileInfo(*valgt).absolutePath();

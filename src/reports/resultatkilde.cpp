@@ -88,6 +88,7 @@ Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller) {
     Udskriftsgrundlag g;
     g.anlaegsbillede = [&sag, &tabeller] { return tegn_anlaeg(sag, tabeller); };
     g.pejsbillede = [&sag] { return sag.varmegiverart == pejs ? pejsbillede : QString(); };
+    g.sidefod = [&sag] { return sidefod(sag.projektdata); };
     if (Rogsugervalg* valg = udskriftsvalg) {
         g.produktbilleder = [valg] { return produktbilleder(*valg); };
         // The curve window draws the diagram when it is shown; its print

@@ -6,9 +6,11 @@
 #include "faelles/metafil.h"
 #include "faelles/tekster.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -172,9 +174,10 @@ void Sidebillede::tegn(QPainter& maler, const QRectF& boks) const {
     maler.restore();
 }
 
-std::vector<Rapportvariabel> rapportvariabler(const QString& tegning, const Sidebilleder& b) {
+std::vector<Rapportvariabel> rapportvariabler(const QString& tegning, const Sidebilleder& b,
+                                              const QString& sidefod) {
     return {
-        {QStringLiteral("Nr1"), QStringLiteral("Nyeste værdi"), 0, {}},
+        {QStringLiteral("Nr1"), sidefod, 0, {}},
         {QStringLiteral("Billede"), QStringLiteral("test.wmf"), variabeltype_fil, b.side},
         {QStringLiteral("Billede1"), QStringLiteral("test1.bmp"), variabeltype_fil, b.rogsuger},
         {QStringLiteral("Billede2"), QStringLiteral("test2.bmp"), variabeltype_fil, b.automatik},
@@ -184,6 +187,17 @@ std::vector<Rapportvariabel> rapportvariabler(const QString& tegning, const Side
         {QStringLiteral("Billede6"), QStringLiteral("test1.wmf"), variabeltype_fil, b.eldiagram},
         {QStringLiteral("AutoCAD"), tegning, variabeltype_fil, b.tegning},
     };
+}
+
+QString sidefod(const Projektdata& projekt) {
+    const QString dato =
+        projekt.dato.trimmed().isEmpty()
+            ? QLocale::c().toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy"))
+            : projekt.dato.trimmed();
+    if (projekt.projekt.trimmed().isEmpty()) {
+        return dato;
+    }
+    return hent_tekst(QStringLiteral("%1, %2"), 46513).arg(projekt.projekt.trimmed(), dato);
 }
 
 Rapportindstillinger laes_rapportindstillinger() {
@@ -305,19 +319,21 @@ void Rapportlag::job(const QString& layoutfil, const QString& tegning, const QSt
     if (afbrudt_) {
         return;
     }
-    const auto variabler = rapportvariabler(tegning, billeder);
+    const auto variabler = rapportvariabler(tegning, billeder, sidefod_);
     const Rapportindstillinger indstilling = laes_rapportindstillinger();
     QString navn = layoutfil;
     if (indstilling.aendre) {
-        if (const auto valgt = vaelg_layout(QStringLiteral("Vælg side der skal printes"), navn)) {
+        if (const auto valgt = vaelg_layout(
+                hent_tekst(QStringLiteral("Vælg side der skal printes"), 46510), navn)) {
             navn = *valgt;
             if (layoutredigering) {
-                layoutredigering(QStringLiteral("Ret udskrift"), navn);
+                layoutredigering(hent_tekst(QStringLiteral("Ret udskrift"), 46511), navn);
             }
         }
     }
     if (laes_rapportindstillinger().aendre) {
-        if (const auto valgt = vaelg_layout(QStringLiteral("Test"), navn)) {
+        if (const auto valgt = vaelg_layout(
+                hent_tekst(QStringLiteral("Bekræft side der skal printes"), 46512), navn)) {
             navn = *valgt;
         }
     }

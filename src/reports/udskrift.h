@@ -5,6 +5,7 @@
 // placed on an A4 sheet by a layout file (".lbl"). Jobs draw on a target,
 // which is a PDF file here and a printer in the windows.
 
+#include "case/sag.h"
 #include "reports/layout.h"
 
 #include <QImage>
@@ -113,8 +114,14 @@ struct Rapportvariabel {
     Sidebillede billede;
 };
 constexpr int variabeltype_fil = 8192;
+// sidefod: the value of "Nr1", the footer's project and date.
 std::vector<Rapportvariabel> rapportvariabler(const QString& tegning,
-                                              const Sidebilleder& billeder = {});
+                                              const Sidebilleder& billeder = {},
+                                              const QString& sidefod = {});
+
+// A graphic page's footer: the project and the date of the project data
+// (today's date when none is given), in the language of the texts.
+QString sidefod(const Projektdata& projekt);
 
 // What KORVADIS.INI says about printing.
 struct Rapportindstillinger {
@@ -160,7 +167,8 @@ QImage laes_billedfil(const QString& filnavn);
 // the reason and ends the command: its later jobs print nothing.
 class Rapportlag {
 public:
-    explicit Rapportlag(Udskriftsmaal& maal) : maal_(maal) {}
+    // The footer names today's date until the project is given.
+    explicit Rapportlag(Udskriftsmaal& maal) : maal_(maal), sidefod_(sidefod(Projektdata{})) {}
 
     // A graphic page: the variables with this drawing file and these
     // pictures, the layout (chosen and edited first when CHANGE is "YES"),
@@ -173,11 +181,14 @@ public:
 
     bool afbrudt() const { return afbrudt_; }
     int job_antal() const { return jobs_; }
+    // The footer value of the graphic pages that follow.
+    void saet_sidefod(const QString& tekst) { sidefod_ = tekst; }
 
 private:
     bool start(const QString& titel);
 
     Udskriftsmaal& maal_;
+    QString sidefod_;
     bool afbrudt_ = false;
     int jobs_ = 0;
 };

@@ -106,6 +106,9 @@ void Udskriftsdialog::FormActivate() {
 
 void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
     Rapportlag lag(maal);
+    if (grundlag_.sidefod) {
+        lag.saet_sidefod(grundlag_.sidefod());
+    }
     const QString titel = udskriftstitel();
     const auto tekst = [&](int kasse, int side) {
         if (kryds_[std::size_t(kasse)]) {

@@ -53,6 +53,8 @@ struct Udskriftsgrundlag {
     // Shows the curve window, runs its print button on this report layer and
     // closes it.
     std::function<void(Rapportlag&)> kapacitetskurve;
+    // The project and date every graphic page names in its footer.
+    std::function<QString()> sidefod;
 };
 
 // The graphic page of a picture, printed with "demo.lbl" and no drawing. The

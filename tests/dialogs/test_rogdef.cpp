@@ -184,9 +184,9 @@ TEST_F(RogdefTest, NyAfbrudtGiverNEW) {
     });
     Rogdef r;
     r.NyClick();
-    EXPECT_EQ(spurgt, (QStringList{"Klasseinddatering", "Indtast klassenavn", "NEW"}));
+    EXPECT_EQ(spurgt, (QStringList{"Klasseinddatering", "Indtast klassenavn", "NY"}));
     ASSERT_EQ(r.klasse.antal(), 1);
-    EXPECT_EQ(r.klasse.valgt_tekst(), QStringLiteral("NEW"));
+    EXPECT_EQ(r.klasse.valgt_tekst(), QStringLiteral("NY"));
     const Klasseopbygning& k = r.opbygninger[0];
     for (const QString& v : {k.d1, k.d2, k.d3, k.d4, k.l2, k.l3, k.l4}) {
         EXPECT_EQ(v, QStringLiteral("0"));
@@ -197,7 +197,7 @@ TEST_F(RogdefTest, NyAfbrudtGiverNEW) {
         return std::optional<QString>(QStringLiteral("Min klasse"));
     });
     r.NyClick();
-    EXPECT_EQ(r.klasse.poster, (QStringList{"NEW", "Min klasse"}));
+    EXPECT_EQ(r.klasse.poster, (QStringList{"NY", "Min klasse"}));
     EXPECT_EQ(r.klasse.valgt, 1);
 }
 

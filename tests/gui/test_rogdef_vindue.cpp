@@ -75,7 +75,7 @@ TEST_F(RogdefVinduet, NyKlasseMedTraektMaterialeGemmesOgSlettes) {
 
     klik(find<QPushButton>("Ny"));
     EXPECT_EQ(spurgt, (QStringList{QStringLiteral("Klasseinddatering"),
-                                   QStringLiteral("Indtast klassenavn"), QStringLiteral("NEW")}));
+                                   QStringLiteral("Indtast klassenavn"), QStringLiteral("NY")}));
     ASSERT_EQ(klasse->count(), foer + 1);
     EXPECT_EQ(klasse->currentIndex(), foer);
     EXPECT_EQ(klasse->currentText(), navn);
@@ -135,14 +135,14 @@ TEST_F(RogdefVinduet, LedningsfelterneTagerKunMaterialer) {
 }
 
 TEST_F(RogdefVinduet, NyAfbrudtHedderNew) {
-    navn = QStringLiteral("NEW"); // what the input box gives back when cancelled
+    navn = QStringLiteral("NY"); // what the input box gives back when cancelled
     saet_inputtjeneste(
         [](const QString&, const QString&, const QString&) { return std::optional<QString>(); });
     auto* klasse = find<Valgfelt>("klasse");
     const int foer = klasse->count();
     klik(find<QPushButton>("Ny"));
     ASSERT_EQ(klasse->count(), foer + 1);
-    EXPECT_EQ(klasse->currentText(), QStringLiteral("NEW"));
+    EXPECT_EQ(klasse->currentText(), QStringLiteral("NY"));
     EXPECT_EQ(find<QLineEdit>("isolans")->text(), QStringLiteral("0.00"));
     EXPECT_EQ(find<QLineEdit>("risolans")->text(), QStringLiteral("0"));
 }

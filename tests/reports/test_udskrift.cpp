@@ -174,7 +174,8 @@ TEST(Layout, FejlINavngivetLinje) {
 }
 
 TEST(Rapportlag, VariablerneIDerePladserOgOrden) {
-    const auto v = rapportvariabler(QStringLiteral("RS1.WMF"));
+    const auto v =
+        rapportvariabler(QStringLiteral("RS1.WMF"), {}, QStringLiteral("Villa, 1.2.2027"));
     QStringList navne;
     QStringList vaerdier;
     for (const auto& x : v) {
@@ -185,7 +186,7 @@ TEST(Rapportlag, VariablerneIDerePladserOgOrden) {
     EXPECT_EQ(navne, QStringList({"Nr1", "Billede", "Billede1", "Billede2", "Billede3", "Billede4",
                                   "Billede5", "Billede6", "AutoCAD"}));
     EXPECT_EQ(vaerdier,
-              QStringList({QStringLiteral("Nyeste værdi"), "test.wmf", "test1.bmp", "test2.bmp",
+              QStringList({QStringLiteral("Villa, 1.2.2027"), "test.wmf", "test1.bmp", "test2.bmp",
                            "test3.bmp", "test4.bmp", "test5.bmp", "test1.wmf", "RS1.WMF"}));
 }
 
@@ -265,6 +266,10 @@ TEST_F(Udskrivning, GrafiskSideViserBilledetDenFaar) {
     {
         PdfMaal maal(pdf());
         Rapportlag lag(maal);
+        Projektdata projekt;
+        projekt.projekt = QStringLiteral("Villa Hansen");
+        projekt.dato = QStringLiteral("3.1.2027");
+        lag.saet_sidefod(sidefod(projekt));
         Sidebilleder billeder;
         billeder.side = Sidebillede(kvadranter(372, 377));
         lag.job(demo_layout, QString(), QStringLiteral("Udskriv til printer"), billeder);
@@ -274,7 +279,9 @@ TEST_F(Udskrivning, GrafiskSideViserBilledetDenFaar) {
     ASSERT_EQ(pdf_sider(pdf()), 2);
     const QString tekst = pdf_tekst(pdf(), 1);
     EXPECT_TRUE(tekst.contains(QStringLiteral("KORVADIS Røgsugerprogram")));
-    EXPECT_TRUE(tekst.contains(QStringLiteral("Nyeste værdi")));
+    // The footer names the project and its date, never a placeholder.
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Villa Hansen, 3.1.2027")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Nyeste")));
     EXPECT_TRUE(pdf_tekst(pdf(), 2).contains(QStringLiteral("Tegning")));
     // The picture fills the box (20..190 mm wide, 34..270 mm high) centred and
     // with its proportions: its quarters show on the rendered sheet.
@@ -332,12 +339,12 @@ TEST_F(Udskrivning, MedChangeYesVaelgesOgRettesLayoutetFoerst) {
     lag.job(demo_layout, QString(), QStringLiteral("x"));
     EXPECT_EQ(gang, QStringList({QStringLiteral("Vælg side der skal printes:demo.lbl"),
                                  QStringLiteral("Ret udskrift:produkt1.lbl"),
-                                 QStringLiteral("Test:produkt1.lbl")}));
+                                 QStringLiteral("Bekræft side der skal printes:produkt1.lbl")}));
     gang.clear();
     afbryd_foerste = true;
     lag.job(demo_layout, QString(), QStringLiteral("x"));
     EXPECT_EQ(gang, QStringList({QStringLiteral("Vælg side der skal printes:demo.lbl"),
-                                 QStringLiteral("Test:demo.lbl")}));
+                                 QStringLiteral("Bekræft side der skal printes:demo.lbl")}));
     maal.afslut();
     ASSERT_EQ(pdf_sider(pdf()), 2);
     // The chosen layout was printed: the overview's title stands on sheet 1.
