@@ -356,5 +356,35 @@ TEST_F(HeleProgrammetMedUdskrift, HoejdeFraHovedmenuenRegnesIgenFoerUdskriftOgEn
     }
 }
 
+// The fan selection opened from the main menu after the altitude changed:
+// the case is calculated again first, and the operating point handed over is
+// that of the case as it is.
+TEST_F(HeleProgrammetMedUdskrift, ProduktvalgEfterNyHoejdeFaarDetNyeDriftspunkt) {
+    svar = mappe.sti(QStringLiteral("eksempel-gaskedel.sag"));
+    vindue->handling(Punkt::Hentsag1)->trigger();
+    ASSERT_TRUE(beregning_gyldig(program->sag, program->tabeller));
+    ny_hoejde("900");
+    const Beregningsresultat ved_900 = beregnet_ved("900");
+    ASSERT_TRUE(ved_900.ok);
+    Sag forventet = program->sag;
+    overfoer_til_produktvalg(forventet, ved_900.tabeller);
+    ASSERT_NE(forventet.produktvalgsprogram.mstrom, program->sag.produktvalgsprogram.mstrom);
+
+    aaben_produktvalg();
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
+    EXPECT_EQ(linjer(program->tabeller), linjer(ved_900.tabeller));
+    for (auto [navn, felt] : {std::pair{"temperatur", &Produktfelter::temperatur},
+                              std::pair{"mstrom", &Produktfelter::mstrom},
+                              std::pair{"trykbehov", &Produktfelter::trykbehov}}) {
+        EXPECT_EQ(test::find<Talfelt>(produktvalg(), navn)->text(),
+                  forventet.produktvalgsprogram.*felt)
+            << navn;
+    }
+    produktvalg().hide();
+    for (const auto& b : beskeder.beskeder) {
+        ADD_FAILURE() << b.titel.toStdString() << ": " << b.tekst.toStdString();
+    }
+}
+
 } // namespace
 } // namespace korvadis
