@@ -252,6 +252,19 @@
 42142 Nennwärmeleistung
 42143 kleinste Wärmeleistung
 42144 Grundlage
+42150 kein Nachweis
+42151 keine kleinste Last
+42152 Anforderung
+42153 EN 13384-1, Nennlast
+42154 EN 13384-1, kleinste Last
+42155 Förderdruck (Pz - Pze)
+42156 Förderdruck gegen Verbrennungsluft (PZ - PB)
+42157 Größter Zug (PZemax - PZmax)
+42158 Wandtemperatur an der Mündung (Tiob - Tg)
+42159 Mindestförderdruck (Pz - Pzmin)
+42160 Mindestgeschwindigkeit (wm - wmin)
+42161 Schlankheit ((H/Dh) - (H/Dh)max)
+42162 DIN 4705 und EN 13384-1 nebeneinander
 42500 erfüllt
 42501 nicht erfüllt
 42502 Die Prüfung nach EN 13384-1 war nicht möglich.

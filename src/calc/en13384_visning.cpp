@@ -1,6 +1,7 @@
 #include "calc/en13384_visning.h"
 
 #include "calc/anlaegsbillede.h"
+#include "calc/celler.h"
 #include "calc/en13384_sag.h"
 #include "case/sag.h"
 #include "faelles/datalinje.h"
@@ -156,6 +157,66 @@ void en13384_bemaerkninger(En13384visning& v, const en13384::Anlaeg& a,
     }
 }
 
+void en13384_sammenligning(En13384visning& v, const Regnetabeller& tabeller,
+                           const en13384::Resultat& r) {
+    using Celle = En13384visning::Celle;
+    const Arbejdstabel& A = tabeller.arbejdstabel;
+    const QString opfyldt = t("opfyldt", 42500);
+    const QString ikke = t("ikke opfyldt", 42501);
+    const QString ingen = t("indgår ikke", 42150);
+    auto vaerdi = [&](double x, const QString& enhed, bool ok, int decimaler = 1) {
+        return Celle{tal_til_tekst(x, decimaler) + u' ' + enhed + QStringLiteral("  ") +
+                         (ok ? opfyldt : ikke),
+                     ok ? farve_opfyldt : farve_ikke_opfyldt};
+    };
+    // DIN's five values are met above 0.
+    auto din = [&](Regnecelle c, const QString& enhed, int decimaler = 1) {
+        return vaerdi(A(c), enhed, A(c) > 0.0, decimaler);
+    };
+    auto en = [&](const en13384::Krav& k, const QString& enhed) {
+        return k.gaelder ? vaerdi(k.vaerdi, enhed, k.opfyldt)
+                         : Celle{t("ikke vurderet: PWmax ukendt", 42013), sort};
+    };
+    const Celle intet{ingen, sort};
+    const QString pa = t("[Pa]", 89080).remove(u'[').remove(u']');
+    const QString kelvin = QStringLiteral("K");
+    const QString ms = t("[m/s]", 89110).remove(u'[').remove(u']');
+    auto laveste = [&](auto felt, const QString& enhed) {
+        return r.laveste ? en((*r.laveste).*felt, enhed)
+                         : Celle{t("ingen laveste last", 42151), sort};
+    };
+    using L = en13384::Lastresultat;
+    v.sammenligning_kolonner = {t("Krav", 42152), QStringLiteral("DIN 4705"),
+                                t("EN 13384-1, nominel", 42153), t("EN 13384-1, laveste", 42154)};
+    v.sammenligning = {
+        {{t("Træk (Pz - Pze)", 42155), sort},
+         din(celle::Pz_Pze, pa),
+         en(r.nominel.PZ_PZe, pa),
+         laveste(&L::PZ_PZe, pa)},
+        {{t("Træk mod forbrændingsluft (PZ - PB)", 42156), sort},
+         intet,
+         en(r.nominel.PZ_PB, pa),
+         laveste(&L::PZ_PB, pa)},
+        {{t("Største træk (PZemax - PZmax)", 42157), sort},
+         intet,
+         en(r.nominel.PZemax_PZmax, pa),
+         laveste(&L::PZemax_PZmax, pa)},
+        {{t("Vægtemperatur ved mundingen (Tiob - Tg)", 42158), sort},
+         din(celle::Tiob_Tg, kelvin),
+         en(r.nominel.Tiob_Tig, kelvin),
+         laveste(&L::Tiob_Tig, kelvin)},
+        {{t("Mindste træk (Pz - Pzmin)", 42159), sort}, din(celle::Pz_Pzmin, pa), intet, intet},
+        {{t("Mindste hastighed (wm - wmin)", 42160), sort},
+         din(celle::wm_wmin, ms, 2),
+         intet,
+         intet},
+        {{t("Slankhed ((H/Dh) - (H/Dh)max)", 42161), sort},
+         din(celle::slankhed, QString(), 1),
+         intet,
+         intet},
+    };
+}
+
 std::optional<En13384visning> en13384_visning(const Sag& sag, const Regnetabeller& tabeller) {
     if (sag.varmegiverart == pejs) {
         return en13384_visning(std::optional<en13384::Resultat>{});
@@ -170,6 +231,7 @@ std::optional<En13384visning> en13384_visning(const Sag& sag, const Regnetabelle
     }
     En13384visning v = en13384_visning(r);
     en13384_bemaerkninger(v, *a, *r);
+    en13384_sammenligning(v, tabeller, *r);
     return v;
 }
 

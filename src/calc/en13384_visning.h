@@ -29,7 +29,22 @@ struct En13384visning {
     std::vector<En13384linje> linjer;
     QStringList kolonner;             // the run's name, then the values
     std::vector<QStringList> raekker; // one a run
+
+    // DIN 4705 and EN 13384-1 side by side: a row a check, the columns the
+    // check's name, DIN 4705, EN at nominal and at lowest load; each value
+    // cell its value with its unit and verdict, coloured by it (black: the
+    // standard has no such check, or it is not judged).
+    struct Celle {
+        QString tekst;
+        QColor farve;
+    };
+    QStringList sammenligning_kolonner;
+    std::vector<std::vector<Celle>> sammenligning;
 };
+
+// The side-by-side rows of a DIN calculation's tables and its EN check.
+void en13384_sammenligning(En13384visning& v, const Regnetabeller& tabeller,
+                           const en13384::Resultat& r);
 
 // The view of a check: nullopt result = an open fireplace.
 En13384visning en13384_visning(const std::optional<en13384::Resultat>& resultat);

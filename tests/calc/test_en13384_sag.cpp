@@ -2,12 +2,15 @@
 // with the case's EN inputs.
 
 #include "app/program.h"
+#include "calc/anlaegsbillede.h"
 #include "calc/beregning.h"
+#include "calc/celler.h"
 #include "calc/en13384_sag.h"
 #include "calc/en13384_visning.h"
 #include "calc/formler.h"
 #include "calc/tabeller.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/tal.h"
 #include "faelles/tekster.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
@@ -297,4 +300,49 @@ TEST_F(En13384Sag, NationaleVaerdierOgLuftkanal) {
     // A duct without a diameter is none.
     e.kanal_diameter = QStringLiteral("0");
     EXPECT_FALSE(en13384_anlaeg(sag(), tabeller())->nominel.kanal);
+}
+
+// DIN 4705 and EN 13384-1 side by side: each check with its value, unit and
+// verdict, coloured by it; what one standard does not check says so.
+TEST_F(En13384Sag, DinOgEnSideOmSide) {
+    test::gaskedel_20kw(*program);
+    sag().en13384.qn_min = QStringLiteral("6");
+    sag().en13384.massestrom_min = QStringLiteral("0.0035");
+    beregn();
+    const auto v = en13384_visning(sag(), tabeller());
+    const auto r = en13384_kontrol(sag(), tabeller());
+    ASSERT_TRUE(v && r && r->laveste);
+    ASSERT_EQ(v->sammenligning_kolonner.size(), 4);
+    ASSERT_EQ(v->sammenligning.size(), 7u);
+    const Arbejdstabel& A = tabeller().arbejdstabel;
+    auto celle = [&](std::size_t raekke, std::size_t kolonne) {
+        return v->sammenligning[raekke][kolonne];
+    };
+    struct Forventet {
+        std::size_t raekke, kolonne;
+        double vaerdi;
+        bool opfyldt;
+        const char* enhed;
+    };
+    const Forventet tabel[] = {
+        {0, 1, A(celle::Pz_Pze), A(celle::Pz_Pze) > 0, " Pa  "},
+        {0, 2, r->nominel.PZ_PZe.vaerdi, r->nominel.PZ_PZe.opfyldt, " Pa  "},
+        {0, 3, r->laveste->PZ_PZe.vaerdi, r->laveste->PZ_PZe.opfyldt, " Pa  "},
+        {1, 2, r->nominel.PZ_PB.vaerdi, r->nominel.PZ_PB.opfyldt, " Pa  "},
+        {3, 1, A(celle::Tiob_Tg), A(celle::Tiob_Tg) > 0, " K  "},
+        {3, 3, r->laveste->Tiob_Tig.vaerdi, r->laveste->Tiob_Tig.opfyldt, " K  "},
+        {4, 1, A(celle::Pz_Pzmin), A(celle::Pz_Pzmin) > 0, " Pa  "},
+    };
+    for (const Forventet& f : tabel) {
+        const auto c = celle(f.raekke, f.kolonne);
+        SCOPED_TRACE(c.tekst.toStdString());
+        EXPECT_TRUE(c.tekst.startsWith(tal_til_tekst(f.vaerdi, 1) + QString::fromLatin1(f.enhed)));
+        EXPECT_EQ(c.tekst.endsWith(QStringLiteral("ikke opfyldt")), !f.opfyldt);
+        EXPECT_EQ(c.farve, f.opfyldt ? farve_opfyldt : farve_ikke_opfyldt);
+    }
+    // No PWmax: the greatest draught is not judged; the DIN-only checks have no EN value.
+    EXPECT_TRUE(celle(2, 2).tekst.startsWith(QStringLiteral("ikke vurderet")));
+    EXPECT_EQ(celle(1, 1).tekst, QStringLiteral("indgår ikke"));
+    EXPECT_EQ(celle(6, 3).tekst, QStringLiteral("indgår ikke"));
+    EXPECT_TRUE(celle(5, 1).tekst.contains(QStringLiteral(" m/s  ")));
 }

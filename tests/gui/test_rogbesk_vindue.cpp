@@ -364,6 +364,11 @@ TEST_F(RogbeskVinduet, En13384VisesMedKravOgKoersler) {
             tekster << l->text();
             farver.push_back(l->palette().color(QPalette::WindowText));
         }
+        auto* side = find<QTableWidget>(d, "sammenligning");
+        EXPECT_TRUE(side->isVisible());
+        EXPECT_EQ(side->rowCount(), 7);
+        EXPECT_EQ(side->columnCount(), 4);
+        EXPECT_EQ(side->horizontalHeaderItem(1)->text(), QStringLiteral("DIN 4705"));
         auto* t = find<QTableWidget>(d, "koersler");
         raekker = t->rowCount();
         kolonner = t->columnCount();

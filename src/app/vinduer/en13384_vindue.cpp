@@ -14,6 +14,47 @@
 
 namespace korvadis {
 
+namespace {
+
+// A read-only table of fixed size that shows every cell, the first column
+// left-aligned, the others as `justering`.
+QTableWidget* ny_tabel(QWidget* ejer, const QString& navn, const QStringList& kolonner,
+                       const std::vector<std::vector<En13384visning::Celle>>& raekker,
+                       Qt::Alignment justering) {
+    auto* t = new QTableWidget(int(raekker.size()), int(kolonner.size()), ejer);
+    t->setObjectName(navn);
+    t->setHorizontalHeaderLabels(kolonner);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    for (int r = 0; r < int(raekker.size()); ++r) {
+        const auto& raekke = raekker[std::size_t(r)];
+        for (int c = 0; c < int(raekke.size()); ++c) {
+            auto* celle = new QTableWidgetItem(raekke[std::size_t(c)].tekst);
+            celle->setForeground(raekke[std::size_t(c)].farve);
+            celle->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : justering);
+            t->setItem(r, c, celle);
+        }
+    }
+    t->resizeColumnsToContents();
+    t->setVisible(!raekker.empty());
+    int bredde = t->frameWidth() * 2;
+    for (int c = 0; c < t->columnCount(); ++c) {
+        bredde += t->columnWidth(c);
+    }
+    int hojde = t->frameWidth() * 2 + t->horizontalHeader()->height();
+    for (int r = 0; r < t->rowCount(); ++r) {
+        hojde += t->rowHeight(r);
+    }
+    t->setFixedSize(bredde, hojde);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return t;
+}
+
+} // namespace
+
 En13384Vindue::En13384Vindue(const En13384visning& v, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("en13384"));
     setModal(true);
@@ -47,34 +88,29 @@ En13384Vindue::En13384Vindue(const En13384visning& v, QWidget* parent) : QDialog
     }
     hoved->addLayout(linjer_);
 
-    koersler_ = new QTableWidget(int(v.raekker.size()), int(v.kolonner.size()), this);
-    koersler_->setObjectName(QStringLiteral("koersler"));
-    koersler_->setHorizontalHeaderLabels(v.kolonner);
-    koersler_->verticalHeader()->hide();
-    koersler_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    koersler_->setSelectionMode(QAbstractItemView::NoSelection);
-    koersler_->setFocusPolicy(Qt::NoFocus);
-    for (int r = 0; r < int(v.raekker.size()); ++r) {
-        for (int c = 0; c < v.raekker[std::size_t(r)].size(); ++c) {
-            auto* celle = new QTableWidgetItem(v.raekker[std::size_t(r)][c]);
-            celle->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                           : Qt::AlignRight | Qt::AlignVCenter);
-            koersler_->setItem(r, c, celle);
+    // The two standards side by side, then the runs of the EN check.
+    auto* overskrift =
+        new QLabel(hent_tekst(QStringLiteral("DIN 4705 og EN 13384-1 side om side"), 42162), this);
+    overskrift->setObjectName(QStringLiteral("sammenligning_titel"));
+    QFont fed = overskrift->font();
+    fed.setBold(true);
+    overskrift->setFont(fed);
+    overskrift->setVisible(!v.sammenligning.empty());
+    sammenligning_ = ny_tabel(this, QStringLiteral("sammenligning"), v.sammenligning_kolonner,
+                              v.sammenligning, Qt::AlignLeft | Qt::AlignVCenter);
+    hoved->insertWidget(0, sammenligning_);
+    hoved->insertWidget(0, overskrift);
+
+    std::vector<std::vector<En13384visning::Celle>> koersler;
+    for (const QStringList& raekke : v.raekker) {
+        std::vector<En13384visning::Celle> r;
+        for (const QString& x : raekke) {
+            r.push_back({x, QColor(0, 0, 0)});
         }
+        koersler.push_back(r);
     }
-    koersler_->resizeColumnsToContents();
-    koersler_->setVisible(!v.raekker.empty());
-    int bredde = koersler_->frameWidth() * 2;
-    for (int c = 0; c < koersler_->columnCount(); ++c) {
-        bredde += koersler_->columnWidth(c);
-    }
-    int hojde = koersler_->frameWidth() * 2 + koersler_->horizontalHeader()->height();
-    for (int r = 0; r < koersler_->rowCount(); ++r) {
-        hojde += koersler_->rowHeight(r);
-    }
-    koersler_->setFixedSize(bredde, hojde);
-    koersler_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    koersler_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    koersler_ = ny_tabel(this, QStringLiteral("koersler"), v.kolonner, koersler,
+                         Qt::AlignRight | Qt::AlignVCenter);
     hoved->addWidget(koersler_);
 
     ok_ = new QPushButton(hent_tekst(QStringLiteral("&OK"), 99020), this);

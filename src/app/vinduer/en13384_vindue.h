@@ -1,7 +1,8 @@
 #pragma once
 
-// The "EN 13384-1" window of the plant description: the four requirements per
-// load in green or red, and the table of the four runs.
+// The "EN 13384-1" window of the plant description: DIN 4705 and EN 13384-1
+// side by side, each check with its value and verdict; the four requirements
+// per load in green or red, and the table of the four runs.
 
 #include "calc/en13384_visning.h"
 
@@ -25,6 +26,7 @@ private:
 
     QVBoxLayout* linjer_;
     QLabel* besked_;
+    QTableWidget* sammenligning_;
     QTableWidget* koersler_;
     QPushButton* ok_;
     QPushButton* hjaelp_;
