@@ -15,6 +15,7 @@
 #include "reports/rapportsider.h"
 
 #include "../tests/calc/testanlaeg.h"
+#include "benchmappe.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,14 +35,7 @@ struct Rapportmappe {
     QTemporaryDir dir;
     QString gammel = QDir::currentPath();
     Rapportmappe() {
-        // The plant picture writes text, which needs a (screenless) application.
-        if (!QGuiApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char navn[] = "korvadis_bench";
-            static char* argv[] = {navn, nullptr};
-            new QGuiApplication(argc, argv);
-        }
+        korvadis::bench::skaermloes_app();
         QDirIterator i(QStringLiteral(KORVADIS_WORKDIR), QDir::Files);
         while (i.hasNext()) {
             const QString f = i.next();

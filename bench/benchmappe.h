@@ -8,12 +8,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <stdexcept>
 
 namespace korvadis::bench {
+
+// What draws text (the plant picture, PDF pages) needs an application; the
+// benchmarks run without a screen.
+inline void skaermloes_app() {
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char navn[] = "korvadis_bench";
+        static char* argv[] = {navn, nullptr};
+        new QGuiApplication(argc, argv);
+    }
+}
 
 struct Benchmappe {
     QTemporaryDir dir;

@@ -1,21 +1,56 @@
 // Reading metafiles through libwmf's own raster device: the metafile is played
-// into a picture that the device hands over as PNG.
+// into the device's image, whose pixels become the picture.
 
 #include "faelles/metafil.h"
 
-#include <QPainter>
+#include <QImage>
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
+#include <libwmf/gd/gd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace korvadis {
 
 namespace {
 
 constexpr unsigned int stoerste_side = 4000;
+
+// The raster device leaves its true-colour image to the caller, and libwmf
+// exports no function that frees it: its parts are freed as the bundled gd
+// allocated them, each with malloc.
+void frigiv(void* billede) {
+    auto* im = static_cast<gdImagePtr>(billede);
+    if (im == nullptr) {
+        return;
+    }
+    if (im->pixels) {
+        for (int y = 0; y < im->sy; ++y) {
+            std::free(im->pixels[y]);
+        }
+        std::free(im->pixels);
+    }
+    if (im->tpixels) {
+        if (im->_tpixels) {
+            std::free(im->_tpixels);
+        } else {
+            for (int y = 0; y < im->sy; ++y) {
+                std::free(im->tpixels[y]);
+            }
+        }
+        std::free(im->tpixels);
+    }
+    std::free(im->polyInts);
+    std::free(im->style);
+    if (im->clip) {
+        std::free(im->clip->list);
+        std::free(im->clip);
+    }
+    std::free(im);
+}
 
 // Owns one libwmf player; destroying it frees the image libwmf drew into.
 class Afspiller {
@@ -27,6 +62,9 @@ public:
             wmf_api_create(&api_, WMF_OPT_IGNORE_NONFATAL | WMF_OPT_FUNCTION, &valg) == wmf_E_None;
     }
     ~Afspiller() {
+        if (api_ && ok_) {
+            frigiv(WMF_GD_GetData(api_)->gd_image);
+        }
         if (aaben_) {
             wmf_mem_close(api_);
         }
@@ -42,9 +80,6 @@ public:
             return {};
         }
         wmf_gd_t* enhed = WMF_GD_GetData(api_);
-        if ((enhed->flags & WMF_GD_SUPPORTS_PNG) == 0) {
-            return {};
-        }
         data_ = std::move(data);
         if (wmf_mem_open(api_, reinterpret_cast<unsigned char*>(data_.data()),
                          static_cast<long>(data_.size())) != wmf_E_None) {
@@ -69,34 +104,38 @@ public:
         enhed->bbox = ramme;
         enhed->width = b;
         enhed->height = h;
-        // The raster device hands its picture over as PNG bytes and frees its
-        // own image; kept as an image it would stay allocated.
-        enhed->type = wmf_gd_png;
-        enhed->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
-        enhed->sink.context = &png_;
-        enhed->sink.function = &Afspiller::modtag;
-        if (wmf_play(api_, 0, &ramme) != wmf_E_None) {
+        // Played into the raster device's own true-colour image, whose pixels
+        // are taken over as they are: no picture format in between.
+        enhed->type = wmf_gd_image;
+        if (wmf_play(api_, 0, &ramme) != wmf_E_None || enhed->gd_image == nullptr) {
             return {};
         }
-        const QImage png = QImage::fromData(png_, "PNG");
-        if (png.isNull() || !png.hasAlphaChannel()) {
-            return png.convertToFormat(QImage::Format_RGB32);
+        const int* punkter = wmf_gd_image_pixels(enhed->gd_image);
+        if (punkter == nullptr) {
+            return {};
         }
-        // What the drawing leaves transparent is the white of the paper.
-        QImage billede(png.size(), QImage::Format_RGB32);
-        billede.fill(Qt::white);
-        QPainter(&billede).drawImage(0, 0, png);
+        // The device's pixels are 0xAARRGGBB with a 7-bit transparency (0 opaque,
+        // 127 clear); what the drawing leaves transparent is the white of the paper.
+        QImage billede(int(b), int(h), QImage::Format_RGB32);
+        for (int y = 0; y < int(h); ++y) {
+            QRgb* raekke = reinterpret_cast<QRgb*>(billede.scanLine(y));
+            const int* kilde = punkter + std::size_t(y) * b;
+            for (int x = 0; x < int(b); ++x) {
+                const auto p = static_cast<unsigned int>(kilde[x]);
+                const unsigned int gennemsigtig = (p >> 24) & 0x7f;
+                const unsigned int daekker = 127 - gennemsigtig;
+                auto kanal = [&](unsigned int c) {
+                    return (c * daekker + 255 * gennemsigtig) / 127;
+                };
+                raekke[x] = qRgb(int(kanal((p >> 16) & 0xff)), int(kanal((p >> 8) & 0xff)),
+                                 int(kanal(p & 0xff)));
+            }
+        }
         return billede;
     }
 
 private:
-    static int modtag(void* kontekst, char* data, int laengde) {
-        static_cast<QByteArray*>(kontekst)->append(data, laengde);
-        return laengde;
-    }
-
     wmfAPI* api_ = nullptr;
-    QByteArray png_;
     bool ok_ = false;
     bool aaben_ = false;
     QByteArray data_;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <utility>
 
@@ -104,7 +105,16 @@ void Udskriftsdialog::FormActivate() {
     opsaetning_.aktiv = laes_rapportindstillinger().printeropsaetning != u"NO";
 }
 
+const QImage& Udskriftsdialog::anlaegsbillede() {
+    if (anlaeg_.isNull()) {
+        anlaeg_ = grundlag_.anlaegsbillede();
+    }
+    return anlaeg_;
+}
+
 void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
+    // The plant picture is drawn once for every page of this print.
+    anlaeg_ = {};
     Rapportlag lag(maal);
     if (grundlag_.sidefod) {
         lag.saet_sidefod(grundlag_.sidefod());
@@ -120,7 +130,7 @@ void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
     tekst(CheckBox3, side_automatik);
     if (kryds_[CheckBox5]) {
         if (resultater_.har_fane_efter_foerste(side_din) && grundlag_.anlaegsbillede) {
-            const QImage anlaeg = grundlag_.anlaegsbillede();
+            const QImage& anlaeg = anlaegsbillede();
             udskriv_billedside(lag, Sidebillede(anlaeg), anlaeg, titel);
         }
         if (resultater_.har_fane_efter_foerste(side_rogsuger)) {
@@ -144,27 +154,40 @@ void Udskriftsdialog::produktsider(Rapportlag& lag, const QString& titel) {
     }
     Sidebilleder b;
     if (grundlag_.anlaegsbillede) {
-        const QImage anlaeg = grundlag_.anlaegsbillede();
-        eksporter_udskriftsbillede(anlaeg);
+        const bool eksporteret = !anlaeg_.isNull();
+        const QImage& anlaeg = anlaegsbillede();
+        // The plant page of this print has written it already.
+        if (!eksporteret) {
+            eksporter_udskriftsbillede(anlaeg);
+        }
         b.side = Sidebillede(anlaeg);
     }
     const Produktbilleder p =
         grundlag_.produktbilleder ? grundlag_.produktbilleder() : Produktbilleder{};
-    // Each picture is read once from the product data and drawn on every page
-    // that shows it.
-    b.rogsuger = Sidebillede(laes_billedfil(find_tegning(p.rogsuger)));
-    b.automatik = Sidebillede(laes_billedfil(find_tegning(p.automatik)));
-    b.spjaeld = Sidebillede(laes_billedfil(find_tegning(p.spjaeld)));
-    b.tilbehor = Sidebillede(laes_billedfil(find_tegning(p.tilbehor)));
-    b.eldiagram = Sidebillede(laes_billedfil(find_tegning(p.eldiagram)));
+    // Each picture file is read once from the product data (a control's
+    // wiring picture may be its drawing too) and drawn on every page that
+    // shows it.
+    QHash<QString, Sidebillede> laest;
+    const auto billede = [&laest](const QString& fil) {
+        const QString navn = find_tegning(fil);
+        if (!laest.contains(navn)) {
+            laest.insert(navn, Sidebillede(laes_billedfil(navn)));
+        }
+        return laest.value(navn);
+    };
+    b.rogsuger = billede(p.rogsuger);
+    b.automatik = billede(p.automatik);
+    b.spjaeld = billede(p.spjaeld);
+    b.tilbehor = billede(p.tilbehor);
+    b.eldiagram = billede(p.eldiagram);
     if (grundlag_.pejsbillede) {
-        b.pejs = Sidebillede(laes_billedfil(find_tegning(grundlag_.pejsbillede())));
+        b.pejs = billede(grundlag_.pejsbillede());
     }
-    for (const QString& billede : {p.rogsuger, p.automatik, p.spjaeld, p.tilbehor}) {
-        const QString tegning = find_tegning(tegningsnavn(billede));
-        if (!billede.isEmpty() && !tegning.isEmpty()) {
+    for (const QString& produkt : {p.rogsuger, p.automatik, p.spjaeld, p.tilbehor}) {
+        const QString tegning = find_tegning(tegningsnavn(produkt));
+        if (!produkt.isEmpty() && !tegning.isEmpty()) {
             Sidebilleder med_tegning = b;
-            med_tegning.tegning = Sidebillede(laes_billedfil(tegning));
+            med_tegning.tegning = billede(tegning);
             lag.job(produkt_layout, tegning, titel, med_tegning);
         }
     }

@@ -95,9 +95,11 @@ public:
 
 private:
     void produktsider(Rapportlag& lag, const QString& titel);
+    const QImage& anlaegsbillede();
 
     const Produktvalgresultater& resultater_;
     Udskriftsgrundlag grundlag_;
+    QImage anlaeg_; // drawn for the print under way
     QString titel_;
     std::array<Knapstatus, antal_udskriftskasser> kasser_{};
     std::array<bool, antal_udskriftskasser> kryds_{};

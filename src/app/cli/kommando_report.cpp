@@ -92,7 +92,8 @@ int koer_report(const Valg& v, Program& program) {
                 throw IoFejl(fil, filfejltekst("billedet kan ikke gemmes"));
             }
         } else {
-            skriv_alle_linjer(fil, resultater->rapport(side));
+            // Made again by every report: not worth waiting for the disk.
+            skriv_alle_linjer_uden_synk(fil, resultater->rapport(side));
         }
     }
     return beregnet ? koert : afvist;
