@@ -8,6 +8,7 @@
 #include "calc/beregning.h"
 #include "dialogs/referencetabeller.h"
 #include "faelles/besked.h"
+#include "faelles/filstatus.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
 
@@ -50,6 +51,25 @@ void BM_beregning_fire_og_fire_sektioner(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_beregning_fire_og_fire_sektioner)->Unit(benchmark::kMillisecond);
+
+// The same plant calculated in memory (no result file, no message), many in
+// one operation as a grid of plants does it: each table file is looked at once.
+void BM_beregn_i_hukommelsen(benchmark::State& state) {
+    Arbejdsmappe mappe;
+    korvadis::Program program;
+    korvadis::indlaes_referencetabeller(program);
+    korvadis::test::gaskedel_fire_sektioner(program);
+    const korvadis::Operationsramme ramme;
+    for (auto _ : state) {
+        const korvadis::Beregningsresultat r = korvadis::beregn(program.sag);
+        if (!r.ok) {
+            state.SkipWithError("the calculation refused");
+            break;
+        }
+        benchmark::DoNotOptimize(r.tabeller.resultat.slut.Pz_Pze);
+    }
+}
+BENCHMARK(BM_beregn_i_hukommelsen)->Unit(benchmark::kMillisecond);
 
 // The calculation's own files (fuel, materials, shapes, resistances, language
 // table), each read once.
