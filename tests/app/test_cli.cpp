@@ -655,9 +655,9 @@ TEST_F(Cli, RapportSkriverDeSiderVinduetViser) {
 namespace {
 
 // A Danish wood stove that draws (all five DIN 4705 checks and EN 13384-1
-// met) with its outlet 0.30 m above the ridge of a 35° roof and 1.0 m
-// horizontally from the roof: the outlet check fails with D2 (the rule of a
-// roof above 20°), D4 and D5, and says that a fan is no remedy.
+// met) with its outlet 0.30 m above the ridge of a 15° roof and 0.9 m
+// vertically above the roof: the outlet check fails with D1 (the rule of a
+// roof up to 20°), D4 and D5, and says that a fan is no remedy.
 void lav_braendeovn(Program& p) {
     test::pilleovn(p);
     // A taller chimney than the reference stove's, which falls a few pascals short.
@@ -667,7 +667,7 @@ void lav_braendeovn(Program& p) {
     p.sag.braendselsgruppe = 0;
     Udmundingsdata& u = p.sag.udmunding;
     u.regelsaet = regler_danmark;
-    u.taghaeldning = QStringLiteral("35");
+    u.taghaeldning = QStringLiteral("15");
     u.over_kip = QStringLiteral("0.30");
     u.afstand_kip = QStringLiteral("0.5");
     u.afstand_tagfod = QStringLiteral("4");
@@ -723,14 +723,14 @@ TEST_F(Cli, UdmundingMedJson) {
             fejl << r.toObject()[QStringLiteral("id")].toString();
         }
     }
-    EXPECT_EQ(fejl, QStringList({"D2", "D4", "D5"}));
-    const QJsonObject d2 = u[QStringLiteral("rules")].toArray()[0].toObject();
-    EXPECT_EQ(d2[QStringLiteral("id")].toString(), QStringLiteral("D2"));
-    const QJsonObject c = d2[QStringLiteral("compared")].toArray()[0].toObject();
+    EXPECT_EQ(fejl, QStringList({"D1", "D4", "D5"}));
+    const QJsonObject d1 = u[QStringLiteral("rules")].toArray()[0].toObject();
+    EXPECT_EQ(d1[QStringLiteral("id")].toString(), QStringLiteral("D1"));
+    const QJsonObject c = d1[QStringLiteral("compared")].toArray()[0].toObject();
     EXPECT_DOUBLE_EQ(c[QStringLiteral("value")].toDouble(), 0.30);
     EXPECT_DOUBLE_EQ(c[QStringLiteral("limit")].toDouble(), 0.40);
     EXPECT_EQ(c[QStringLiteral("op")].toString(), QStringLiteral(">="));
-    EXPECT_FALSE(d2[QStringLiteral("source")].toString().isEmpty());
+    EXPECT_FALSE(d1[QStringLiteral("source")].toString().isEmpty());
     EXPECT_TRUE(u[QStringLiteral("fan_warning")].toString().contains(QStringLiteral("røgsuger")));
 
     // English: the same verdict, the texts in the language asked for.
@@ -750,7 +750,7 @@ TEST_F(Cli, UdmundingMedJson) {
     EXPECT_TRUE(g[QStringLiteral("fan_warning")].isNull());
 
     const Koersel tekst = koer({QStringLiteral("calc"), sag, QStringLiteral("--outlet")});
-    EXPECT_TRUE(tekst.ud.contains(QStringLiteral("Udmunding (Danmark): ikke opfyldt (D2, D4, D5)")))
+    EXPECT_TRUE(tekst.ud.contains(QStringLiteral("Udmunding (Danmark): ikke opfyldt (D1, D4, D5)")))
         << tekst.ud.toStdString();
 }
 
@@ -766,11 +766,11 @@ TEST_F(Cli, UdmundingssideOgRogsugersidenIHvertSprog) {
         const char* advarsel;
     };
     const Sprog sprog[] = {
-        {"DK", "Udmunding (Danmark): ikke opfyldt (D2, D4, D5)",
+        {"DK", "Udmunding (Danmark): ikke opfyldt (D1, D4, D5)",
          "Udmundingen opfylder ikke h\xF8jdekravene. En r\xF8gsuger retter op p\xE5 tr\xE6kket"},
-        {"UK", "Outlet (Denmark): not met (D2, D4, D5)",
+        {"UK", "Outlet (Denmark): not met (D1, D4, D5)",
          "The outlet does not meet the height rules. A chimney fan corrects draught"},
-        {"D", "M\xFCndung (D\xE4nemark): nicht erf\xFCllt (D2, D4, D5)",
+        {"D", "M\xFCndung (D\xE4nemark): nicht erf\xFCllt (D1, D4, D5)",
          "Die M\xFCndung erf\xFCllt die d\xE4nischen H\xF6henanforderungen nicht."},
     };
     for (const Sprog& s : sprog) {
@@ -785,7 +785,7 @@ TEST_F(Cli, UdmundingssideOgRogsugersidenIHvertSprog) {
         const QByteArray side =
             mappe.laes(QStringLiteral("rapport_%1/report06.txt").arg(QString::fromLatin1(s.kode)));
         EXPECT_TRUE(side.contains(QByteArray(s.dom) + "\r\n")) << side.toStdString();
-        EXPECT_TRUE(side.contains("D2: ")) << side.toStdString();
+        EXPECT_TRUE(side.contains("D1: ")) << side.toStdString();
         EXPECT_TRUE(side.contains("0.30 >= 0.40")) << side.toStdString();
         const QStringList rogsuger = laes_alle_linjer(
             mappe.sti(QStringLiteral("rapport_%1/report01.txt").arg(QString::fromLatin1(s.kode))));
