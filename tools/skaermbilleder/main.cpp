@@ -273,6 +273,39 @@ void produktvalgsvinduer(Optager& o, Program& p) {
     o.vis_og_gem(kurve);
 }
 
+// The example boiler with a lowest load at which its draught falls short: the
+// EN window with both standards side by side, and the fan selection on the
+// EN basis, whose point is the lowest load's.
+void en13384_grundlag(Optager& o, Program& p) {
+    En13384data& e = p.sag.en13384;
+    const En13384data foer = e;
+    e.qn_min = QStringLiteral("10");
+    e.massestrom_min = QStringLiteral("0.0065");
+    e.roggastemp_min = QStringLiteral("80");
+    if (!beregn_kommando(p.sag, p.tabeller, Afsender::beregnknap)) {
+        o.fejl(QStringLiteral("calculation failed: en13384 laveste"));
+        return;
+    }
+    en13384_vist(o, p, QStringLiteral("laveste"));
+    p.sag.produktvalgsprogram.grundlag = 1;
+    ProduktvalgVindue valg(p.sag, p, {});
+    o.vis_og_gem(valg, QStringLiteral("en"), [&] {
+        p.produktvalg->grundlagChange();
+        if (const auto fejl =
+                anvend_valg(*p.produktvalg, QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=0 "
+                                                           "rogsugertype=0 rogsugertilbehor=0 "
+                                                           "braendertype=1 automatiktype=0"))) {
+            o.fejl(QStringLiteral("produktvalg en: ") + *fejl);
+        }
+        valg.vis();
+    });
+    KurveVindue kurve(p);
+    o.vis_og_gem(kurve, QStringLiteral("en"));
+    p.sag.produktvalgsprogram.grundlag = 0;
+    e = foer;
+    beregn_kommando(p.sag, p.tabeller, Afsender::beregnknap);
+}
+
 void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode) {
     skift_sprog(p, kode);
     RogbrandVindue braendsel(p);
@@ -295,6 +328,7 @@ void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode
     beskrivelse_beregnet(o, p, {});
     en13384_vist(o, p, {});
     produktvalgsvinduer(o, p);
+    en13384_grundlag(o, p);
     rapportvinduer(o, p);
 }
 
