@@ -11,17 +11,17 @@ Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 -------------------------------------------------------------------------------
    <v<EN02>
 -------------------------------------------------------------------------------
-   Förderdruck PZ - PZe                           <EN03>h> Pa  <v<EN07>
-   Förderdruck PZ - PB                            <EN04>h> Pa  <v<EN08>
-   Größter Zug PZemax - PZmax                     <EN05>h> Pa  <v<EN09>
-   Temperatur Tiob - Tig                          <EN06>h> K   <v<EN10>
+   Förderdruck PZ - PZe             <EN03>h> Pa  <v<EN07>
+   Förderdruck PZ - PB              <EN04>h> Pa  <v<EN08>
+   Größter Zug PZemax - PZmax       <EN05>h> Pa  <v<EN09>
+   Temperatur Tiob - Tig            <EN06>h> K   <v<EN10>
 
 <!><v<EN31>
 -------------------------------------------------------------------------------
-<!>Förderdruck PZ - PZe                           <EN32>h> Pa  <v<EN36>
-<!>Förderdruck PZ - PB                            <EN33>h> Pa  <v<EN37>
-<!>Größter Zug PZemax - PZmax                     <EN34>h> Pa  <v<EN38>
-<!>Temperatur Tiob - Tig                          <EN35>h> K   <v<EN39>
+<!>Förderdruck PZ - PZe             <EN32>h> Pa  <v<EN36>
+<!>Förderdruck PZ - PB              <EN33>h> Pa  <v<EN37>
+<!>Größter Zug PZemax - PZmax       <EN34>h> Pa  <v<EN38>
+<!>Temperatur Tiob - Tig            <EN35>h> K   <v<EN39>
 
 Berechnungen (P: Druck, T: Temperatur)
 -------------------------------------------------------------------------------
@@ -52,17 +52,17 @@ Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 -------------------------------------------------------------------------------
    <v<EN02>
 -------------------------------------------------------------------------------
-   Förderdruck PZ - PZe                           <EN03>h> Pa  <v<EN07>
-   Förderdruck PZ - PB                            <EN04>h> Pa  <v<EN08>
-   Größter Zug PZemax - PZmax                     <EN05>h> Pa  <v<EN09>
-   Temperatur Tiob - Tig                          <EN06>h> K   <v<EN10>
+   Förderdruck PZ - PZe             <EN03>h> Pa  <v<EN07>
+   Förderdruck PZ - PB              <EN04>h> Pa  <v<EN08>
+   Größter Zug PZemax - PZmax       <EN05>h> Pa  <v<EN09>
+   Temperatur Tiob - Tig            <EN06>h> K   <v<EN10>
 
 <!><v<EN31>
 -------------------------------------------------------------------------------
-<!>Förderdruck PZ - PZe                           <EN32>h> Pa  <v<EN36>
-<!>Förderdruck PZ - PB                            <EN33>h> Pa  <v<EN37>
-<!>Größter Zug PZemax - PZmax                     <EN34>h> Pa  <v<EN38>
-<!>Temperatur Tiob - Tig                          <EN35>h> K   <v<EN39>
+<!>Förderdruck PZ - PZe             <EN32>h> Pa  <v<EN36>
+<!>Förderdruck PZ - PB              <EN33>h> Pa  <v<EN37>
+<!>Größter Zug PZemax - PZmax       <EN34>h> Pa  <v<EN38>
+<!>Temperatur Tiob - Tig            <EN35>h> K   <v<EN39>
 
 Berechnungen (P: Druck, T: Temperatur)
 -------------------------------------------------------------------------------

@@ -186,7 +186,7 @@
 42010 Nennwärmeleistung
 42011 Kleinste Wärmeleistung
 42012 Keine kleinste Wärmeleistung angegeben.
-42013 nicht beurteilt: PWmax unbekannt
+42013 nicht beurteilt: PWmax fehlt
 42014 Berechnung
 42015 Nenn, P
 42016 Nenn, T

@@ -27,6 +27,9 @@ KODESIDE = "cp1252"
 SPROG = ("DK", "D", "UK")
 BREDDE = 79          # no line is wider
 FELTKANT = 58        # right edge of the right-aligned single values
+# The EN 13384-1 requirements' values stand further left, so that a status
+# that says why a requirement is not judged still ends within BREDDE.
+KRAVKANT = 44
 TABELKOLONNE = 27    # where the first section column starts
 CELLE = 13           # width of one section column
 
@@ -513,10 +516,10 @@ def lav_krav(post, i):
     _, label, tag, enhed, opfyldt, udraab = post
     start = ("<!>" if udraab else "   ") + label[i]
     skrevet = tag + ">h>"
-    fyld = FELTKANT - len(skrevet) - len(start)
+    fyld = KRAVKANT - len(skrevet) - len(start)
     if fyld < 1:
         raise SystemExit(f"label too long for its field: {label[i]!r}")
-    return (start + " " * fyld + skrevet + " " + enhed).ljust(FELTKANT + 5) + "<v" + opfyldt + ">"
+    return (start + " " * fyld + skrevet + " " + enhed).ljust(KRAVKANT + 5) + "<v" + opfyldt + ">"
 
 
 def en_last(foerste, udraab):

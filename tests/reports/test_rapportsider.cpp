@@ -111,7 +111,8 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
                                          .arg(QString::fromLatin1(a.navn), sprogkode)
                                          .arg(side, 2, 10, QChar(u'0'));
                 const QString fil = mappe.sti(navn);
-                skriv_alle_linjer(fil, sider.byg_tekstside(side));
+                const QStringList linjer = sider.byg_tekstside(side);
+                skriv_alle_linjer(fil, linjer);
                 const QByteArray skrevet = laes(fil);
                 if (opdater) {
                     QDir().mkpath(golden(QString()));
@@ -136,6 +137,11 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
                               pejs)
                         << navn.toStdString();
                     EXPECT_EQ(skrevet.contains("PZ - PZe"), !pejs) << navn.toStdString();
+                    // Every line fits the printed page without wrapping, as the
+                    // report's rules of 79 characters do.
+                    for (const QString& l : linjer) {
+                        EXPECT_LE(l.size(), 79) << navn.toStdString() << ": " << l.toStdString();
+                    }
                 }
             }
         }
