@@ -40,6 +40,7 @@ Die Schaltflächen:
 - Verbindungsstück: das Verbindungsstück vom Wärmeerzeuger zum Schornstein, in bis zu vier Abschnitten.
 - Schornstein: der Schornstein, in bis zu vier Abschnitten. Der letzte Abschnitt endet an der Mündung.
 - Berechnen: berechnet die Anlage nach DIN 4705. Fehlen notwendige Eingaben, nennt eine Meldung sie, zum Beispiel "Maß A des Verbindungsstücks ist nicht angegeben.".
+- Dimensionierung: welche Durchmesser und Höhen des Schornsteins nach DIN 4705 und EN 13384-1 funktionieren, in einem Diagramm (siehe "Dimensionierung").
 - Produktauswahl: Auswahl eines Rauchsaugers. Die Schaltfläche ist verfügbar, wenn die Berechnung zu wenig Zug ergibt (Pz-Pze negativ).
 - Kopieren: legt das Anlagenbild mit den Zeilen in die Zwischenablage.
 - Drucken: erst die Projektdaten, dann das Ergebnisfenster. Verfügbar nach einer gültigen Berechnung.
@@ -241,6 +242,25 @@ Wo die Texte mehrere Lesarten zulassen, gilt die, die keine zweifelhafte Mündung
 - Niedersachsen Nr. 3 "am First" wird als auf dem First gelesen (A = 0); die Erleichterung auf 0,40 m für raumluftunabhängige Öl- und Gasfeuerstätten mit Gebläse wird nicht angewendet.
 
 Nicht geprüft werden: VDI 3781 Blatt 4 (Abschnitt 6.2.1 und Tabelle 3 über 200 kW), die Feuerungsverordnungen anderer Länder als Niedersachsen, TA Luft, Anordnungen der Gemeinde und Bebauungspläne.
+
+#EMNE 130 Dimensionierung
+Das Fenster "Dimensionierung" wird mit der Schaltfläche "Dimensionierung" in der Anlagenbeschreibung geöffnet. Es beantwortet die Frage: welchen Innendurchmesser und welche Höhe braucht der Schornstein für diesen Wärmeerzeuger? Der Fall wird zuerst berechnet, wenn er kein gültiges Ergebnis hat.
+
+Das Diagramm zeigt die wirksame Höhe des Schornsteins nach oben und seine innere Größe nach rechts: den Durchmesser eines runden Schornsteins, die Seitenlänge eines quadratischen (ein rechteckiger behält das Verhältnis seiner Seiten). Die Größen sind die Normreihe 80, 100, 113, 130, 150, 160, 180, 200, 250, 300, 350 und 400 mm, die Höhen 20 Stufen ganzer Meter bis zum Doppelten der Höhe des Falls; die eigene Größe und Höhe des Falls sind immer dabei.
+
+Jeder Punkt ist der ganze Fall, berechnet mit genau dieser Größe in allen Abschnitten des Schornsteins und genau dieser Höhe:
+- Linke Hälfte: DIN 4705, grün wenn alle fünf Nachweise erfüllt sind, sonst rot.
+- Rechte Hälfte: EN 13384-1, grün wenn die vier Anforderungen bei Nennwärmeleistung und, wenn angegeben, bei kleinster Wärmeleistung erfüllt sind. Für einen offenen Kamin, für den EN 13384-1 keine Regel hat, zeigen beide Hälften DIN 4705.
+- Grau: der Punkt ist nicht berechnet (die Höhe ist mit dem obersten Abschnitt allein nicht zu erreichen, oder die Berechnung hat den Punkt abgelehnt).
+- Der eigene Punkt des Falls hat einen schwarzen Ring.
+
+Unter dem Diagramm steht die Antwort in Worten: die kleinste Größe, die bei der Höhe des Falls funktioniert, und die niedrigste Höhe, die bei seiner Größe funktioniert, für jede Norm.
+
+"Die Höhe wird verändert in" wählt, wie die Höhe geändert wird: "allen Abschnitten des Schornsteins" skaliert Höhe und Länge aller Abschnitte mit demselben Faktor; "dem obersten Abschnitt" macht nur den obersten Abschnitt höher oder niedriger (seine Länge ändert sich um so viel wie seine Höhe).
+
+Klicken Sie auf einen Punkt, um rechts seine Nachweise zu sehen: jeden Wert, ob er erfüllt ist, und welcher Nachweis zuerst nicht erfüllt ist und um wie viel. "Kopieren" legt das Diagramm in die Zwischenablage. Im Druckdialog druckt das Feld "Dimensionierung" das Diagramm als eigene Seite.
+
+Der Fall selbst wird nicht geändert, und es wird keine Datei geschrieben: die Punkte werden im Speicher berechnet. Bei einem großen Raster zeigt ein Balken den Fortschritt, und das Fenster bleibt bedienbar.
 
 #EMNE 160 Ergebnisse
 Das Ergebnisfenster zeigt die Seiten, die für das Projekt gedruckt werden können: Projektdaten, den gewählten Rauchsauger, die Steuerung, die Bilder mit dem Kapazitätsdiagramm, die Berechnung nach DIN 4705 und die Prüfung nach EN 13384-1. Die Seite wählen Sie mit den Registern unten.

@@ -128,9 +128,12 @@ void Plot::markoer(double x, double y, int r) {
 }
 
 void Plot::todelt_markoer(double x, double y, int r, const QColor& venstre, const QColor& hoejre) {
+    todelt_markoer_ved_pixel(pixel(x, y), r, venstre, hoejre);
+}
+
+void Plot::todelt_markoer_ved_pixel(QPoint c, int r, const QColor& venstre, const QColor& hoejre) {
     const QBrush gammel = maler_.brush();
     const QPen pen = maler_.pen();
-    const QPoint c = pixel(x, y);
     const QRect felt(c.x() - r, c.y() - r, 2 * r, 2 * r);
     // Qt's angles are sixteenths of a degree, counter-clockwise from 3 o'clock.
     maler_.setPen(Qt::NoPen);

@@ -64,6 +64,7 @@ public:
     // Disc of r pixels around the point, its left half filled with one colour
     // and its right half with another, outlined with the pen.
     void todelt_markoer(double x, double y, int r, const QColor& venstre, const QColor& hoejre);
+    void todelt_markoer_ved_pixel(QPoint midte, int r, const QColor& venstre, const QColor& hoejre);
 
     // Axes from 0 to slut with ticks every trin and grid lines up to gitter
     // (the other axis's end). The title stands at the first tick far enough

@@ -34,17 +34,17 @@ QString stoerrelsestal(double s) {
 
 class Tegner {
 public:
-    Tegner(const Dimensionering& d, QImage& billede)
-        : d_(d), billede_(billede), maler_(&billede),
-          plot_(maler_, billede.width(), billede.height()),
-          k_(billede.width() / double(dimensioneringsstoerrelse.width())) {
+    Tegner(const Dimensionering& d, QPainter& maler, QSize stoerrelse)
+        : d_(d), stoerrelse_(stoerrelse), maler_(maler),
+          plot_(maler_, stoerrelse.width(), stoerrelse.height()),
+          k_(stoerrelse.width() / double(dimensioneringsstoerrelse.width())) {
         maler_.setRenderHint(QPainter::Antialiasing);
     }
 
     std::vector<QRect> tegn(std::optional<std::size_t> valgt) {
-        billede_.fill(Qt::white);
+        maler_.fillRect(QRect(QPoint(0, 0), stoerrelse_), Qt::white);
         const QStringList ord = konklusion(d_);
-        const int W = billede_.width(), H = billede_.height();
+        const int W = stoerrelse_.width(), H = stoerrelse_.height();
         const int L = px(70), R = px(18), T = px(64);
         const int B = px(78) + px(17) * int(ord.size());
         const auto n = double(std::max<std::size_t>(d_.stoerrelser.size(), 1));
@@ -168,15 +168,7 @@ private:
         const int midt = y + f.height() / 2;
         auto skive = [&](const QColor& a, const QColor& b, const QString& t) {
             plot_.saet_pen(QColor(80, 80, 80), 1);
-            const QRect felt(x, midt - r, 2 * r, 2 * r);
-            maler_.setPen(Qt::NoPen);
-            maler_.setBrush(a);
-            maler_.drawPie(felt, 90 * 16, 180 * 16);
-            maler_.setBrush(b);
-            maler_.drawPie(felt, -90 * 16, 180 * 16);
-            maler_.setBrush(Qt::NoBrush);
-            maler_.setPen(QColor(80, 80, 80));
-            maler_.drawEllipse(felt);
+            plot_.todelt_markoer_ved_pixel(QPoint(x + r, midt), r, a, b);
             x += 2 * r + px(5);
             tekst(x, y, t);
             x += f.horizontalAdvance(t) + px(16);
@@ -209,8 +201,8 @@ private:
     }
 
     const Dimensionering& d_;
-    QImage& billede_;
-    QPainter maler_;
+    QSize stoerrelse_;
+    QPainter& maler_;
     Plot plot_;
     double k_;
 };
@@ -221,11 +213,24 @@ Dimensioneringsbillede tegn_dimensioneringsdiagram(const Dimensionering& d, QSiz
                                                    std::optional<std::size_t> valgt) {
     Dimensioneringsbillede b;
     b.billede = QImage(stoerrelse, QImage::Format_RGB32);
-    {
-        Tegner t(d, b.billede);
-        b.felter = t.tegn(valgt);
-    }
+    QPainter maler(&b.billede);
+    b.felter = tegn_dimensioneringsdiagram(maler, d, stoerrelse, valgt);
     return b;
+}
+
+std::vector<QRect> tegn_dimensioneringsdiagram(QPainter& maler, const Dimensionering& d,
+                                               QSize stoerrelse, std::optional<std::size_t> valgt) {
+    maler.save();
+    std::vector<QRect> felter = Tegner(d, maler, stoerrelse).tegn(valgt);
+    maler.restore();
+    return felter;
+}
+
+Sidebillede dimensioneringsside(const Dimensionering& d) {
+    return skaleret_tegning(
+        dimensioneringsstoerrelse,
+        [d](QPainter& maler) { tegn_dimensioneringsdiagram(maler, d, dimensioneringsstoerrelse); },
+        false);
 }
 
 std::optional<std::size_t> punkt_ved(const Dimensioneringsbillede& b, QPoint pixel) {

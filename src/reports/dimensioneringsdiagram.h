@@ -7,8 +7,10 @@
 // plot layer; the window shows it and the print dialog prints it as a page.
 
 #include "calc/dimensionering.h"
+#include "reports/udskrift.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -30,11 +32,19 @@ struct Dimensioneringsbillede {
 Dimensioneringsbillede tegn_dimensioneringsdiagram(const Dimensionering& d, QSize stoerrelse,
                                                    std::optional<std::size_t> valgt = std::nullopt);
 
+// The same on any painter whose device is at least that size (a printed
+// sheet scaled to it); returns the cells.
+std::vector<QRect> tegn_dimensioneringsdiagram(QPainter& maler, const Dimensionering& d,
+                                               QSize stoerrelse,
+                                               std::optional<std::size_t> valgt = std::nullopt);
+
 // The grid point whose cell holds the pixel; nullopt outside every cell.
 std::optional<std::size_t> punkt_ved(const Dimensioneringsbillede& b, QPoint pixel);
 
 inline constexpr QSize dimensioneringsstoerrelse{800, 600};
-// The printed page's picture: twice the screen's, so its lines stay sharp on paper.
-inline constexpr QSize dimensioneringsstoerrelse_udskrift{1600, 1200};
+
+// The printed page's picture: the diagram drawn straight onto the sheet,
+// upright, so that its sentences read as they stand.
+Sidebillede dimensioneringsside(const Dimensionering& d);
 
 } // namespace korvadis

@@ -2,6 +2,7 @@
 
 #include "calc/anlaegsbillede.h"
 #include "calc/beregning.h"
+#include "calc/dimensionering.h"
 #include "calc/tabeller.h"
 #include "faelles/tekster.h"
 #include "fans/kurvevisning.h"
@@ -72,15 +73,8 @@ Sidebillede kapacitetsside(const Kurvevisning& kurve) {
         return {};
     }
     const QSize s = kurve.stoerrelse();
-    return Sidebillede(
-        QSizeF(s),
-        [g = *kurve.grundlag(), s](QPainter& maler, const QRectF& r) {
-            maler.save();
-            maler.translate(r.topLeft());
-            maler.scale(r.width() / s.width(), r.height() / s.height());
-            tegn_kapacitetsdiagram(maler, g, s);
-            maler.restore();
-        },
+    return skaleret_tegning(
+        s, [g = *kurve.grundlag(), s](QPainter& maler) { tegn_kapacitetsdiagram(maler, g, s); },
         true);
 }
 
@@ -89,6 +83,7 @@ Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller) {
     g.anlaegsbillede = [&sag, &tabeller] { return tegn_anlaeg(sag, tabeller); };
     g.pejsbillede = [&sag] { return sag.varmegiverart == pejs ? pejsbillede : QString(); };
     g.sidefod = [&sag] { return sidefod(sag.projektdata); };
+    g.dimensionering = [&sag] { return dimensioner(sag); };
     if (Rogsugervalg* valg = udskriftsvalg) {
         g.produktbilleder = [valg] { return produktbilleder(*valg); };
         // The curve window draws the diagram when it is shown; its print

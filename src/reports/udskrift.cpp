@@ -154,6 +154,19 @@ Sidebillede::Sidebillede(QImage billede) {
 Sidebillede::Sidebillede(QSizeF stoerrelse, Tegner tegner, bool kan_drejes)
     : stoerrelse_(stoerrelse), tegner_(std::move(tegner)), kan_drejes_(kan_drejes) {}
 
+Sidebillede skaleret_tegning(QSize s, std::function<void(QPainter&)> tegn, bool kan_drejes) {
+    return Sidebillede(
+        QSizeF(s),
+        [s, tegn = std::move(tegn)](QPainter& maler, const QRectF& r) {
+            maler.save();
+            maler.translate(r.topLeft());
+            maler.scale(r.width() / s.width(), r.height() / s.height());
+            tegn(maler);
+            maler.restore();
+        },
+        kan_drejes);
+}
+
 void Sidebillede::tegn(QPainter& maler, const QRectF& boks) const {
     if (tom() || boks.isEmpty()) {
         return;

@@ -88,6 +88,11 @@ private:
     bool kan_drejes_ = false;
 };
 
+// A drawing made for a picture of `stoerrelse` pixels (a diagram), drawn into
+// the box scaled from that size.
+Sidebillede skaleret_tegning(QSize stoerrelse, std::function<void(QPainter&)> tegn,
+                             bool kan_drejes);
+
 // The pictures of one graphic page, by the variables that name their export
 // files: "Billede" the page's picture (plant picture or capacity curve),
 // "Billede1" … "Billede4" the chosen fan, control, flow-control accessory and

@@ -4,6 +4,7 @@
 #include "faelles/metafil.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
+#include "reports/dimensioneringsdiagram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,6 +88,10 @@ void Udskriftsdialog::FormActivate() {
     kasser_[kapacitetscheck] = {false, hent_tekst(QStringLiteral("Kapacitetskurve"), 6000)};
     kasser_[udmundingscheck] = {!resultater_.rapport(side_udmunding).isEmpty(),
                                 sidenavn(side_udmunding)};
+    // The sizing diagram rests on a plant that calculates.
+    kasser_[dimensioneringscheck] = {resultater_.har_fane_efter_foerste(side_din) &&
+                                         bool(grundlag_.dimensionering),
+                                     hent_tekst(QStringLiteral("Dimensionering"), 43000)};
     for (int k : {CheckBox1, CheckBox2, CheckBox3, CheckBox6}) {
         kasser_[std::size_t(k)].aktiv =
             !resultater_.rapport(sider[std::size_t(k == CheckBox6 ? 4 : k)]).isEmpty();
@@ -143,6 +148,12 @@ void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
         tekst(CheckBox6, side_en);
     }
     tekst(udmundingscheck, side_udmunding);
+    if (kryds_[dimensioneringscheck] && grundlag_.dimensionering && !lag.afbrudt()) {
+        const Dimensionering d = grundlag_.dimensionering();
+        udskriv_billedside(lag, dimensioneringsside(d),
+                           tegn_dimensioneringsdiagram(d, dimensioneringsstoerrelse).billede,
+                           titel);
+    }
     if (kryds_[kapacitetscheck] && grundlag_.kapacitetskurve && !lag.afbrudt()) {
         grundlag_.kapacitetskurve(lag);
     }

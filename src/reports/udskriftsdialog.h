@@ -1,10 +1,11 @@
 #pragma once
 
-// What the print dialog decides and prints, without the window: its six tick
+// What the print dialog decides and prints, without the window: its tick
 // boxes and which of them can be ticked, the set-up button by PRINTERSETUP,
 // and "udskriv", which prints the ticked parts in a fixed order through the
 // report layer.
 
+#include "calc/dimensionering.h"
 #include "faelles/feltstatus.h"
 #include "reports/resultater.h"
 #include "reports/udskrift.h"
@@ -25,7 +26,8 @@ enum Udskriftskasse {
     CheckBox5,     // plant page and product pages
     CheckBox6,     // DIN 4705 results
     kapacitetscheck,
-    udmundingscheck, // where the chimney ends
+    udmundingscheck,      // where the chimney ends
+    dimensioneringscheck, // the sizing diagram
     antal_udskriftskasser
 };
 
@@ -55,6 +57,8 @@ struct Udskriftsgrundlag {
     std::function<void(Rapportlag&)> kapacitetskurve;
     // The project and date every graphic page names in its footer.
     std::function<QString()> sidefod;
+    // The sizing grid of the case, calculated when its page is printed.
+    std::function<Dimensionering()> dimensionering;
 };
 
 // The graphic page of a picture, printed with "demo.lbl" and no drawing. The

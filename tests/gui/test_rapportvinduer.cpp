@@ -180,7 +180,7 @@ TEST_F(Rapportvinduer, UdskriftsdialogensKasserOgUdskriftTilPdf) {
         [&](QWidget* d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Udskriv til printer"));
             for (const char* k : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6",
-                                  "kapacitetscheck"}) {
+                                  "kapacitetscheck", "dimensioneringscheck"}) {
                 auto* kasse = find<QCheckBox>(*d, k);
                 aktive.push_back(kasse->isEnabled());
                 if (kasse->isEnabled()) {
@@ -193,15 +193,16 @@ TEST_F(Rapportvinduer, UdskriftsdialogensKasserOgUdskriftTilPdf) {
         v.get());
     klik(find<QPushButton>(*v, "Udskriv"));
     // Without a fan: project data, plant page, DIN report and the EN 13384-1
-    // page with it; every page built before the dialog, and back on the first
-    // tab afterwards.
-    EXPECT_EQ(aktive, (std::vector<bool>{true, false, false, true, true, false}));
+    // page with it, then the sizing diagram; every page built before the
+    // dialog, and back on the first tab afterwards.
+    EXPECT_EQ(aktive, (std::vector<bool>{true, false, false, true, true, false, true}));
     EXPECT_FALSE(opsaetning);
     EXPECT_EQ(bygget, (std::vector<int>{0, 4, 5}));
     EXPECT_EQ(find<QTabBar>(*v, "faneblad")->currentIndex(), 0);
     EXPECT_EQ(maalvalg, 1);
-    ASSERT_EQ(test::pdf_sider(pdf), 4);
+    ASSERT_EQ(test::pdf_sider(pdf), 5);
     EXPECT_TRUE(test::pdf_tekst(pdf, 4).contains(QStringLiteral("Side 5")));
+    EXPECT_TRUE(test::pdf_tekst(pdf, 5).contains(QStringLiteral("Dimensionering")));
     EXPECT_TRUE(test::pdf_tekst(pdf, 1).contains(QStringLiteral("Side 0")));
     EXPECT_TRUE(test::pdf_tekst(pdf, 2).contains(QStringLiteral("KORVADIS")));
     EXPECT_TRUE(test::pdf_tekst(pdf, 3).contains(QStringLiteral("Side 4")));

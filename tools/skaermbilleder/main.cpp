@@ -45,6 +45,7 @@
 #include "fans/valgkommando.h"
 #include "fans/vinduer/produktvalg_vindue.h"
 #include "reports/resultatkilde.h"
+#include "reports/vinduer/dimensionering_vindue.h"
 #include "reports/vinduer/layout_vindue.h"
 #include "reports/vinduer/projektdata_vindue.h"
 #include "reports/vinduer/rapportvinduer.h"
@@ -203,6 +204,20 @@ void en13384_vist(Optager& o, Program& program, const QString& variant) {
     o.vis_og_gem(vindue, variant);
 }
 
+// The sizing window of the example, its grid done and the point one size
+// smaller than the case's at the case's height chosen.
+void dimensionering_vist(Optager& o, Program& program, const QString& variant) {
+    DimensioneringVindue vindue(program.sag);
+    o.vis_og_gem(vindue, variant, [&] {
+        Dimensioneringsvisning& v = vindue.logik();
+        v.beregn_videre(v.antal());
+        const Dimensionering d = dimensioner(program.sag);
+        const std::size_t s = std::max<std::size_t>(d.egen_stoerrelse_indeks(), 1) - 1;
+        v.klik(v.billede().felter[d.egen_hoejde_indeks() * d.stoerrelser.size() + s].center());
+        vindue.vis();
+    });
+}
+
 // The flue pipe's single resistances as chosen in the example.
 void rogrorsmodstande(Optager& o, Program& program, const Eksempel& e) {
     Rorzeta& zeta = *program.rorzeta;
@@ -327,6 +342,7 @@ void kedelvinduer(Optager& o, Program& p, const Eksempel& e, const QString& kode
     o.vis_og_gem(materialer);
     beskrivelse_beregnet(o, p, {});
     en13384_vist(o, p, {});
+    dimensionering_vist(o, p, {});
     produktvalgsvinduer(o, p);
     en13384_grundlag(o, p);
     rapportvinduer(o, p);
@@ -350,6 +366,7 @@ void braendeovnsvinduer(Optager& o, Program& p, const QString& kode) {
     o.vis_og_gem(ovn, QStringLiteral("braendeovn"));
     beskrivelse_beregnet(o, p, QStringLiteral("braendeovn"));
     en13384_vist(o, p, QStringLiteral("braendeovn"));
+    dimensionering_vist(o, p, QStringLiteral("braendeovn"));
 }
 
 int koer(const QString& mappe, const QStringList& sprogkoder) {

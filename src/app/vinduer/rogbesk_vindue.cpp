@@ -8,6 +8,7 @@
 #include "dialogs/vinduer/udmunding_vindue.h"
 #include "faelles/hjaelp.h"
 #include "faelles/tekster.h"
+#include "reports/vinduer/dimensionering_vindue.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,8 +26,8 @@ namespace korvadis {
 
 namespace {
 
-// The window is laid out for 640 by 480 pixels at 96 pixels per inch, and one
-// button's row more for the outlet.
+// The window is laid out for 640 by 480 pixels at 96 pixels per inch, with a
+// row of buttons more each for the outlet and the sizing.
 constexpr double designtaethed = 96.0;
 constexpr int knapbredde = 186;
 constexpr int knaphojde = 34;
@@ -58,6 +59,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     produktvalg_ = knap("produktvalg");
     en13384_ = knap("en13384");
     udmunding_ = knap("udmunding");
+    dimensionering_ = knap("dimensionering");
     kopier_ = knap("Kopier");
     udskrift_ = knap("Udskrift");
     hjaelp_ = knap("Hjaelp");
@@ -83,8 +85,9 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     // Buttons 43 pixels apart from the top, the picture to their right.
     auto* knapper = new QVBoxLayout;
     knapper->setSpacing(px(9));
-    for (QPushButton* k : {braendsel1_, varmegiver_, rogror1_, skorsten_, beregnknap_, en13384_,
-                           udmunding_, produktvalg_, kopier_, udskrift_, hjaelp_, afslut_}) {
+    for (QPushButton* k :
+         {braendsel1_, varmegiver_, rogror1_, skorsten_, beregnknap_, en13384_, dimensionering_,
+          udmunding_, produktvalg_, kopier_, udskrift_, hjaelp_, afslut_}) {
         knapper->addWidget(k);
     }
     knapper->addStretch(1);
@@ -94,7 +97,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     hoved->addLayout(knapper);
     hoved->addWidget(panel1_, 0, Qt::AlignTop);
     hoved->addStretch(1);
-    setFixedSize(px(640), px(480 + knaphojde + 9));
+    setFixedSize(px(640), px(480 + 2 * (knaphojde + 9)));
 
     connect(braendsel1_, &QPushButton::clicked, this, &RogbeskVindue::Braendsel1Click);
     connect(varmegiver_, &QPushButton::clicked, this, &RogbeskVindue::VarmegiverClick);
@@ -105,6 +108,7 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     connect(produktvalg_, &QPushButton::clicked, this, &RogbeskVindue::produktvalgClick);
     connect(en13384_, &QPushButton::clicked, this, &RogbeskVindue::en13384Click);
     connect(udmunding_, &QPushButton::clicked, this, &RogbeskVindue::udmundingClick);
+    connect(dimensionering_, &QPushButton::clicked, this, &RogbeskVindue::dimensioneringClick);
     connect(kopier_, &QPushButton::clicked, this, &RogbeskVindue::KopierClick);
     connect(udskrift_, &QPushButton::clicked, this, &RogbeskVindue::UdskriftClick);
     connect(hjaelp_, &QPushButton::clicked, this, &RogbeskVindue::HjaelpClick);
@@ -133,6 +137,7 @@ void RogbeskVindue::FormActivate() {
     afslut_->setText(f.afslut);
     en13384_->setText(hent_tekst(QStringLiteral("EN 13384-1"), 42000));
     udmunding_->setText(hent_tekst(QStringLiteral("Udmunding"), 47300));
+    dimensionering_->setText(hent_tekst(QStringLiteral("&Dimensionering"), 43045));
     tegn_anlaeg();
     opdater_knapper();
 }
@@ -230,6 +235,19 @@ void RogbeskVindue::en13384Click() {
         En13384Vindue vindue(*v, this);
         vindue.exec();
     }
+}
+
+// Which sizes and heights of the chimney work: the grid rests on a plant that
+// calculates, so the case is calculated first when its result is not valid.
+void RogbeskVindue::dimensioneringClick() {
+    if (!beregning_gyldig(program_.sag, program_.tabeller)) {
+        beregnknapClick(Afsender::andet);
+        if (!beregning_gyldig(program_.sag, program_.tabeller)) {
+            return;
+        }
+    }
+    DimensioneringVindue vindue(program_.sag, this);
+    vindue.exec();
 }
 
 // Where the chimney ends: the check needs no calculation, and its line on the

@@ -47,6 +47,7 @@ private:
     void SkorstenClick();
     void produktvalgClick();
     void en13384Click();
+    void dimensioneringClick();
     void udmundingClick();
     void UdskriftClick();
     void KopierClick();
@@ -64,6 +65,7 @@ private:
     QPushButton* beregnknap_;
     QPushButton* produktvalg_;
     QPushButton* en13384_;
+    QPushButton* dimensionering_;
     QPushButton* udmunding_;
     QPushButton* kopier_;
     QPushButton* udskrift_;

@@ -18,8 +18,8 @@ UdskriftVindue::UdskriftVindue(Sag& sag, const Regnetabeller& tabeller,
     setObjectName(QStringLiteral("udskrift"));
     setModal(true);
     const std::array<const char*, antal_udskriftskasser> navne{
-        "CheckBox1", "CheckBox2",       "CheckBox3",      "CheckBox5",
-        "CheckBox6", "kapacitetscheck", "udmundingscheck"};
+        "CheckBox1", "CheckBox2",       "CheckBox3",       "CheckBox5",
+        "CheckBox6", "kapacitetscheck", "udmundingscheck", "dimensioneringscheck"};
     auto* lag = new QVBoxLayout(this);
     for (std::size_t k = 0; k < navne.size(); ++k) {
         kasser_[k] = new QCheckBox(this);
