@@ -793,7 +793,8 @@ TEST_F(Cli, UdmundingssideOgRogsugersidenIHvertSprog) {
         EXPECT_TRUE(rogsuger[3].startsWith(QLatin1String("===")));
         EXPECT_TRUE(rogsuger[5].startsWith(QString::fromLatin1(s.advarsel)))
             << rogsuger.join(u'\n').toStdString();
-        // Printed: the outlet page after the EN page, before the curve.
+        // Printed: the outlet page after the EN page, then the sizing diagram,
+        // before the curve.
         const int sider = test::pdf_sider(pdf);
         const QString dom = QString::fromLatin1(s.dom);
         int udmundingsside = 0;
@@ -807,8 +808,12 @@ TEST_F(Cli, UdmundingssideOgRogsugersidenIHvertSprog) {
                 en_side = p;
             }
         }
-        EXPECT_EQ(udmundingsside, sider - 1);
+        EXPECT_EQ(udmundingsside, sider - 2);
         EXPECT_LT(en_side, udmundingsside);
+        const QString dimensionering = test::pdf_tekst(pdf, sider - 1);
+        EXPECT_TRUE(dimensionering.contains(QStringLiteral("DIN 4705")) &&
+                    dimensionering.contains(QStringLiteral("EN 13384-1")))
+            << dimensionering.toStdString();
         EXPECT_TRUE(test::pdf_tekst(pdf, 2).contains(QString::fromLatin1(s.advarsel).left(30)))
             << test::pdf_tekst(pdf, 2).toStdString();
     }
