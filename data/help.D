@@ -46,7 +46,7 @@ Die Schaltflächen:
 - Drucken: erst die Projektdaten, dann das Ergebnisfenster. Verfügbar nach einer gültigen Berechnung.
 - OK: schließt das Fenster. Das Projekt bleibt erhalten.
 
-Wenn Sie einen der Eingabedialoge geöffnet hatten, verschwinden die Ergebniszeilen aus dem Bild, bis Sie erneut berechnen. Nach "Brennstoff", dem Wärmeerzeuger oder "Schornstein" sind außerdem "Drucken" und "Produktauswahl" bis zur nächsten Berechnung gesperrt.
+Wenn Sie in einem der Eingabedialoge etwas geändert haben (auch in "Voraussetzungen" aus dem Hauptmenü), verschwinden die Ergebniszeilen aus dem Bild, bis Sie erneut berechnen; schließen Sie einen Dialog ohne Änderung, bleiben sie stehen. Hat "Brennstoff", der Wärmeerzeuger oder "Schornstein" den Fall geändert, sind außerdem "Drucken" und "Produktauswahl" bis zur nächsten Berechnung gesperrt. "Drucken", das Ergebnisfenster, die Produktauswahl und "EN 13384-1" berechnen einen geänderten Fall erneut, bevor sie ihn zeigen.
 
 Lesen Sie das Ergebnis: grüne Zeilen sind erfüllt, rote nicht. Die Bedeutung der einzelnen Zeilen steht in der Übersicht (siehe "KORVADIS Rauchsaugerprogramm – Übersicht"). Ist Pz-Pze rot, fehlt Zug. Dann können Sie die Anlage ändern (größere Höhe, größerer Querschnitt, bessere Dämmung, weniger Einzelwiderstände) oder mit "Produktauswahl" einen Rauchsauger wählen. Abgastemperatur an der Mündung, Abgasvolumenstrom und Zugbedarf sind bereits in die Produktauswahl übernommen.
 
@@ -139,7 +139,7 @@ Wird kein Rauchsauger gefunden, zeigt eine Meldung, wo der beste Rauchsauger die
 Das Bild rechts zeigt die letzte Wahl. "Kennlinie" zeigt das Diagramm mit Anlagenkennlinie und Rauchsaugerkennlinien (siehe "KORVADIS Rauchsaugerprogramm – Übersicht"). "Ergebnisse" öffnet die Projektdaten und das Ergebnisfenster. OK schließt den Dialog, die Auswahl bleibt erhalten.
 
 #EMNE 80 Verbindungsstück
-Das Verbindungsstück führt das Abgas vom Abgasstutzen des Wärmeerzeugers zum Schornstein. Es wird in bis zu vier Abschnitten beschrieben, die das Abgas nacheinander durchströmt. Wählen Sie den Abschnitt im Feld "Abschnitt". Beim Wechsel des Abschnitts wird der angezeigte Abschnitt gespeichert.
+Das Verbindungsstück führt das Abgas vom Abgasstutzen des Wärmeerzeugers zum Schornstein. Es wird in bis zu vier Abschnitten beschrieben, die das Abgas nacheinander durchströmt. Wählen Sie den Abschnitt im Feld "Abschnitt". Die Felder ändern den angezeigten Abschnitt, während Sie schreiben.
 
 Die Felder eines Abschnitts:
 - Gesamtlänge [m], 0 bis 100: die Länge entlang der Rohrachse. Ein Abschnitt mit Länge 0 oder Maß A 0 wird bei der Berechnung übersprungen.
@@ -152,7 +152,7 @@ Die Felder eines Abschnitts:
 - Umgebungstemperatur [°C], -50 bis 50: die Temperatur um den Abschnitt.
 - Einzelwiderstände: die Summe der Einzelwiderstände des Abschnitts (Bögen, T-Stücke, Übergänge und Ähnliches). Stellen Sie sie mit "Zeta-Wert berechnen" zusammen (siehe "Einzelwiderstände").
 
-OK speichert den angezeigten Abschnitt und schließt. Abbrechen schließt. Änderungen am angezeigten Abschnitt, die nicht durch einen Abschnittswechsel gespeichert wurden, gehen verloren. Wenn Sie im Kesseldialog OK klicken, werden die Maße des Abgasstutzens in Felder übernommen, die auf 0 stehen.
+OK und Abbrechen schließen; die Änderungen gelten in beiden Fällen. Ein Abschnitt, der nie ausgefüllt wurde, beginnt mit den Werten eines neuen Falls. Wenn Sie im Kesseldialog OK klicken, werden die Maße des Abgasstutzens in Abschnitt 1 übernommen, wenn sie dort auf 0 stehen, und in Abschnitte, die nie ausgefüllt wurden.
 
 #EMNE 90 Heizkessel
 Der Kesseldialog beschreibt den Abgasstutzen des Heizkessels. Mit gesetztem Häkchen "DIN 4705" berechnet das Programm den Wert aus der Nennwärmeleistung mit den Formeln der Norm für den gewählten Brennstoff, und das Feld ist gesperrt.
@@ -184,7 +184,7 @@ Die Felder eines Abschnitts:
 - Umgebungstemperatur [°C], -50 bis 50.
 - Einzelwiderstände: die Summe der Einzelwiderstände, zum Beispiel Aufsatz oder Mündungsstück, aus "Zeta-Wert berechnen" (siehe "Einzelwiderstände").
 
-Wählen Sie den Abschnitt im Feld "Abschnitt". OK speichert den angezeigten Abschnitt und schließt. Abbrechen schließt, ohne den angezeigten Abschnitt zu speichern.
+Wählen Sie den Abschnitt im Feld "Abschnitt". Die Felder ändern den angezeigten Abschnitt, während Sie schreiben. OK und Abbrechen schließen; die Änderungen gelten in beiden Fällen.
 
 #EMNE 105 Offener Kamin und Kaminofen
 Der Dialog beschreibt einen offenen Kamin oder einen Kaminofen. Für einen offenen Kamin wählen Sie die Art der Feuerraumöffnung mit dem Bildwähler:
