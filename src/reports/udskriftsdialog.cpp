@@ -111,8 +111,10 @@ void Udskriftsdialog::FormActivate() {
 }
 
 const QImage& Udskriftsdialog::anlaegsbillede() {
+    // The results window's "Grafik" page shows the same picture, drawn for
+    // this showing before the print dialog opened.
     if (anlaeg_.isNull()) {
-        anlaeg_ = grundlag_.anlaegsbillede();
+        anlaeg_ = resultater_.grafik().isNull() ? grundlag_.anlaegsbillede() : resultater_.grafik();
     }
     return anlaeg_;
 }
