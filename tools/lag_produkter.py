@@ -174,7 +174,7 @@ def rogsuger_linjer():
         felter[0] = str(familie)
         # Fields 2 and 5-10 are free for the report pages: article number, motor, largest
         # electric input [W], weight [kg], highest flue-gas temperature [degC], enclosure,
-        # material.
+        # material (a text number).
         felter[1] = f"{familie // 10}-{d}"
         felter[2] = navn
         felter[3] = model(serie, d, suffiks)
@@ -183,7 +183,9 @@ def rogsuger_linjer():
         felter[6] = f"{vaegt(d, montage is VAEG):.1f}"
         felter[7] = "250"
         felter[8] = "IP 54"
-        felter[9] = "Rustfrit stål" if montage is TOP else "Aluminium"
+        # The material as a text number of the language table (the material names), so
+        # the page shows it in its own language.
+        felter[9] = "100600" if montage is TOP else "100602"
         felter[50] = g(f["qmin"])
         felter[51] = g(f["qmax"])
         felter[52] = g(f["a0"], 4)

@@ -14,6 +14,9 @@
 namespace korvadis {
 
 inline const QString rogsugerfil = QStringLiteral("rogsuger.txt");
+// Field of "rogsuger.txt" with the housing's material: a text number of the
+// language table (a material name), shown in the page's language.
+constexpr int rogsuger_materialefelt = 10;
 inline const QString flangefil = QStringLiteral("flanger.txt");
 inline const QString spjaeldfil = QStringLiteral("spjeld.txt");
 inline const QString automatikfil = QStringLiteral("automati.txt");

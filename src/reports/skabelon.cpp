@@ -252,6 +252,16 @@ void Rapportmotor::indlaes_post(const QString& filnavn, int post) {
     for (int n = 1; n < antal_postfelter && n <= felter.size(); ++n) {
         posttabel[std::size_t(n)] = felter[n - 1];
     }
+    // The fan's housing material is a name of the language table, so the
+    // page shows it in its own language.
+    if (filnavn == rogsugerfil && rogsuger_materialefelt < antal_postfelter) {
+        QString& materiale = posttabel[std::size_t(rogsuger_materialefelt)];
+        bool tal = false;
+        const int nummer = materiale.trimmed().toInt(&tal);
+        if (tal && nummer > 0) {
+            materiale = hent_tekst(QString(), nummer);
+        }
+    }
 }
 
 void Rapportmotor::markoerer(QString& linje) {

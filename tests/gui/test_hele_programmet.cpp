@@ -24,15 +24,25 @@
 #include "faelles/vinduer/vinduer.h"
 #include "fans/produktvalg.h"
 #include "gui_hjaelp.h"
+#include "reports/rapportsider.h"
+#include "reports/rapportvalg.h"
 #include "reports/udskrift.h"
 #include "reports/vinduer/rapportvinduer.h"
 #include "testhjaelp.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -43,6 +53,132 @@
 
 namespace korvadis {
 namespace {
+
+// Danish words that neither German nor English has; each found as a whole
+// word.
+const QStringList danske_ord = {
+    "Afbryd",
+    "Hjælp",
+    "Røgrør",
+    "Skorsten",
+    "Brændsel",
+    "Kedel",
+    "værdi",
+    "Værdi",
+    "Ønskes",
+    "Vælg",
+    "Nyeste",
+    "Rustfrit",
+    "ledningsdiagram",
+    "Kedelstyring",
+    "Bundplade",
+    "Gem",
+    "Hent",
+    "Udskriv",
+    "Beregning",
+    "Forudsætninger",
+    "Tryktab",
+    "Røgsuger",
+    "Tilbehør",
+    "Brændertype",
+    "Automatiktype",
+    "Fastbrændsel",
+    "Pejs",
+    "brændeovn",
+    "Sektion",
+    "Længde",
+    "Højde",
+    "Materiale",
+
+    "Bekræft",
+    "Advarsel",
+    "Fejl",
+    "ikke",
+    "og",
+    "eller",
+    "med",
+    "uden",
+    "Sagen",
+    "Filen",
+    "Udmunding",
+    "Røggas",
+    "røggas",
+    "Varmeeffekt",
+    "Virkningsgrad",
+    "Undertryk",
+    "Kopier",
+    "Projektdata",
+    "Resultater",
+    "Overførte",
+    "Kriterier",
+    "Flowkontrol",
+    "Unavngivet",
+    "Seneste",
+    "sager",
+};
+
+QStringList danske_i(const QString& tekst) {
+    QStringList fundet;
+    for (const QString& ord : danske_ord) {
+        const QRegularExpression r(QStringLiteral("(^|[^\\w])") + QRegularExpression::escape(ord) +
+                                   QStringLiteral("($|[^\\w])"));
+        if (r.match(tekst).hasMatch()) {
+            fundet << ord;
+        }
+    }
+    return fundet;
+}
+
+// Every text a window shows: caption, labels, buttons, group titles, list
+// entries, tabs, table headings, text boxes.
+QStringList tekster_i(QWidget& w) {
+    QStringList t{w.windowTitle()};
+    for (auto* x : w.findChildren<QLabel*>()) {
+        if (x->isVisibleTo(&w)) {
+            t << x->text();
+        }
+    }
+    for (auto* x : w.findChildren<QAbstractButton*>()) {
+        if (x->isVisibleTo(&w)) {
+            t << x->text();
+        }
+    }
+    for (auto* x : w.findChildren<QGroupBox*>()) {
+        t << x->title();
+    }
+    for (auto* x : w.findChildren<QComboBox*>()) {
+        for (int i = 0; i < x->count(); ++i) {
+            t << x->itemText(i);
+        }
+    }
+    for (auto* x : w.findChildren<QListWidget*>()) {
+        for (int i = 0; i < x->count(); ++i) {
+            t << x->item(i)->text();
+        }
+    }
+    for (auto* x : w.findChildren<QTabBar*>()) {
+        for (int i = 0; i < x->count(); ++i) {
+            t << x->tabText(i);
+        }
+    }
+    for (auto* x : w.findChildren<QTableWidget*>()) {
+        for (int c = 0; c < x->columnCount(); ++c) {
+            if (const QTableWidgetItem* h = x->horizontalHeaderItem(c)) {
+                t << h->text();
+            }
+        }
+    }
+    for (auto* x : w.findChildren<QPlainTextEdit*>()) {
+        t << x->toPlainText();
+    }
+    for (auto* x : w.findChildren<QAction*>()) {
+        t << x->text();
+    }
+    for (auto* x : w.findChildren<QMenu*>()) {
+        t << x->title();
+    }
+    return t;
+}
 
 class HeleProgrammet : public ::testing::Test {
 protected:
@@ -56,6 +192,8 @@ protected:
         saet_sektionsvinduer();
         saet_beskrivelsesvindue();
         saet_produktvalgsvinduer();
+        saet_rapportvinduer();
+        saet_rapportvisning();
         saet_filtjeneste([this](const FilDialog& d) -> std::optional<QString> {
             dialoger.push_back(d);
             return svar;
@@ -72,7 +210,18 @@ protected:
             saet_vinduesfabrik(Vindue(v), {});
         }
         sagskommandoer() = {};
+        saet_resultatvisning({});
         saet_sprog(QStringLiteral("DK"));
+    }
+
+    void tjek(const QString& hvor, const QStringList& tekster) {
+        for (const QString& t : tekster) {
+            const QStringList d = danske_i(t);
+            if (!d.isEmpty()) {
+                ADD_FAILURE() << hvor.toStdString() << ": \"" << t.left(200).toStdString()
+                              << "\" has " << d.join(u", ").toStdString();
+            }
+        }
     }
 
     test::MidlertidigMappe mappe;
@@ -207,7 +356,7 @@ TEST_F(HeleProgrammet, HentSagStarterValgetForfraOgAfviserEnSkadetFil) {
     // Two lines hold no case of any layout.
     mappe.skriv_linjer(QStringLiteral("skadet.sag"), {QStringLiteral("1"), QStringLiteral("2")});
     const QStringList foer = sagsfil_linjer(program->sag);
-    const bool udskriv = vindue->handling(Punkt::Udskriv1)->isEnabled();
+    const bool udskriv = program->sag.udskrift_mulig;
     const bool aendret = vindue->hovedmenu().sag_aendret();
     svar = mappe.sti(QStringLiteral("skadet.sag"));
     vindue->handling(Punkt::Hentsag1)->trigger();
@@ -221,7 +370,7 @@ TEST_F(HeleProgrammet, HentSagStarterValgetForfraOgAfviserEnSkadetFil) {
     EXPECT_EQ(sagsfil_linjer(program->sag), foer);
     EXPECT_EQ(program->gem_filnavn, mappe.sti(QStringLiteral("eksempel-gaskedel.sag")));
     EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
-    EXPECT_EQ(vindue->handling(Punkt::Udskriv1)->isEnabled(), udskriv);
+    EXPECT_EQ(program->sag.udskrift_mulig, udskriv);
     EXPECT_EQ(vindue->hovedmenu().sag_aendret(), aendret);
     EXPECT_FALSE(QFileInfo::exists(mappe.sti(QStringLiteral("error001.sag"))));
 }
@@ -383,6 +532,60 @@ TEST_F(HeleProgrammetMedUdskrift, ProduktvalgEfterNyHoejdeFaarDetNyeDriftspunkt)
     produktvalg().hide();
     for (const auto& b : beskeder.beskeder) {
         ADD_FAILURE() << b.titel.toStdString() << ": " << b.tekst.toStdString();
+    }
+}
+
+// Mended: German and English users met Danish words in windows, titles and
+// printed pages. With the boiler example loaded and a fan chosen, no window,
+// message or printed text page of the other two languages holds one.
+TEST_F(HeleProgrammet, EngelskOgTyskUdenDanskeOrd) {
+    for (const char* kode : {"UK", "D"}) {
+        const QString sprog = QString::fromLatin1(kode);
+        SCOPED_TRACE(sprog.toStdString());
+        beskeder.beskeder.clear();
+        beskeder.svar = Knap::Nej; // a changed case is not saved before the next load
+        vindue->handling(sprog == u"D" ? Punkt::Tysk1 : Punkt::Engelsk1)->trigger();
+        ASSERT_EQ(korvadis::sprog(), sprog);
+        vindue->aaben_sag(mappe.sti(QStringLiteral("eksempel-gaskedel.sag")));
+        tjek(QStringLiteral("main window"), tekster_i(*vindue));
+
+        // The selection through to a control at a 100 kW boiler's chimney top,
+        // which needs a fan, so the pages have products.
+        Produktvalg& pv = *program->produktvalg;
+        pv.FormActivate();
+        Produktfelter& f = pv.produktfelter_rediger();
+        f.temperatur = QStringLiteral("150");
+        f.mstrom = QStringLiteral("250");
+        f.trykbehov = QStringLiteral("30");
+        pv.trykbehovChange();
+        pv.trykbehovExit();
+        for (int pos :
+             {flowkontrol_k, rogsugertype_k, rogsugertilbehor_k, braendertype_k, automatiktype_k}) {
+            ASSERT_TRUE(pv.kriterium(pos).aktiv) << pos;
+            pv.vaelg(pos, 0);
+        }
+        ASSERT_NE(pv.valgt_rogsuger(), 0);
+        ASSERT_NE(pv.valgt_automatik(), 0);
+
+        Rapportsider sider(program->sag, program->tabeller, rapportvalg(pv));
+        for (int side : {0, 1, 2, 4, 5}) {
+            tjek(QStringLiteral("page %1").arg(side), sider.byg_tekstside(side));
+        }
+
+        for (int v = 0; v < int(Vindue::antal); ++v) {
+            QDialog* d = korvadis::vindue(Vindue(v));
+            if (d == nullptr) {
+                continue;
+            }
+            d->show();
+            QApplication::processEvents();
+            tjek(d->objectName(), tekster_i(*d));
+            d->hide();
+        }
+
+        for (const auto& b : beskeder.beskeder) {
+            tjek(QStringLiteral("message"), {b.titel, b.tekst});
+        }
     }
 }
 
