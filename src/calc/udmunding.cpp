@@ -28,17 +28,21 @@ bool til_og_med_20(double alfa) {
     return alfa <= 20.0;
 }
 
-Sammenligning mindst(const QString& hvad, double vaerdi, double graense) {
-    return {hvad, vaerdi, QStringLiteral(">="), graense, vaerdi >= graense};
+Sammenligning mindst(const QString& hvad, double vaerdi, double graense, const char* enhed = "m") {
+    return {
+        hvad, vaerdi, QStringLiteral(">="), graense, vaerdi >= graense, QString::fromLatin1(enhed)};
 }
-Sammenligning over(const QString& hvad, double vaerdi, double graense) {
-    return {hvad, vaerdi, QStringLiteral(">"), graense, vaerdi > graense};
+Sammenligning over(const QString& hvad, double vaerdi, double graense, const char* enhed = "m") {
+    return {hvad,    vaerdi,           QStringLiteral(">"),
+            graense, vaerdi > graense, QString::fromLatin1(enhed)};
 }
-Sammenligning under(const QString& hvad, double vaerdi, double graense) {
-    return {hvad, vaerdi, QStringLiteral("<"), graense, vaerdi < graense};
+Sammenligning under(const QString& hvad, double vaerdi, double graense, const char* enhed = "m") {
+    return {hvad,    vaerdi,           QStringLiteral("<"),
+            graense, vaerdi < graense, QString::fromLatin1(enhed)};
 }
-Sammenligning hoejst(const QString& hvad, double vaerdi, double graense) {
-    return {hvad, vaerdi, QStringLiteral("<="), graense, vaerdi <= graense};
+Sammenligning hoejst(const QString& hvad, double vaerdi, double graense, const char* enhed = "m") {
+    return {
+        hvad, vaerdi, QStringLiteral("<="), graense, vaerdi <= graense, QString::fromLatin1(enhed)};
 }
 
 bool alle(const std::vector<Sammenligning>& s) {
@@ -129,7 +133,7 @@ void danmark(const Inddata& ind, Resultat& r) {
             "D", Udfald::vejledende,
             t("Højdekravene gælder kun, når den samlede nominelle indfyrede effekt er højst 30 kW.",
               47101),
-            {hoejst(t("Nominel indfyret effekt", 47068), *ind.indfyret, 30.0)},
+            {hoejst(t("Nominel indfyret effekt", 47068), *ind.indfyret, 30.0, "kW")},
             "MST-vejledning 3.3.1"));
     } else if (!tid_ok) {
         r.regler.push_back(
@@ -251,7 +255,7 @@ Regelresultat g2(const Inddata& ind) {
                      t("Over 200 kW: radius og højder efter VDI 3781-4 tabel 3; det kan ikke "
                        "kontrolleres her.",
                        47127),
-                     {hoejst(t("Varmeydelse", 47069), *ind.ydelse, 200.0)}, kilde);
+                     {hoejst(t("Varmeydelse", 47069), *ind.ydelse, 200.0, "kW")}, kilde);
     }
     double radius = 21.0;
     double margin = 3.0;
@@ -361,7 +365,7 @@ void tyskland(const Inddata& ind, Resultat& r) {
             t("1. BImSchV gælder ikke anlæg fra 1 MW (§ 1 stk. 1); 44. BImSchV og TA Luft er ikke "
               "kontrolleret her.",
               47121),
-            {under(t("Varmeydelse", 47069), *ind.ydelse, 1000.0)}, "1. BImSchV § 1 Abs. 1"));
+            {under(t("Varmeydelse", 47069), *ind.ydelse, 1000.0, "kW")}, "1. BImSchV § 1 Abs. 1"));
     } else if (fast) {
         const QDate skaering = de_skaeringsdato();
         const bool foer = ind.dato && *ind.dato < skaering;
@@ -633,9 +637,9 @@ QString regelsaet_navn(Regelsaet r) {
 }
 
 QString sammenligning_tekst(const Sammenligning& s) {
-    return QStringLiteral("%1: %2 %3 %4: %5")
-        .arg(s.hvad, tal_til_tekst(s.vaerdi, 2), s.op, tal_til_tekst(s.graense, 2),
-             s.opfyldt ? t("ja", 47041) : t("nej", 47042));
+    return QStringLiteral("%1: %2 %3 %4 %5 %6: %7")
+        .arg(s.hvad, tal_til_tekst(s.vaerdi, 2), s.enhed, s.op, tal_til_tekst(s.graense, 2),
+             s.enhed, s.opfyldt ? t("ja", 47041) : t("nej", 47042));
 }
 
 namespace {

@@ -71,6 +71,7 @@ struct Sammenligning {
     QString op;
     double graense = 0;
     bool opfyldt = false;
+    QString enhed = QStringLiteral("m"); // of both numbers
 };
 
 struct Regelresultat {
@@ -123,7 +124,7 @@ QString rogsuger_advarselstekst(const Resultat& r);
 QString udfald_navn(Udfald u);
 QString samlet_navn(Samlet s);
 QString regelsaet_navn(Regelsaet r);
-// "C = 0.30 m >= 0.40 m" with "ja"/"nej".
+// "Udmunding over kip: 0.30 m >= 0.40 m: nej".
 QString sammenligning_tekst(const Sammenligning& s);
 // The verdict in a few words for the plant picture: "ja", or "nej" with the
 // rules missed, or the verdict's name.

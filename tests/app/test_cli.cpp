@@ -730,6 +730,7 @@ TEST_F(Cli, UdmundingMedJson) {
     EXPECT_DOUBLE_EQ(c[QStringLiteral("value")].toDouble(), 0.30);
     EXPECT_DOUBLE_EQ(c[QStringLiteral("limit")].toDouble(), 0.40);
     EXPECT_EQ(c[QStringLiteral("op")].toString(), QStringLiteral(">="));
+    EXPECT_EQ(c[QStringLiteral("unit")].toString(), QStringLiteral("m"));
     EXPECT_FALSE(d1[QStringLiteral("source")].toString().isEmpty());
     EXPECT_TRUE(u[QStringLiteral("fan_warning")].toString().contains(QStringLiteral("røgsuger")));
 
@@ -786,7 +787,7 @@ TEST_F(Cli, UdmundingssideOgRogsugersidenIHvertSprog) {
             mappe.laes(QStringLiteral("rapport_%1/report06.txt").arg(QString::fromLatin1(s.kode)));
         EXPECT_TRUE(side.contains(QByteArray(s.dom) + "\r\n")) << side.toStdString();
         EXPECT_TRUE(side.contains("D1: ")) << side.toStdString();
-        EXPECT_TRUE(side.contains("0.30 >= 0.40")) << side.toStdString();
+        EXPECT_TRUE(side.contains("0.30 m >= 0.40 m")) << side.toStdString();
         const QStringList rogsuger = laes_alle_linjer(
             mappe.sti(QStringLiteral("rapport_%1/report01.txt").arg(QString::fromLatin1(s.kode))));
         ASSERT_GT(rogsuger.size(), 6);

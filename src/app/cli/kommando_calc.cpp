@@ -208,6 +208,7 @@ QJsonObject udmunding_json(const udmunding::Resultat& r) {
                                    {QStringLiteral("value"), s.vaerdi},
                                    {QStringLiteral("op"), s.op},
                                    {QStringLiteral("limit"), s.graense},
+                                   {QStringLiteral("unit"), s.enhed},
                                    {QStringLiteral("met"), s.opfyldt}});
         }
         regler.append(
