@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <functional>
@@ -134,13 +136,21 @@ struct Indlaest {
 // of four sections a pipe.
 TEST_F(Resultatfiler, SagHentetEfterEnAndenErSomHentetIEtFriskProgram) {
     QStringList filer = {QStringLiteral("eksempel-gaskedel.sag")};
-    for (const char* navn : {"gaskedel_fire_sektioner.sag", "eksempel-gaskedel.gemt.sag"}) {
-        QFile::copy(golden_sti(QString::fromUtf8(navn)), mappe.sti(QString::fromUtf8(navn)));
-        filer << QString::fromUtf8(navn);
+    // Every case file the tests keep as a golden or a fixture, found where
+    // they lie, so a new one takes part by itself.
+    const QDir tests(QStringLiteral(KORVADIS_SOURCE_DIR "/tests"));
+    QDirIterator fundet(tests.path(), {QStringLiteral("*.sag")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+    QStringList fixturer;
+    while (fundet.hasNext()) {
+        const QString sti = fundet.next();
+        const QString navn = tests.relativeFilePath(sti).replace(u'/', u'_');
+        ASSERT_TRUE(QFile::copy(sti, mappe.sti(navn))) << navn.toStdString();
+        fixturer << navn;
     }
-    QFile::copy(QStringLiteral(KORVADIS_SOURCE_DIR "/tests/case/data/eksempel.sag"),
-                mappe.sti(QStringLiteral("sagsfil_eksempel.sag")));
-    filer << QStringLiteral("sagsfil_eksempel.sag");
+    fixturer.sort();
+    ASSERT_GE(fixturer.size(), 3);
+    filer << fixturer;
     const struct {
         const char* fil;
         std::function<void(Program&)> saet_op;
