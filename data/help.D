@@ -169,7 +169,7 @@ Die Felder:
 - Durchmesser Abgasstutzen oder Maß A [m], 0 bis 1, und Maß B [m], 0 bis 1. Maß B ist nur bei rechteckigem Stutzen einzugeben.
 - Druckverlust Verbrennungsluftzufuhr [Pa], 0 bis 100. Normwert 4.0.
 
-Wenn Sie ein Zahlenfeld verlassen, werden die abhängigen Werte neu berechnet. Klicken Sie auf OK, wenn die Werte stimmen. Die Maße des Abgasstutzens werden dann in die Maße der Dialoge für Verbindungsstück und Schornstein übernommen, wenn diese auf 0 stehen. Abbrechen schließt, Änderungen gelten trotzdem.
+Wenn Sie ein Zahlenfeld verlassen, werden die abhängigen Werte neu berechnet. Klicken Sie auf OK, wenn die Werte stimmen. Die Maße des Abgasstutzens werden dann in die Maße der Dialoge für Verbindungsstück und Schornstein übernommen, wenn diese auf 0 stehen. Abbrechen schließt das Fenster, ohne etwas rückgängig zu machen: was Sie eingegeben haben, steht im Projekt. Haben Sie nichts geändert, gelten die Ergebnisse weiter, und Produktauswahl und Drucken bleiben offen; haben Sie etwas geändert, muss die Anlage neu berechnet werden.
 
 #EMNE 100 Schornstein
 Der Schornstein wird wie das Verbindungsstück in bis zu vier Abschnitten beschrieben, von unten nach oben. Der letzte ausgefüllte Abschnitt endet an der Mündung. An ihm prüft das Programm die Bedingungen der Norm: Mindestgeschwindigkeit, größte Schlankheit, Wandtemperatur an der Mündung und Mindestzug.

@@ -284,6 +284,8 @@ TEST_F(RogbeskVinduet, KnapperneFoelgerBeregningenNaarDerErVinduerBagDem) {
     for (const auto& t : tilfaelde) {
         SCOPED_TRACE(t.laengde);
         test::gaskedel_20kw(*program);
+        // The boiler's derived values as loading leaves them.
+        program->kedel->beregn_kedeldata();
         program->sag.skorstenen.sektion[0].laengde = QString::fromLatin1(t.laengde);
         program->sag.skorstenen.sektion[0].hojde = QString::fromLatin1(t.laengde);
         program->sag.udskrift_mulig = false;
@@ -303,6 +305,12 @@ TEST_F(RogbeskVinduet, KnapperneFoelgerBeregningenNaarDerErVinduerBagDem) {
         // changed the case takes them away; the flue pipe's leaves them.
         gennem("Skorsten", [](QWidget* d) { klik(find(d, "Afbryd")); });
         EXPECT_TRUE(knap("Udskrift")->isEnabled());
+        // Mended: the boiler dialog's Afbryd wiped the results though nothing
+        // changed. It keeps them; what Afbryd does not do is undo typing.
+        gennem("Varmegiver", [](QWidget* d) { klik(find(d, "Afbryd")); });
+        EXPECT_TRUE(knap("Udskrift")->isEnabled());
+        EXPECT_EQ(knap("produktvalg")->isEnabled(), t.fan);
+        ASSERT_TRUE(beregning_gyldig(program->sag, program->tabeller));
         gennem("rogror1", [](QWidget* d) {
             skriv(d, "hojde", "0.5");
             klik(find(d, "Afslut"));
@@ -315,6 +323,11 @@ TEST_F(RogbeskVinduet, KnapperneFoelgerBeregningenNaarDerErVinduerBagDem) {
         });
         EXPECT_FALSE(knap("Udskrift")->isEnabled());
         EXPECT_FALSE(knap("produktvalg")->isEnabled());
+        gennem("Varmegiver", [](QWidget* d) {
+            skriv(d, "roggastemp", "180");
+            klik(find(d, "Afbryd"));
+        });
+        EXPECT_EQ(program->sag.rogvarmegiver.roggastemp, QStringLiteral("180"));
     }
 
     // A result that may be printed enables both at the next opening.
