@@ -13,7 +13,6 @@
 #include "calc/celler.h"
 #include "calc/en13384_sag.h"
 #include "calc/udmunding.h"
-#include "dialogs/referencetabeller.h"
 #include "faelles/fejl.h"
 #include "faelles/tal.h"
 
@@ -319,23 +318,21 @@ int koer_calc(const Valg& v, Program& program) {
     if (v.filer.size() <= 1) {
         return beregn_sag(v, v.fil, v.fil, program, false);
     }
-    // Each case in a program as a lone calc starts it, one after the other in
-    // this process; a case that fails is named and the others go on. The
-    // status is the worst of theirs.
+    // One case after the other in this process, each loaded as "Hent sag"
+    // loads it into the started program (a new case first, every dialog and
+    // table as a lone calc has them); a case that fails is named and the
+    // others go on. The status is the worst of theirs.
     int status = koert;
     for (qsizetype i = 0; i < v.filer.size(); ++i) {
         const QString& fil = v.filer[i];
         const QString navn = v.givne_filer.value(i, fil);
         nulstil_beskeder(navn + QStringLiteral(": "));
-        Program egen;
         try {
-            egen.startmappe = program.startmappe;
-            indlaes_referencetabeller(egen);
-            egen.tabeller.nulstil();
-            status = std::max(status, beregn_sag(v, fil, navn, egen, true));
+            program.tabeller.nulstil();
+            status = std::max(status, beregn_sag(v, fil, navn, program, true));
         } catch (...) {
             vis_som_fejlhaandteringen(std::current_exception());
-            ved_fejl(v, egen, navn, true);
+            ved_fejl(v, program, navn, true);
             status = fejl;
         }
     }
