@@ -683,18 +683,17 @@ QStringList beregningsgrundlag(const Sag& sag) {
     l.removeAt(sagsfil_grundlagslinje - 1);
     l.remove(sagsfil_produktlinjer_fra - 1,
              sagsfil_produktlinjer_til - sagsfil_produktlinjer_fra + 1);
+    // The values the case's positions select; the names beside them (fuels,
+    // shapes, classes, materials, placements) are the same entries in every
+    // language, so a change of language leaves a result valid.
     const auto liste = [&l](const QStringList& poster) { l << poster.join(u'\t'); };
-    liste(sag.braendsel.liste1.poster);
-    liste(sag.rogvarmegiver.formen.poster);
-    liste(sag.pejsen.formen.poster);
     const Forudsat& f = sag.forudsat;
-    for (const QStringList* p : {&f.placering.poster, &f.plac_udetemp, &f.plac_omgtemp,
-                                 &f.plac_munding, &f.plac_omg_min, &f.plac_omg_max, &f.plac_tg}) {
+    for (const QStringList* p : {&f.plac_udetemp, &f.plac_omgtemp, &f.plac_munding, &f.plac_omg_min,
+                                 &f.plac_omg_max, &f.plac_tg}) {
         liste(*p);
     }
     for (const Sektionsdialog* d : {&sag.rogror, &sag.skorstenen}) {
-        for (const Valgliste* v : {&d->andel_i_fri, &d->formen, &d->klasse, &d->tykkelse,
-                                   &d->isolans, &d->ruhed, &d->ks}) {
+        for (const Valgliste* v : {&d->tykkelse, &d->isolans, &d->ks}) {
             liste(v->poster);
         }
     }

@@ -89,10 +89,11 @@ void beregn_slutvaerdier(Regneresultat& resultat, const Forudsat& forudsat);
 void overfoer_til_produktvalg(Sag& sag, const Regnetabeller& tabeller);
 
 // What a calculation reads of a case, as text: the lines of its case file
-// without those of the fan selection and the project data, then the entries of
-// every list whose positions the case holds (a class edited under another
-// position's name, or another language's names, is another basis). Two cases
-// of the same basis calculate the same.
+// without those of the fan selection and the project data, then the values of
+// the lists whose positions the case holds (a class's wall thickness and
+// insulance, a material's roughness, a placement's temperatures: an edited
+// class is another basis, a change of language is not). Two cases of the same
+// basis calculate the same.
 QStringList beregningsgrundlag(const Sag& sag);
 
 // Whether the tables hold a calculation of the case as it is now: a result

@@ -938,6 +938,7 @@ TEST_F(Beregning, GyldigSaaLaengeSagenErDenBeregnede) {
         {"chimney section 2", [](Sag& s) { s.skorstenen.sektion[1].omg_temp = "-5"; }, false},
         {"flue pipe class", [](Sag& s) { s.rogror.sektion[0].klasse += 1; }, false},
         {"class edited", [](Sag& s) { s.skorstenen.isolans.poster[0] = "0.99"; }, false},
+        {"class renamed", [](Sag& s) { s.skorstenen.klasse.poster[0] = "Min klasse"; }, true},
         {"heat producer", [](Sag& s) { s.varmegiverart = pejs; }, false},
         {"EN operation", [](Sag& s) { s.en13384.drift = 1; }, false},
         {"EN wind", [](Sag& s) { s.en13384.vind = 2; }, false},
@@ -952,6 +953,16 @@ TEST_F(Beregning, GyldigSaaLaengeSagenErDenBeregnede) {
         sag() = foer;
         EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller)) << t.hvad << " put back";
     }
+
+    // Another language names the same entries: the result stays valid.
+    const QStringList danske = sag().forudsat.placering.poster;
+    saet_sprog(QStringLiteral("UK"));
+    indlaes_referencetabeller(*program);
+    ASSERT_NE(sag().forudsat.placering.poster, danske);
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller)) << "in English";
+    saet_sprog(QStringLiteral("DK"));
+    indlaes_referencetabeller(*program);
+    EXPECT_TRUE(beregning_gyldig(program->sag, program->tabeller));
 
     // Renewed as the calculate button renews it: the same as calculated afresh.
     sag().forudsat.geohojde = QStringLiteral("900");
