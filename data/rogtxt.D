@@ -265,6 +265,9 @@
 42160 Mindestgeschwindigkeit (wm - wmin)
 42161 Schlankheit ((H/Dh) - (H/Dh)max)
 42162 DIN 4705 und EN 13384-1 nebeneinander
+42170 Nennlast
+42171 kleinste Last
+42172 * %1: die Normen widersprechen sich (DIN 4705 %2, EN 13384-1 %3)
 42500 erfüllt
 42501 nicht erfüllt
 42502 Die Prüfung nach EN 13384-1 war nicht möglich.

@@ -36,9 +36,18 @@ void Anlaegsbeskrivelse::FormActivate() {
         udskrift_ = true;
         produktvalg_ = true;
     }
+    opdater_en13384();
+}
+
+void Anlaegsbeskrivelse::opdater_en13384() {
+    en13384_ = beregning_gyldig(sag_, tabeller_) ? en13384_beskrivelse(sag_, tabeller_)
+                                                 : En13384beskrivelse{};
 }
 
 void Anlaegsbeskrivelse::efter_indtastning(bool udskrift) {
+    // A dialog may have changed what only the EN check reads (its lowest
+    // load) and still leave the DIN calculation valid.
+    opdater_en13384();
     // A dialog closed without a change (or with its values put back) leaves
     // the calculation valid, and what it allows.
     if (beregning_gyldig(sag_, tabeller_)) {
@@ -81,6 +90,7 @@ bool Anlaegsbeskrivelse::beregnknapClick(Afsender afsender) {
     if (tabeller_.arbejdstabel(celle::Pz_Pze) < 0) {
         produktvalg_ = true;
     }
+    opdater_en13384();
     return true;
 }
 

@@ -3,10 +3,12 @@
 // What the plant description window decides, without the window: its texts
 // (the heat-producer button named after the producer), which input dialog the
 // heat-producer button opens, what an input dialog leaves behind, the
-// calculate command, and when the fan selection and printing may start. The
-// window shows the states, opens the dialogs and redraws the picture.
+// calculate command, when the fan selection and printing may start, and the
+// EN 13384-1 block beside the picture's DIN 4705 lines. The window shows the
+// states, opens the dialogs and redraws the picture.
 
 #include "calc/beregning.h"
+#include "calc/en13384_visning.h"
 
 #include <QString>
 
@@ -55,6 +57,14 @@ public:
     // Returns what the calculation returned.
     bool beregnknapClick(Afsender afsender);
 
+    // The EN 13384-1 block: the check of the case while its calculation is
+    // valid, made without a message box (what keeps it from being made is
+    // the block's one line); empty while there is no valid calculation.
+    // Renewed by the calculate command, activation and the input buttons;
+    // opdater_en13384 renews it after anything else that may calculate.
+    const En13384beskrivelse& en13384() const { return en13384_; }
+    void opdater_en13384();
+
     // The buttons' enabled states; each needs its window to be connected.
     bool produktvalg_aktiv(bool vindue_findes) const { return produktvalg_ && vindue_findes; }
     bool udskrift_aktiv(bool visning_findes) const { return udskrift_ && visning_findes; }
@@ -65,6 +75,7 @@ private:
     Sag& sag_;
     Regnetabeller& tabeller_;
     Felter felter_;
+    En13384beskrivelse en13384_;
     bool produktvalg_ = false;
     bool udskrift_ = false;
 };

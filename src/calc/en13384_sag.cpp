@@ -70,14 +70,13 @@ std::optional<en13384::Vaeg> klassevaeg(const Sektionsdialog& d, const Sektion& 
     return v;
 }
 
-void vis_fejl(const QString& standard, int nummer) {
-    vis_besked(hent_tekst(standard, nummer), hent_tekst(QStringLiteral("Fejl"), 99130),
-               BeskedStil::OkStop);
+void vis_fejl(const QString& tekst) {
+    vis_besked(tekst, hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
 }
 
-} // namespace
-
-std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabeller& t) {
+// The plant, or nullopt with why not in `grund` (empty for an open fireplace,
+// for which EN has no rule).
+std::optional<en13384::Anlaeg> anlaeg(const Sag& sag, const Regnetabeller& t, QString& grund) {
     if (sag.varmegiverart == pejs) {
         return std::nullopt;
     }
@@ -161,13 +160,53 @@ std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabelle
             l.m = en13384::m_dot(F(6), F(7), l.sigma_CO2, en13384::Q_F(qn_min, vgrad));
         }
         if (!(l.m > 0.0)) {
-            vis_fejl(
+            grund = hent_tekst(
                 QStringLiteral("Røggassens massestrøm ved laveste varmeydelse er ikke angivet."),
                 en13384tekst::massestrom_min);
             return std::nullopt;
         }
         med_kanal(l);
         a.laveste = l;
+    }
+    return a;
+}
+
+// The check of a plant, or nullopt with why not in `grund`.
+std::optional<en13384::Resultat> kontrol(const en13384::Anlaeg& a, QString& grund) {
+    try {
+        return en13384::beregn(a);
+    } catch (const en13384::KonvergererIkke&) {
+        grund =
+            hent_tekst(QStringLiteral("Temperaturberegningen efter EN 13384-1 konvergerer ikke."),
+                       en13384tekst::konvergerer_ikke);
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString en13384_aaben_pejs_tekst() {
+    return hent_tekst(QStringLiteral("EN 13384-1 giver ingen regel for åbne pejse. Anlægget "
+                                     "eftervises kun efter DIN 4705."),
+                      en13384tekst::aaben_pejs);
+}
+
+En13384udfald en13384_udfald(const Sag& sag, const Regnetabeller& tabeller) {
+    En13384udfald u;
+    u.anlaeg = anlaeg(sag, tabeller, u.grund);
+    if (u.anlaeg) {
+        u.resultat = kontrol(*u.anlaeg, u.grund);
+    } else if (u.grund.isEmpty()) {
+        u.grund = en13384_aaben_pejs_tekst();
+    }
+    return u;
+}
+
+std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabeller& t) {
+    QString grund;
+    std::optional<en13384::Anlaeg> a = anlaeg(sag, t, grund);
+    if (!grund.isEmpty()) {
+        vis_fejl(grund);
     }
     return a;
 }
@@ -181,13 +220,12 @@ std::optional<en13384::Resultat> en13384_kontrol(const Sag& sag, const Regnetabe
 }
 
 std::optional<en13384::Resultat> en13384_kontrol(const en13384::Anlaeg& a) {
-    try {
-        return en13384::beregn(a);
-    } catch (const en13384::KonvergererIkke&) {
-        vis_fejl(QStringLiteral("Temperaturberegningen efter EN 13384-1 konvergerer ikke."),
-                 en13384tekst::konvergerer_ikke);
-        return std::nullopt;
+    QString grund;
+    std::optional<en13384::Resultat> r = kontrol(a, grund);
+    if (!r) {
+        vis_fejl(grund);
     }
+    return r;
 }
 
 void overfoer_en13384(Sag& sag, const Regnetabeller& tabeller) {

@@ -10,6 +10,8 @@
 #include "calc/tabeller.h"
 #include "case/sag.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace korvadis {
@@ -34,6 +36,18 @@ constexpr int laveste = 42143;
 // when 0, the nominal ones. Returns nullopt for an open fireplace, and when the lowest
 // load's mass flow can be found neither way (after showing why).
 std::optional<en13384::Anlaeg> en13384_anlaeg(const Sag& sag, const Regnetabeller& tabeller);
+
+// The check of a case as a value, showing nothing: the plant and its result,
+// or in grund why there is none (the text en13384_anlaeg and en13384_kontrol
+// show, or for an open fireplace that EN has no rule for it).
+struct En13384udfald {
+    std::optional<en13384::Anlaeg> anlaeg;
+    std::optional<en13384::Resultat> resultat;
+    QString grund;
+};
+En13384udfald en13384_udfald(const Sag& sag, const Regnetabeller& tabeller);
+// Why an open fireplace has no EN check.
+QString en13384_aaben_pejs_tekst();
 
 // The check of a case after its DIN calculation filled the tables. nullopt for
 // an open fireplace, and, after its message, when the plant cannot be checked.

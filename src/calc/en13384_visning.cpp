@@ -70,9 +70,7 @@ void koersel(En13384visning& v, const QString& navn, const en13384::Koersel& k,
 En13384visning en13384_visning(const std::optional<en13384::Resultat>& r) {
     En13384visning v;
     if (!r) {
-        v.besked = t("EN 13384-1 giver ingen regel for åbne pejse. Anlægget eftervises kun efter "
-                     "DIN 4705.",
-                     42003);
+        v.besked = en13384_aaben_pejs_tekst();
         return v;
     }
     const bool pwmax = r->nominel.PZemax_PZmax.gaelder;
@@ -215,6 +213,71 @@ void en13384_sammenligning(En13384visning& v, const Regnetabeller& tabeller,
          intet,
          intet},
     };
+}
+
+En13384beskrivelse en13384_beskrivelse(const Sag& sag, const Regnetabeller& tabeller) {
+    En13384beskrivelse b;
+    const En13384udfald u = en13384_udfald(sag, tabeller);
+    if (!u.resultat) {
+        b.grund = u.grund;
+        return b;
+    }
+    const en13384::Resultat& r = *u.resultat;
+    std::vector<const en13384::Lastresultat*> laster{&r.nominel};
+    b.kolonner = QStringList{t("nominel", 42170)};
+    if (r.laveste) {
+        laster.push_back(&*r.laveste);
+        b.kolonner << t("laveste", 42171);
+    }
+    const QString pa = t("[Pa]", 89080);
+    const QString grader = t("[°C]", 89030);
+    const QString opfyldt = t("opfyldt", 42500);
+    const QString ikke = t("ikke opfyldt", 42501);
+    using L = en13384::Lastresultat;
+    struct Raekke {
+        const char* navn;
+        en13384::Krav L::*krav;
+        const QString& enhed;
+        std::optional<Regnecelle> din; // DIN 4705's value of the same check
+    };
+    const Raekke raekker[] = {
+        {"PZ-PZe", &L::PZ_PZe, pa, celle::Pz_Pze},
+        {"PZ-PB", &L::PZ_PB, pa, std::nullopt},
+        {"PZemax-PZmax", &L::PZemax_PZmax, pa, std::nullopt},
+        {"Tiob-Tig", &L::Tiob_Tig, grader, celle::Tiob_Tg},
+    };
+    for (const Raekke& raekke : raekker) {
+        En13384beskrivelse::Krav k{QString::fromLatin1(raekke.navn), {}};
+        const bool vurderet = std::any_of(laster.begin(), laster.end(),
+                                          [&](const L* l) { return (l->*raekke.krav).gaelder; });
+        if (!vurderet) {
+            k.celler.push_back({t("ikke vurderet: PWmax ukendt", 42013), sort});
+            b.krav.push_back(k);
+            continue;
+        }
+        // DIN's values are met above 0.
+        const bool din_opfyldt = raekke.din && tabeller.arbejdstabel(*raekke.din) > 0.0;
+        bool afviger = false;
+        for (const L* l : laster) {
+            const en13384::Krav& e = l->*raekke.krav;
+            if (!e.gaelder) {
+                k.celler.push_back({t("ikke vurderet: PWmax ukendt", 42013), sort});
+                continue;
+            }
+            const bool modsat = raekke.din && e.opfyldt != din_opfyldt;
+            afviger = afviger || modsat;
+            k.celler.push_back({tal_til_tekst(e.vaerdi, 1) + u' ' + raekke.enhed +
+                                    (modsat ? QStringLiteral(" *") : QString()),
+                                e.opfyldt ? farve_opfyldt : farve_ikke_opfyldt});
+        }
+        if (afviger) {
+            b.afvigelser << t("* %1: standarderne er uenige (DIN 4705 %2, EN 13384-1 %3)", 42172)
+                                .arg(k.navn, din_opfyldt ? opfyldt : ikke,
+                                     din_opfyldt ? ikke : opfyldt);
+        }
+        b.krav.push_back(k);
+    }
+    return b;
 }
 
 std::optional<En13384visning> en13384_visning(const Sag& sag, const Regnetabeller& tabeller) {

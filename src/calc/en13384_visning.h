@@ -53,6 +53,28 @@ En13384visning en13384_visning(const std::optional<en13384::Resultat>& resultat)
 // range of the Nusselt formula.
 void en13384_bemaerkninger(En13384visning& v, const en13384::Anlaeg& a, const en13384::Resultat& r);
 
+// The EN 13384-1 block of the plant description window, beside the picture's
+// five DIN 4705 lines: a row a requirement, a column a load (nominal, and the
+// lowest where given), each cell the value with its unit, coloured by its
+// verdict. A cell whose verdict is the opposite of DIN 4705's for the same
+// check (the draught, the wall temperature at the mouth) ends in " *", and the
+// check gets a note. When the check cannot be made, grund says why and there
+// are no rows.
+struct En13384beskrivelse {
+    using Celle = En13384visning::Celle;
+    struct Krav {
+        QString navn;
+        // One a load; one only, across the loads, when none of them is judged.
+        std::vector<Celle> celler;
+    };
+    QStringList kolonner; // the loads
+    std::vector<Krav> krav;
+    QStringList afvigelser; // a note a check where the standards disagree
+    QString grund;
+};
+// The block for a case whose DIN calculation filled the tables; shows nothing.
+En13384beskrivelse en13384_beskrivelse(const Sag& sag, const Regnetabeller& tabeller);
+
 // The check of a case after a successful DIN calculation, as the
 // window shows it; nullopt when the check could not be made (its message was
 // shown). An open fireplace gives the view with its text.

@@ -122,13 +122,8 @@ TEST_F(CliValg, DiagramSomPNG) {
 TEST_F(CliValg, VentilatorEfterEn13384VedLavesteLast) {
     Program program;
     indlaes_referencetabeller(program);
-    test::gaskedel_20kw(program);
+    test::gaskedel_kort_ved_laveste_last(program);
     Sag& s = program.sag;
-    s.rogvarmegiver.undertryk = QStringLiteral("5");
-    s.rogvarmegiver.din04 = false;
-    s.en13384.qn_min = QStringLiteral("5");
-    s.en13384.massestrom_min = QStringLiteral("0.0028");
-    s.en13384.roggastemp_min = QStringLiteral("70");
     ASSERT_TRUE(beregn_kommando(s, program.tabeller, Afsender::beregnknap));
     const auto r = en13384_kontrol(s, program.tabeller);
     ASSERT_TRUE(r && r->laveste);

@@ -151,6 +151,19 @@ inline void gaskedel_20kw(Program& p) {
                     QStringLiteral("Rustfrit stål"));
 }
 
+// The 20 kW gas boiler with 5 Pa behind it (typed, not DIN's standard) and a
+// lowest load of 5 kW at 2.8 g/s and 70 °C: it draws enough at nominal load,
+// to DIN 4705 and EN 13384-1, and falls short of PZ-PZe at its lowest only.
+inline void gaskedel_kort_ved_laveste_last(Program& p) {
+    gaskedel_20kw(p);
+    Sag& s = p.sag;
+    s.rogvarmegiver.undertryk = QStringLiteral("5");
+    s.rogvarmegiver.din04 = false;
+    s.en13384.qn_min = QStringLiteral("5");
+    s.en13384.massestrom_min = QStringLiteral("0.0028");
+    s.en13384.roggastemp_min = QStringLiteral("70");
+}
+
 // Open fireplace, one open face 0.8 m wide and 0.55 m high (DIN 18895: 0.44 m²,
 // 0.07333 kg/s at 80 °C and 1 % CO2), 220 mm round collar; a short square flue
 // into a 7 m brick chimney (half-brick wall, 220 x 220 mm flue), its top metre

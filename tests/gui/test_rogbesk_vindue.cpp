@@ -8,6 +8,7 @@
 #include "calc/anlaegsbillede.h"
 #include "calc/beregning.h"
 #include "calc/en13384_sag.h"
+#include "calc/en13384_visning.h"
 #include "calc/tabeller.h"
 #include "calc/testanlaeg.h"
 #include "dialogs/referencetabeller.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -430,6 +432,80 @@ TEST_F(RogbeskVinduet, En13384VisesMedKravOgKoersler) {
     klik(knap("en13384"));
     EXPECT_TRUE(besked.startsWith(QStringLiteral("EN 13384-1 giver ingen regel for åbne pejse.")));
     EXPECT_FALSE(tabel_vist);
+}
+
+// The EN block under the picture: hidden before a calculation; after one, the
+// header, a row a requirement with its cells in their verdict's colour, and
+// the note of a check where the standards disagree. Where EN cannot be made,
+// one line says why, and no message box comes up.
+TEST_F(RogbeskVinduet, En13384VedSidenAfDinUnderBilledet) {
+    test::gaskedel_kort_ved_laveste_last(*program);
+    Sag& s = program->sag;
+    aabn(kedel);
+    auto* blok = find<QFrame>(vindue.get(), "en13384blok");
+    EXPECT_FALSE(blok->isVisible());
+    klik(knap("beregnknap"));
+    ASSERT_TRUE(beregning_gyldig(s, program->tabeller));
+    EXPECT_TRUE(blok->isVisible());
+    auto* gitter = static_cast<QGridLayout*>(blok->layout());
+    auto celle = [&](int r, int k) -> QLabel* {
+        QLayoutItem* i = gitter->itemAtPosition(r, k);
+        return i ? qobject_cast<QLabel*>(i->widget()) : nullptr;
+    };
+    auto farve = [](QLabel* l) { return l->palette().color(QPalette::WindowText); };
+    const En13384beskrivelse b = en13384_beskrivelse(s, program->tabeller);
+    ASSERT_EQ(b.krav.size(), 4u);
+    ASSERT_EQ(b.kolonner.size(), 2);
+    ASSERT_TRUE(celle(0, 0) && celle(0, 1) && celle(0, 2));
+    EXPECT_EQ(celle(0, 0)->text(), QStringLiteral("EN 13384-1"));
+    EXPECT_EQ(celle(0, 1)->text(), QStringLiteral("nominel"));
+    EXPECT_EQ(celle(0, 2)->text(), QStringLiteral("laveste"));
+    for (std::size_t r = 0; r < b.krav.size(); ++r) {
+        const En13384beskrivelse::Krav& k = b.krav[r];
+        const int raekke = int(r) + 1;
+        ASSERT_TRUE(celle(raekke, 0)) << r;
+        EXPECT_EQ(celle(raekke, 0)->text(), k.navn);
+        for (std::size_t c = 0; c < k.celler.size(); ++c) {
+            QLabel* l = celle(raekke, int(c) + 1);
+            ASSERT_TRUE(l) << k.navn.toStdString();
+            EXPECT_EQ(l->text(), k.celler[c].tekst);
+            EXPECT_EQ(farve(l), k.celler[c].farve) << l->text().toStdString();
+        }
+    }
+    // Lowest load, PZ-PZe: EN not met where DIN is.
+    EXPECT_TRUE(celle(1, 2)->text().endsWith(QStringLiteral(" *")));
+    EXPECT_EQ(farve(celle(1, 2)), farve_ikke_opfyldt);
+    QLabel* note = celle(5, 0);
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral("* PZ-PZe: standarderne er uenige")));
+    // Nothing of the block is cut off by the window's edge.
+    EXPECT_GE(vindue->height(), vindue->layout()->sizeHint().height());
+    EXPECT_LE(blok->geometry().bottom(), vindue->height());
+    EXPECT_TRUE(beskeder.beskeder.empty());
+
+    // A flue pipe changed: the block goes with the calculation.
+    gennem("rogror1", [](QWidget* d) {
+        skriv(d, "laengde", "2.5");
+        klik(find(d, "Afslut"));
+    });
+    EXPECT_FALSE(blok->isVisible());
+
+    vindue.reset();
+    program = std::make_unique<Program>();
+    indlaes_referencetabeller(*program);
+    test::pilleovn(*program);
+    program->sag.en13384.qn_min = QStringLiteral("3");
+    aabn(braendeovn);
+    klik(knap("beregnknap"));
+    ASSERT_TRUE(beregning_gyldig(program->sag, program->tabeller));
+    blok = find<QFrame>(vindue.get(), "en13384blok");
+    gitter = static_cast<QGridLayout*>(blok->layout());
+    EXPECT_TRUE(blok->isVisible());
+    ASSERT_TRUE(celle(1, 0));
+    EXPECT_EQ(celle(1, 0)->text(),
+              QStringLiteral("Røggassens massestrøm ved laveste varmeydelse er ikke angivet."));
+    EXPECT_EQ(gitter->rowCount(), 2);
+    EXPECT_TRUE(beskeder.beskeder.empty()) << beskeder.beskeder[0].tekst.toStdString();
 }
 
 } // namespace

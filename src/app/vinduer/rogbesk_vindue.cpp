@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace korvadis {
@@ -33,6 +35,8 @@ constexpr int knapbredde = 186;
 constexpr int knaphojde = 34;
 constexpr int panelbredde = 372;
 constexpr int panelhojde = 377;
+constexpr int vinduesbredde = 640;
+constexpr int vindueshojde = 480 + 2 * (knaphojde + 9);
 
 } // namespace
 
@@ -82,6 +86,12 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     panellag->setContentsMargins(0, 0, 0, 0);
     panellag->addWidget(plant1_);
 
+    // The EN 13384-1 check under the picture, beside its DIN 4705 lines.
+    en13384blok_ = new QFrame(this);
+    en13384blok_->setObjectName(QStringLiteral("en13384blok"));
+    en13384blok_->setFixedWidth(px(panelbredde));
+    new QGridLayout(en13384blok_);
+
     // Buttons 43 pixels apart from the top, the picture to their right.
     auto* knapper = new QVBoxLayout;
     knapper->setSpacing(px(9));
@@ -95,9 +105,14 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     hoved->setContentsMargins(px(32), px(8), px(8), px(8));
     hoved->setSpacing(px(6));
     hoved->addLayout(knapper);
-    hoved->addWidget(panel1_, 0, Qt::AlignTop);
+    auto* hoejre = new QVBoxLayout;
+    hoejre->setSpacing(px(6));
+    hoejre->addWidget(panel1_);
+    hoejre->addWidget(en13384blok_);
+    hoejre->addStretch(1);
+    hoved->addLayout(hoejre);
     hoved->addStretch(1);
-    setFixedSize(px(640), px(480 + 2 * (knaphojde + 9)));
+    setFixedSize(px(vinduesbredde), px(vindueshojde));
 
     connect(braendsel1_, &QPushButton::clicked, this, &RogbeskVindue::Braendsel1Click);
     connect(varmegiver_, &QPushButton::clicked, this, &RogbeskVindue::VarmegiverClick);
@@ -150,6 +165,67 @@ void RogbeskVindue::tegn_anlaeg() {
         p = p.scaled(p.size() * skala, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     plant1_->setPixmap(p);
+    logik_.opdater_en13384();
+    vis_en13384();
+}
+
+void RogbeskVindue::vis_en13384() {
+    auto* gitter = static_cast<QGridLayout*>(en13384blok_->layout());
+    while (QLayoutItem* l = gitter->takeAt(0)) {
+        delete l->widget();
+        delete l;
+    }
+    const En13384beskrivelse& b = logik_.en13384();
+    en13384blok_->setVisible(!b.krav.empty() || !b.grund.isEmpty());
+    auto tekst = [this](const QString& t, const QColor& farve = Qt::black, bool fed = false) {
+        auto* l = new QLabel(t, en13384blok_);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, farve);
+        l->setPalette(p);
+        if (fed) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        return l;
+    };
+    const int bredde = 1 + int(std::max<qsizetype>(b.kolonner.size(), 1));
+    gitter->addWidget(tekst(hent_tekst(QStringLiteral("EN 13384-1"), 42000), Qt::black, true), 0,
+                      0);
+    for (int k = 0; k < b.kolonner.size(); ++k) {
+        gitter->addWidget(tekst(b.kolonner[k], Qt::black, true), 0, k + 1);
+    }
+    int raekke = 1;
+    auto hel_linje = [&](const QString& t, bool fed) {
+        QLabel* l = tekst(t, Qt::black, fed);
+        l->setWordWrap(true);
+        gitter->addWidget(l, raekke++, 0, 1, bredde);
+    };
+    if (!b.grund.isEmpty()) {
+        hel_linje(b.grund, false);
+    }
+    for (const En13384beskrivelse::Krav& k : b.krav) {
+        gitter->addWidget(tekst(k.navn), raekke, 0);
+        const int spaend = k.celler.size() == 1 ? bredde - 1 : 1;
+        for (std::size_t c = 0; c < k.celler.size(); ++c) {
+            gitter->addWidget(tekst(k.celler[c].tekst, k.celler[c].farve), raekke, int(c) + 1, 1,
+                              spaend);
+        }
+        ++raekke;
+    }
+    for (const QString& a : b.afvigelser) {
+        hel_linje(a, true);
+    }
+    // The columns as wide as their texts, from the left.
+    for (int k = 0; k < gitter->columnCount(); ++k) {
+        gitter->setColumnStretch(k, k == bredde ? 1 : 0);
+    }
+    gitter->setColumnStretch(bredde, 1);
+    // Notes that wrap in a long language may need more than the window's
+    // height; it grows for them, and never below its own.
+    const int hoejde = int(vindueshojde * logicalDpiX() / designtaethed + 0.5);
+    layout()->activate();
+    setFixedHeight(std::max(hoejde, layout()->sizeHint().height()));
 }
 
 void RogbeskVindue::opdater_knapper() {

@@ -34,6 +34,8 @@ protected:
 private:
     void FormActivate();
     void tegn_anlaeg();
+    // The EN 13384-1 block under the picture, as the logic has it.
+    void vis_en13384();
     // Shows one of the program's dialogs modally: the one created at start-up,
     // or one made for this showing.
     void vis_dialog(Vindue vindue);
@@ -73,6 +75,7 @@ private:
     QPushButton* afslut_;
     QFrame* panel1_;
     QLabel* plant1_;
+    QFrame* en13384blok_;
 };
 
 // Connects the window to the main window's window list.
