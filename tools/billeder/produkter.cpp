@@ -24,8 +24,22 @@ int diameter(const QString& model) {
     return m.hasMatch() ? m.captured(1).toInt() : 200;
 }
 
+// A picture carries no words of a language: of a product's name only its
+// code and sizes ("Konsol LQKT 190/225" -> "LQKT 190/225", "TVR-spjæld 130"
+// -> "TVR 130"), which read alike on every page.
+QString kode(const QString& navn) {
+    QStringList dele;
+    for (const QString& ord : navn.split(u' ', Qt::SkipEmptyParts)) {
+        const QString del = ord.section(u'-', 0, 0);
+        if (!del.isEmpty() && del == del.toUpper()) {
+            dele << del;
+        }
+    }
+    return dele.isEmpty() ? navn : dele.join(u' ');
+}
+
 void overskrift(QPainter& p, const QString& t) {
-    tekst(p, QPointF(120, 14), t, skrift(13, true), farve::linje);
+    tekst(p, QPointF(120, 14), kode(t), skrift(13, true), farve::linje);
 }
 
 void skorstenstop(QPainter& p, double bredde) {

@@ -152,7 +152,8 @@ private:
     std::vector<std::uint16_t> poster_;
 };
 
-// What a control's wiring picture shows.
+// What a control's wiring picture shows. The pictures go on pages of every
+// language, so they carry codes, symbols and values, no words.
 struct Diagram {
     const char* fil;
     const char* titel;
@@ -164,11 +165,11 @@ struct Diagram {
 };
 
 const Diagram diagrammer[] = {
-    {"DBN1.WMF", "DBN 1", "1 trin", true, true, false, false},
+    {"DBN1.WMF", "DBN 1", "1 ~", true, true, false, false},
     {"DBNPZ.WMF", "DBN/PZ", "DBN + PZ", true, true, false, true},
-    {"PZ2.WMF", "PZ 2", "Pressostat", true, false, false, false},
-    {"DN417C.WMF", "DN 417 C", "Spjaeld + ventilator", true, true, false, true},
-    {"DN417V.WMF", "DN 417 V", "2 trin", true, true, true, true},
+    {"PZ2.WMF", "PZ 2", "0-200 Pa", true, false, false, false},
+    {"DN417C.WMF", "DN 417 C", "M + TVR", true, true, false, true},
+    {"DN417V.WMF", "DN 417 V", "1 + 2", true, true, true, true},
     {"HVW35.WMF", "HVW 35", "0-100 %", false, true, true, false},
 };
 
@@ -197,7 +198,7 @@ std::vector<std::uint8_t> tegn(const Diagram& d) {
     m.rektangel(10, 10, B - 10, H - 10);
     m.vaelg(stor);
     m.tekstfarve(sort);
-    m.tekst(50, 30, std::string(d.titel) + "  -  ledningsdiagram");
+    m.tekst(50, 30, d.titel);
     m.vaelg(lille);
     m.tekst(50, 105, std::string(d.undertitel) + ",  230 V~ 50 Hz,  IP 54");
 
@@ -242,8 +243,6 @@ std::vector<std::uint8_t> tegn(const Diagram& d) {
     m.ellipse(1250, 250, 1450, 450);
     m.vaelg(stor);
     m.tekst(1320, 310, "M");
-    m.vaelg(lille);
-    m.tekst(1130, 110, "Ventilator");
     m.vaelg(fase);
     m.polylinje({{klemme_x(3), 740}, {klemme_x(3), 600}, {1300, 600}, {1300, 450}});
     m.vaelg(nul);
@@ -255,7 +254,7 @@ std::vector<std::uint8_t> tegn(const Diagram& d) {
         m.vaelg(hvid_p);
         m.rektangel(1180, 700, 1480, 880);
         m.vaelg(lille);
-        m.tekst(1200, 730, d.trykfoeler ? "Tryktransmitter" : "Pressostat");
+        m.tekst(1200, 730, d.trykfoeler ? "4-20 mA" : "P");
         m.tekst(1200, 780, "0-200 Pa");
         m.vaelg(slange);
         m.polylinje({{1480, 790}, {1540, 790}, {1540, 200}, {1350, 200}, {1350, 250}});
@@ -269,7 +268,7 @@ std::vector<std::uint8_t> tegn(const Diagram& d) {
         m.vaelg(hvid_p);
         m.rektangel(640, 160, 1100, 230);
         m.vaelg(lille);
-        m.tekst(660, 178, d.totrins ? "Kedel, trin 1+2" : "Kedelstyring");
+        m.tekst(660, 178, d.totrins ? "B1 / B2: 1 + 2" : "B1 / B2");
         m.vaelg(styre);
         m.linje(klemme_x(7), 740, klemme_x(7), 230);
         m.linje(klemme_x(8), 740, klemme_x(8), 230);
