@@ -481,6 +481,10 @@
 48022 ist keine Projektdatei (sie ist leer)
 48023 ist keine Projektdatei (sie enthält Binärdaten)
 48024 Die Projektdatei %1 hat %2 Zeilen, nicht %3; sie ist vielleicht unvollständig.
+48240 Der Arbeitsspeicher reicht nicht aus, um den Vorgang abzuschließen.
+48241 der Druck konnte nicht gestartet werden
+48242 Das Bild %1 fehlt oder kann nicht gelesen werden.
+48243 Der Ausdruck konnte nicht gespeichert werden:
 48250 kann kein Projekt enthalten: sie hat %1 Zeilen, ein Projekt mindestens %2
 48251 Das Projekt kann nicht geöffnet werden
 48300 kann nicht geöffnet werden

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <new>
 
 namespace korvadis {
 
@@ -87,6 +88,9 @@ QString fejlbesked(std::exception_ptr fejl) {
         std::rethrow_exception(fejl);
     } catch (const Fejl& f) {
         return f.besked();
+    } catch (const std::bad_alloc&) {
+        return fejltekst(QStringLiteral("Der er ikke hukommelse nok til at fuldføre handlingen."),
+                         48240);
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {

@@ -10,10 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <cerrno>
 #include <cmath>
+#include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvadis {
 
@@ -111,33 +117,114 @@ int find_linje_i(const QStringList& linjer, const QString& navn) {
 
 // --- settings file -----------------------------------------------------------
 
+namespace {
+
+// The current folder's names by their lower-case spelling, listed once and
+// used again while the folder is unchanged: a working folder may hold
+// thousands of files, and a report looks up a drawing for every product.
+// A listing taken within a second of the folder's last change is not kept,
+// as a file made in that same moment may not have moved its time stamp.
+struct Mappeliste {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec aendret{};
+    bool gyldig = false;
+    QHash<QString, QStringList> navne;
+};
+
+const QStringList* navne_i_mappen(const QString& lille) {
+    thread_local Mappeliste liste;
+    struct stat st {};
+    if (::stat(".", &st) != 0) {
+        return nullptr;
+    }
+    const bool samme = liste.gyldig && liste.dev == st.st_dev && liste.ino == st.st_ino &&
+                       liste.aendret.tv_sec == st.st_mtim.tv_sec &&
+                       liste.aendret.tv_nsec == st.st_mtim.tv_nsec;
+    if (!samme) {
+        liste.navne.clear();
+        if (DIR* mappe = ::opendir(".")) {
+            while (const dirent* post = ::readdir(mappe)) {
+                const QString navn = QFile::decodeName(post->d_name);
+                liste.navne[navn.toLower()] << navn;
+            }
+            ::closedir(mappe);
+        }
+        liste.dev = st.st_dev;
+        liste.ino = st.st_ino;
+        liste.aendret = st.st_mtim;
+        liste.gyldig = ::time(nullptr) > st.st_mtim.tv_sec + 1;
+    }
+    const auto i = liste.navne.constFind(lille);
+    return i == liste.navne.constEnd() ? nullptr : &*i;
+}
+
+} // namespace
+
 std::optional<QString> fil_i_mappen(const QString& filnavn) {
     if (QFileInfo(filnavn).isFile()) {
         return filnavn;
     }
-    // A working folder holds a few hundred files: the names are compared as
-    // the folder lists them, and the sorted listing is made only to choose
-    // between several spellings of the name.
+    const QStringList* fundne = navne_i_mappen(filnavn.toLower());
+    if (fundne == nullptr) {
+        return std::nullopt;
+    }
     QStringList kandidater;
-    if (DIR* mappe = ::opendir(".")) {
-        while (const dirent* post = ::readdir(mappe)) {
-            const QString navn = QFile::decodeName(post->d_name);
-            if (navn.compare(filnavn, Qt::CaseInsensitive) == 0 && QFileInfo(navn).isFile()) {
-                kandidater << navn;
-            }
+    for (const QString& navn : *fundne) {
+        if (QFileInfo(navn).isFile()) {
+            kandidater << navn;
         }
-        ::closedir(mappe);
     }
     if (kandidater.size() <= 1) {
         return kandidater.isEmpty() ? std::nullopt : std::optional<QString>(kandidater.front());
     }
-    const QStringList alle = QDir::current().entryList(QDir::Files | QDir::Hidden);
-    for (const QString& f : alle) {
-        if (f.compare(filnavn, Qt::CaseInsensitive) == 0) {
-            return f;
-        }
+    // Several spellings: the one a sorted listing gives first.
+    kandidater.sort();
+    return kandidater.front();
+}
+
+bool er_filnavn(const QString& navn) {
+    return !navn.isEmpty() && !navn.contains(u'/') && !navn.contains(u'\\') &&
+           !navn.contains(QStringLiteral(".."));
+}
+
+std::optional<QByteArray> laes_datafil(const QString& navn, qint64 maks) {
+    if (!er_filnavn(navn)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::optional<QString> fundet = fil_i_mappen(navn);
+    return fundet ? laes_almindelig_fil(*fundet, maks) : std::nullopt;
+}
+
+std::optional<QByteArray> laes_almindelig_fil(const QString& sti, qint64 maks) {
+    // Not through a link, and without waiting for a writer when it is a pipe.
+    const int fd =
+        ::open(QFile::encodeName(sti).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct Lukker {
+        int fd;
+        ~Lukker() { ::close(fd); }
+    } lukker{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maks) {
+        return std::nullopt;
+    }
+    QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype laest = 0;
+    while (laest < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + laest, std::size_t(data.size() - laest));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        laest += n;
+    }
+    data.truncate(laest);
+    return data;
 }
 
 namespace {

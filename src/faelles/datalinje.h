@@ -3,6 +3,9 @@
 // Data lines of the tab-separated tables, the settings file and small text and
 // file helpers shared by every subsystem.
 
+#include "faelles/tekstfil.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +30,21 @@ int find_linje_i(const QStringList& linjer, const QString& navn);
 
 // The name of the file in the current folder called filnavn in any spelling
 // of upper and lower case (the given spelling first); nullopt when there is none.
+// A listing of the folder is made only when the name is not there as given,
+// and then used again while the folder is unchanged.
 std::optional<QString> fil_i_mappen(const QString& filnavn);
+
+// A file a data table names (a product's picture or drawing), read whole: a
+// plain file name in the current folder, found in any letter case, of a
+// regular file of at most maks bytes. nullopt, with nothing read, for a name
+// with a folder or ".." in it, a link, a device or pipe, a file too large, a
+// file that is not there.
+std::optional<QByteArray> laes_datafil(const QString& navn, qint64 maks = max_filstoerrelse);
+// True for a plain file name: not empty, no folder, no "..".
+bool er_filnavn(const QString& navn);
+// The file at sti read whole when it is a regular file (not through a link
+// as its last part, never waiting on a pipe) of at most maks bytes.
+std::optional<QByteArray> laes_almindelig_fil(const QString& sti, qint64 maks = max_filstoerrelse);
 
 // INI settings file in the current folder; the file name is matched without
 // regard to case. Missing file, section or key read as empty.

@@ -3,6 +3,7 @@
 #include "faelles/fejl.h"
 #include "faelles/tekstfil.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -158,6 +159,20 @@ QByteArray metafil_af_billede(const QImage& billede) {
 
 void gem_metafil(const QString& filnavn, const QImage& billede) {
     skriv_bytes(filnavn, metafil_af_billede(billede));
+}
+
+QByteArray png_af_billede(const QImage& billede, const QString& filnavn) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (billede.isNull() || !billede.save(&buffer, "PNG")) {
+        throw IoFejl(filnavn, filfejltekst("billedet kan ikke gemmes"));
+    }
+    return png;
+}
+
+void gem_png(const QString& filnavn, const QImage& billede) {
+    skriv_bytes(filnavn, png_af_billede(billede, filnavn));
 }
 
 bool er_metafil(const QByteArray& data) {

@@ -23,6 +23,11 @@ QByteArray metafil_af_billede(const QImage& billede);
 // Writes metafil_af_billede through the checked save path. Throws IoFejl.
 void gem_metafil(const QString& filnavn, const QImage& billede);
 
+// A picture as PNG bytes, and written as PNG through the checked save path
+// (a full disk keeps the old file). Both throw IoFejl naming filnavn.
+QByteArray png_af_billede(const QImage& billede, const QString& filnavn);
+void gem_png(const QString& filnavn, const QImage& billede);
+
 // True when the bytes start as a metafile (placeable or plain header).
 bool er_metafil(const QByteArray& data);
 

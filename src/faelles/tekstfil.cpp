@@ -183,7 +183,7 @@ QStringList laes_alle_linjer(const QString& filnavn, qint64 maks) {
     return linjer;
 }
 
-static QByteArray saml(const QStringList& linjer) {
+QByteArray linjer_som_bytes(const QStringList& linjer) {
     QByteArray ud;
     for (const QString& l : linjer) {
         ud += til_1252(l);
@@ -235,123 +235,216 @@ bool skriv_alt(int fd, const QByteArray& indhold) {
     return true;
 }
 
+// Saves into one folder take turns (a lock on the folder held for the whole
+// save), so a ".NAME.gemmes" found at the start of a save was left by a save
+// that never ended (a kill, a power cut) and is removed.
+class Mappelaas {
+public:
+    Mappelaas(const QString& mappe, const QString& filnavn)
+        : fd_(::open(QFile::encodeName(mappe).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_.fd < 0) {
+            kan_ikke(filnavn, "kan ikke oprettes", systemets_grund());
+        }
+        while (::flock(fd_.fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    void synk() const { ::fsync(fd_.fd); }
+
+private:
+    Fd fd_;
+};
+
+QString mappe_af(const QString& filnavn) {
+    return QFileInfo(filnavn).absolutePath();
+}
+
 // One save of a file: the new content goes into a file of its own beside the
 // target (".NAME.gemmes", always made new, never an existing file or a link
 // someone put there), which then takes the target's name in one step. So a
 // reader that has the old file open goes on reading the old content whole,
 // a link planted under the target's name is replaced, not followed, and on
-// any failure the old file stays as it was. Saves into one folder take turns
-// (a lock on the folder), so a ".NAME.gemmes" found at the start of a save
-// was left by a save that never ended (a kill, a power cut) and is removed.
+// any failure the old file stays as it was. The caller holds the folder's lock.
 class Gemning {
 public:
-    Gemning(const QString& filnavn, bool synk) : filnavn_(filnavn), synk_(synk) {
+    explicit Gemning(const QString& filnavn) : filnavn_(filnavn) {
         glem_filstatus(); // what this writes is seen at once, written or not
         const QFileInfo maal(filnavn);
-        const QString mappe = maal.absolutePath();
         maal_ = QFile::encodeName(maal.absoluteFilePath());
-        ny_ = QFile::encodeName(mappe + QStringLiteral("/.") + maal.fileName() +
+        ny_ = QFile::encodeName(maal.absolutePath() + QStringLiteral("/.") + maal.fileName() +
                                 QStringLiteral(".gemmes"));
-        mappe_.fd =
-            ::open(QFile::encodeName(mappe).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (mappe_.fd < 0) {
-            kan_ikke(filnavn, "kan ikke oprettes", systemets_grund());
+    }
+    Gemning(const Gemning&) = delete;
+    Gemning& operator=(const Gemning&) = delete;
+    ~Gemning() {
+        if (tilstand_ != Tilstand::skiftet_ind) {
+            ::unlink(ny_.constData());
         }
-        while (::flock(mappe_.fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
+    }
+
+    // Writes the new file whole; with synk every byte has reached the disk
+    // (a file system may report a full disk only then).
+    void skriv(const QByteArray& indhold, bool synk) {
         // The permissions of the file it replaces, or those of any new file.
         struct stat gammel {};
         const bool har_gammel = ::lstat(maal_.constData(), &gammel) == 0 && S_ISREG(gammel.st_mode);
         const mode_t rettigheder = har_gammel ? (gammel.st_mode & 07777) : 0666;
         ::unlink(ny_.constData()); // left by a save that never ended
-        fil_.fd = ::open(ny_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         rettigheder);
-        if (fil_.fd < 0) {
-            kan_ikke(filnavn, "kan ikke oprettes", systemets_grund());
+        Fd fil(::open(ny_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      rettigheder));
+        if (fil.fd < 0) {
+            kan_ikke(filnavn_, "kan ikke oprettes", systemets_grund());
         }
-        if (har_gammel && ::fchmod(fil_.fd, rettigheder) != 0) {
+        tilstand_ = Tilstand::skrevet;
+        if (har_gammel && ::fchmod(fil.fd, rettigheder) != 0) {
             fejl("kan ikke oprettes");
         }
-    }
-    Gemning(const Gemning&) = delete;
-    Gemning& operator=(const Gemning&) = delete;
-    ~Gemning() {
-        if (!faerdig_) {
-            ::unlink(ny_.constData());
+        if (!skriv_alt(fil.fd, indhold) || (synk && ::fsync(fil.fd) != 0)) {
+            fejl("kan ikke skrives");
         }
-    }
-
-    int fd() const { return fil_.fd; }
-
-    [[noreturn]] void fejl(const char* hvad) {
-        const QString grund = systemets_grund();
-        ::unlink(ny_.constData());
-        faerdig_ = true;
-        kan_ikke(filnavn_, hvad, grund);
-    }
-
-    void skriv(const QByteArray& indhold) {
-        if (!skriv_alt(fil_.fd, indhold)) {
+        const int fd = fil.fd;
+        fil.fd = -1;
+        if (::close(fd) != 0) {
             fejl("kan ikke skrives");
         }
     }
 
-    // The new file takes the target's place. With synk every byte has reached
-    // the disk first (a file system may report a full disk only then) and
-    // the folder's new entry after.
+    // The new file takes the target's place. Over an existing file the two
+    // swap names and the old one is left under the temporary name (removed
+    // by ryd(), put back by fortryd()): a rename over an existing file makes
+    // ext4 write the new data out there and then (its guard for files
+    // replaced without a sync), the very wait a save without a sync does
+    // without. No target yet, or a file system that cannot swap: a rename.
     void skift_ind() {
-        if (synk_ && ::fsync(fil_.fd) != 0) {
-            fejl("kan ikke skrives");
-        }
-        if (::close(fil_.fd) != 0) {
-            fil_.fd = -1;
-            fejl("kan ikke skrives");
-        }
-        fil_.fd = -1;
-        // Over an existing file the two swap names and the old one is removed
-        // after: a rename over an existing file makes ext4 write the new data
-        // out there and then (its guard for files replaced without a sync),
-        // the very wait a save without a sync does without. No target yet, or
-        // a file system that cannot swap: a rename.
         if (::renameat2(AT_FDCWD, ny_.constData(), AT_FDCWD, maal_.constData(), RENAME_EXCHANGE) ==
             0) {
+            tilstand_ = Tilstand::byttet;
             struct stat byttet {};
-            // Only a plain file is removed: a folder the swap moved is put back.
+            // A folder in the target's place is put back, not replaced.
             if (::lstat(ny_.constData(), &byttet) == 0 && S_ISDIR(byttet.st_mode)) {
-                ::renameat2(AT_FDCWD, ny_.constData(), AT_FDCWD, maal_.constData(),
-                            RENAME_EXCHANGE);
+                fortryd();
                 errno = EISDIR;
                 fejl("kan ikke skrives");
             }
-            ::unlink(ny_.constData());
-        } else if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
-            fejl("kan ikke skrives");
-        } else if (::rename(ny_.constData(), maal_.constData()) != 0) {
+            return;
+        }
+        if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
             fejl("kan ikke skrives");
         }
-        faerdig_ = true;
-        if (synk_) {
-            ::fsync(mappe_.fd);
+        if (::rename(ny_.constData(), maal_.constData()) != 0) {
+            fejl("kan ikke skrives");
+        }
+        tilstand_ = Tilstand::omdoebt;
+    }
+
+    // Puts the old file back after skift_ind (another file of a set failed).
+    void fortryd() {
+        if (tilstand_ == Tilstand::byttet) {
+            ::renameat2(AT_FDCWD, ny_.constData(), AT_FDCWD, maal_.constData(), RENAME_EXCHANGE);
+        } else if (tilstand_ == Tilstand::omdoebt) {
+            ::unlink(maal_.constData());
+        }
+        tilstand_ = Tilstand::skrevet;
+    }
+
+    // The old content goes; the save is done.
+    void ryd() {
+        if (tilstand_ == Tilstand::byttet || tilstand_ == Tilstand::fjernet) {
+            ::unlink(ny_.constData());
+        }
+        tilstand_ = Tilstand::skiftet_ind;
+    }
+
+    // A file of a set that is not part of it any more: it goes with the
+    // others, or stays with them. No file, nothing to do.
+    void fjern() {
+        struct stat st {};
+        if (::lstat(maal_.constData(), &st) != 0 || S_ISDIR(st.st_mode)) {
+            return; // no file (a folder of that name is not the program's)
+        }
+        if (::rename(maal_.constData(), ny_.constData()) == 0) {
+            tilstand_ = Tilstand::fjernet;
+        } else {
+            fejl("kan ikke slettes");
+        }
+    }
+    void fortryd_fjernelse() {
+        if (tilstand_ == Tilstand::fjernet) {
+            ::rename(ny_.constData(), maal_.constData());
+            tilstand_ = Tilstand::skiftet_ind;
         }
     }
 
 private:
+    [[noreturn]] void fejl(const char* hvad) {
+        const QString grund = systemets_grund();
+        if (tilstand_ == Tilstand::skrevet) {
+            ::unlink(ny_.constData());
+        }
+        tilstand_ = Tilstand::skiftet_ind;
+        kan_ikke(filnavn_, hvad, grund);
+    }
+
+    enum class Tilstand { ny, skrevet, byttet, omdoebt, fjernet, skiftet_ind };
     QString filnavn_;
-    bool synk_;
     QByteArray maal_;
     QByteArray ny_;
-    Fd mappe_;
-    Fd fil_;
-    bool faerdig_ = false;
+    Tilstand tilstand_ = Tilstand::ny;
 };
 
 void gem(const QString& filnavn, const QByteArray& indhold, bool synk) {
-    Gemning g(filnavn, synk);
-    g.skriv(indhold);
+    const Mappelaas laas(mappe_af(filnavn), filnavn);
+    Gemning g(filnavn);
+    g.skriv(indhold, synk);
     g.skift_ind();
+    g.ryd();
+    if (synk) {
+        laas.synk(); // the folder's new entry on the disk too
+    }
 }
 
 } // namespace
+
+void skriv_filsaet(const std::vector<Nyfil>& filer, bool synk) {
+    if (filer.empty()) {
+        return;
+    }
+    const Mappelaas laas(mappe_af(filer.front().navn), filer.front().navn);
+    std::vector<std::unique_ptr<Gemning>> g;
+    for (const Nyfil& f : filer) {
+        g.push_back(std::make_unique<Gemning>(f.navn));
+    }
+    // First every new file whole on the disk: a full disk stops here, and
+    // nothing of the old set has changed.
+    for (std::size_t i = 0; i < filer.size(); ++i) {
+        if (filer[i].indhold) {
+            g[i]->skriv(*filer[i].indhold, synk);
+        }
+    }
+    // Then all in, or, when one cannot, the ones before put back.
+    std::size_t i = 0;
+    try {
+        for (; i < filer.size(); ++i) {
+            if (filer[i].indhold) {
+                g[i]->skift_ind();
+            } else {
+                g[i]->fjern();
+            }
+        }
+    } catch (...) {
+        while (i-- > 0) {
+            if (filer[i].indhold) {
+                g[i]->fortryd();
+            } else {
+                g[i]->fortryd_fjernelse();
+            }
+        }
+        throw;
+    }
+    for (auto& e : g) {
+        e->ryd();
+    }
+    laas.synk();
+}
 
 void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
     gem(filnavn, indhold, true);
@@ -362,11 +455,11 @@ void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold) {
 }
 
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
-    skriv_bytes(filnavn, saml(linjer));
+    skriv_bytes(filnavn, linjer_som_bytes(linjer));
 }
 
 void skriv_alle_linjer_uden_synk(const QString& filnavn, const QStringList& linjer) {
-    skriv_bytes_uden_synk(filnavn, saml(linjer));
+    skriv_bytes_uden_synk(filnavn, linjer_som_bytes(linjer));
 }
 
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer) {
@@ -382,7 +475,7 @@ void tilfoej_linjer(const QString& filnavn, const QStringList& linjer) {
         errno = EINVAL;
         kan_ikke(filnavn, "kan ikke åbnes til skrivning", systemets_grund());
     }
-    const QByteArray data = saml(linjer);
+    const QByteArray data = linjer_som_bytes(linjer);
     if (!skriv_alt(f.fd, data)) {
         const QString grund = systemets_grund();
         if (::ftruncate(f.fd, st.st_size) != 0) { // a half line would spoil the next entry too

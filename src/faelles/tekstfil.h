@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace korvadis {
 
@@ -71,10 +72,25 @@ void skriv_bytes(const QString& filnavn, const QByteArray& indhold);
 // new file, so the file a reader has open is never written again.
 void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold);
 
+// A set of files saved together (the pages of a report): every new file is
+// written whole and synced beside its target first, then all take their
+// places, and a file without content goes; when any of it fails, every file
+// of the set stays as it was. All files lie in one folder. Throws IoFejl.
+struct Nyfil {
+    QString navn;
+    std::optional<QByteArray> indhold; // nullopt: the file is removed
+};
+// Without synk the new files are not waited for on the disk (pages made
+// again at will); the set still changes whole or not at all.
+void skriv_filsaet(const std::vector<Nyfil>& filer, bool synk = true);
+
 // Removes what saves of this file by QSaveFile (earlier versions) left behind
 // when they were killed: "NAME.XXXXXX" beside it, at least a minute old.
 // The program's own saves clean up after themselves at the next save.
 void ryd_efterladte_gemninger(const QString& filnavn);
+
+// Lines in Windows-1252, each ended by CR LF, as the program writes them.
+QByteArray linjer_som_bytes(const QStringList& linjer);
 
 // Lines, each ended by CR LF, through skriv_bytes (or skriv_bytes_uden_synk).
 // Throws IoFejl.

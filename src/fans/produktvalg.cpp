@@ -60,15 +60,16 @@ constexpr int familie_gaspejs = 85480;
 // loaded in whatever the target's extension says. A picture that is not there
 // exports nothing. The export is for other programs only (printing takes the
 // chosen pictures from the selection itself): one that cannot be written
-// stops no choice.
+// (a full disk) stops no choice, keeps the old file and says why.
 void eksporter(const QString& kilde, const QString& maal) {
-    QFile ind(kilde);
-    if (!ind.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> data = laes_datafil(kilde);
+    if (!data) {
         return;
     }
     try {
-        skriv_bytes_uden_synk(maal, ind.readAll());
-    } catch (const IoFejl&) {
+        skriv_bytes_uden_synk(maal, *data);
+    } catch (const IoFejl& e) {
+        vis_besked(e.besked(), hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
     }
 }
 

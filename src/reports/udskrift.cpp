@@ -5,9 +5,12 @@
 #include "faelles/fejl.h"
 #include "faelles/metafil.h"
 #include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -15,10 +18,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace korvadis {
 
@@ -79,18 +85,29 @@ const Rapportvariabel* variabel(const std::vector<Rapportvariabel>& variabler,
 
 } // namespace
 
+// The document is made in memory and saved whole through the checked save
+// path when it is finished: a full disk or a place that cannot be written
+// leaves no cut-off PDF and keeps the old one.
 struct PdfMaal::Data {
-    explicit Data(const QString& filnavn) : fil(filnavn) {}
-    QSaveFile fil;
+    explicit Data(const QString& filnavn) : filnavn(filnavn), buffer(&indhold) {}
+    QString filnavn;
+    QByteArray indhold;
+    QBuffer buffer;
     std::unique_ptr<QPdfWriter> skriver;
     QPainter maler;
+    bool mislykket = false;
 };
 
 PdfMaal::PdfMaal(const QString& filnavn) : d_(std::make_unique<Data>(filnavn)) {}
 
+// Left while an error travels (out of memory in the PDF engine): ending the
+// painter may fail the same way, and a destructor must not throw then.
 PdfMaal::~PdfMaal() {
-    if (d_->maler.isActive()) {
-        d_->maler.end();
+    try {
+        if (d_->maler.isActive()) {
+            d_->maler.end();
+        }
+    } catch (...) {
     }
 }
 
@@ -99,19 +116,26 @@ bool PdfMaal::start_job(const QString& titel, QString& fejl) {
         ny_side();
         return true;
     }
-    if (!d_->fil.open(QIODevice::WriteOnly)) {
-        fejl = d_->fil.fileName() + QStringLiteral(": ") + d_->fil.errorString();
+    // A folder that is not there, or that cannot be written, is told at the
+    // first job rather than after every page is made.
+    const QFileInfo mappe(QFileInfo(d_->filnavn).absolutePath());
+    const QByteArray sti = QFile::encodeName(mappe.absoluteFilePath());
+    if (!mappe.isDir() || ::access(sti.constData(), W_OK) != 0) {
+        fejl = d_->filnavn + QStringLiteral(": ") +
+               QString::fromLocal8Bit(std::strerror(mappe.exists() ? errno : ENOENT));
+        d_->mislykket = true;
         return false;
     }
-    d_->skriver = std::make_unique<QPdfWriter>(&d_->fil);
+    d_->buffer.open(QIODevice::WriteOnly);
+    d_->skriver = std::make_unique<QPdfWriter>(&d_->buffer);
     d_->skriver->setResolution(300);
     d_->skriver->setCreator(QStringLiteral("KORVADIS"));
     d_->skriver->setTitle(titel);
     d_->skriver->setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     if (!d_->maler.begin(d_->skriver.get())) {
-        fejl = d_->fil.fileName();
-        d_->fil.cancelWriting();
+        fejl = d_->filnavn;
+        d_->mislykket = true;
         return false;
     }
     sider_ = 1;
@@ -133,14 +157,18 @@ void PdfMaal::ny_side() {
 
 void PdfMaal::slut_job() {}
 
+bool PdfMaal::mislykket() const {
+    return d_->mislykket;
+}
+
 void PdfMaal::afslut() {
     if (!d_->maler.isActive()) {
         return;
     }
     d_->maler.end();
-    if (!d_->fil.commit()) {
-        throw IoFejl(d_->fil.fileName(), filfejltekst("kan ikke skrives", d_->fil.errorString()));
-    }
+    d_->skriver.reset();
+    d_->buffer.close();
+    skriv_bytes(d_->filnavn, d_->indhold);
 }
 
 Sidebillede::Sidebillede(QImage billede) {
@@ -241,15 +269,37 @@ void vis_printeropsaetning(bool platform) {
 }
 
 QImage laes_billedfil(const QString& filnavn) {
-    QFile f(filnavn);
-    if (filnavn.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> data =
+        filnavn.isEmpty() ? std::nullopt : laes_almindelig_fil(filnavn);
+    if (!data) {
         return {};
     }
-    const QByteArray data = f.readAll();
-    if (er_metafil(data)) {
-        return metafil_som_billede(data);
+    if (er_metafil(*data)) {
+        return metafil_som_billede(*data);
     }
-    return QImage::fromData(data);
+    return QImage::fromData(*data);
+}
+
+Sidebillede produktbillede_side(const QString& filnavn) {
+    if (filnavn.isEmpty()) {
+        return {};
+    }
+    QImage billede =
+        er_filnavn(filnavn) ? laes_billedfil(fil_i_mappen(filnavn).value_or(QString())) : QImage();
+    if (!billede.isNull()) {
+        return Sidebillede(std::move(billede));
+    }
+    // The page says what is missing instead of leaving a blank.
+    const QString tekst =
+        hent_tekst(QStringLiteral("Billedet %1 mangler eller kan ikke læses."), 48242)
+            .arg(synlig_tekst(filnavn, 60));
+    return Sidebillede(
+        QSizeF(400, 100),
+        [tekst](QPainter& maler, const QRectF& r) {
+            maler.drawRect(r);
+            maler.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, tekst);
+        },
+        false);
 }
 
 void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,

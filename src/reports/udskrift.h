@@ -42,8 +42,8 @@ public:
     virtual void afslut() = 0;
 };
 
-// Every job into one PDF file, one sheet after the other, written through a
-// temporary file that replaces the target only when the document is complete.
+// Every job into one PDF file, one sheet after the other, made in memory and
+// saved through the checked save path only when the document is complete.
 class PdfMaal : public Udskriftsmaal {
 public:
     explicit PdfMaal(const QString& filnavn);
@@ -56,6 +56,8 @@ public:
     // Ends the document and puts the file in place. Throws IoFejl when it
     // cannot be written; without any job no file is written.
     void afslut() override;
+    // A job could not be started (its message has been shown): no file.
+    bool mislykket() const;
     int sider() const { return sider_; }
 
 private:
@@ -165,8 +167,14 @@ void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,
 
 // A picture file of the product data as an image: bitmaps and PNG by their
 // content, metafiles played by the metafile reader. A null image when it
-// cannot be read.
+// cannot be read; a link, a pipe, a device or a file beyond the size limit
+// is no picture.
 QImage laes_billedfil(const QString& filnavn);
+// A picture a product table names, for a graphic page: only a plain file
+// name in the working folder, in any letter case (a name with a folder or
+// ".." is no picture). One that is named but cannot be read is a frame
+// saying so; an empty name: no picture.
+Sidebillede produktbillede_side(const QString& filnavn);
 
 // The jobs of one print command on one target. A job whose start fails shows
 // the reason and ends the command: its later jobs print nothing.

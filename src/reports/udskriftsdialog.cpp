@@ -1,5 +1,6 @@
 #include "reports/udskriftsdialog.h"
 
+#include "faelles/datalinje.h"
 #include "faelles/fejl.h"
 #include "faelles/metafil.h"
 #include "faelles/tekster.h"
@@ -21,22 +22,9 @@ QString udskriftstitel() {
 }
 
 // A product's drawing in the working folder; product tables name files in
-// any letter case.
+// any letter case. Only a plain file name: never a path out of the folder.
 QString find_tegning(const QString& navn) {
-    if (navn.isEmpty()) {
-        return {};
-    }
-    if (QFileInfo::exists(navn)) {
-        return navn;
-    }
-    const QFileInfo info(navn);
-    const QStringList filer = info.dir().entryList(QDir::Files);
-    for (const QString& f : filer) {
-        if (f.compare(info.fileName(), Qt::CaseInsensitive) == 0) {
-            return info.dir().filePath(f) == f ? f : info.path() + u'/' + f;
-        }
-    }
-    return {};
+    return er_filnavn(navn) ? fil_i_mappen(navn).value_or(QString()) : QString();
 }
 
 } // namespace
@@ -182,11 +170,10 @@ void Udskriftsdialog::produktsider(Rapportlag& lag, const QString& titel) {
     // shows it.
     QHash<QString, Sidebillede> laest;
     const auto billede = [&laest](const QString& fil) {
-        const QString navn = find_tegning(fil);
-        if (!laest.contains(navn)) {
-            laest.insert(navn, Sidebillede(laes_billedfil(navn)));
+        if (!laest.contains(fil)) {
+            laest.insert(fil, produktbillede_side(fil));
         }
-        return laest.value(navn);
+        return laest.value(fil);
     };
     b.rogsuger = billede(p.rogsuger);
     b.automatik = billede(p.automatik);
@@ -226,6 +213,9 @@ int skriv_rapport_pdf(const QString& pdffil, const Produktvalgresultater& result
     PdfMaal maal(pdffil);
     dialog.udskrivClick(maal);
     maal.afslut();
+    if (maal.mislykket()) {
+        throw IoFejl(pdffil, hent_tekst(QStringLiteral("udskriften kunne ikke startes"), 48241));
+    }
     return maal.sider();
 }
 

@@ -14,9 +14,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <functional>
+#include <vector>
+
+#include <sys/stat.h>
 
 using namespace korvadis;
 using korvadis::test::MidlertidigMappe;
@@ -29,7 +33,35 @@ struct Tilfaelde {
     std::function<QStringList(const MidlertidigMappe&, QStringList& sag)> forbered;
     int status;
     const char* besked; // must appear in standard error; empty: no message at all
+    const char* kommando = "calc";
+    // Files (in the working folder) that the run must leave as they were.
+    QStringList uroerte = {};
 };
+
+// "report" of the boiler with a fan chosen, its pages into "rapport", and
+// the files of an earlier run there.
+QStringList rapport(const MidlertidigMappe& m, const QStringList& ekstra = {}) {
+    QDir().mkpath(m.sti(QStringLiteral("rapport")));
+    m.skriv(QStringLiteral("rapport/report00.txt"), "gammel side 0\r\n");
+    m.skriv(QStringLiteral("rapport/report04.txt"), "gammel side 4\r\n");
+    return QStringList{QStringLiteral("--choose"),
+                       QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=0 rogsugertype=0"),
+                       QStringLiteral("--out"), m.sti(QStringLiteral("rapport"))} +
+           ekstra;
+}
+
+// Every fan's picture (field 72 of the fan table) named as given.
+void fanbilleder(const MidlertidigMappe& m, const QString& navn) {
+    QStringList linjer = laes_alle_linjer(m.sti(QStringLiteral("rogsuger.txt")));
+    for (QString& l : linjer) {
+        QStringList f = l.split(u'\t');
+        if (f.size() >= 72) {
+            f[71] = navn;
+            l = f.join(u'\t');
+        }
+    }
+    m.skriv_linjer(QStringLiteral("rogsuger.txt"), linjer);
+}
 
 QStringList sag_linjer(const std::function<void(Program&)>& saet_op) {
     Program program;
@@ -147,6 +179,55 @@ const Tilfaelde tilfaelde[] = {
          return QStringList{};
      },
      0, ""},
+    // The PDF cannot be written (a folder that is not there): no report is
+    // reported as made, and the pages of the earlier run stay.
+    {"pdf i en mappe der ikke findes",
+     [](const MidlertidigMappe& m, QStringList&) {
+         return rapport(m, {QStringLiteral("--pdf"), m.sti(QStringLiteral("ingen/r.pdf"))});
+     },
+     2,
+     "r.pdf: No such file or directory",
+     "report",
+     {QStringLiteral("rapport/report00.txt"), QStringLiteral("rapport/report04.txt")}},
+    // One page cannot be written (a folder in grafik.png's place): the set
+    // of pages stays the old one, none half replaced.
+    {"en side kan ikke skrives",
+     [](const MidlertidigMappe& m, QStringList&) {
+         QStringList a = rapport(m);
+         QDir().mkpath(m.sti(QStringLiteral("rapport/grafik.png/x")));
+         return a;
+     },
+     2,
+     "grafik.png: kan ikke skrives (Is a directory)",
+     "report",
+     {QStringLiteral("rapport/report00.txt"), QStringLiteral("rapport/report04.txt")}},
+    // Picture names in a product table are file names in the working folder
+    // only: a path out of it, a pipe that no one writes, an endless device
+    // are missing pictures, the report is made and nothing is copied.
+    {"billednavn med sti",
+     [](const MidlertidigMappe& m, QStringList&) {
+         m.skriv(QStringLiteral("HEMMELIG.BMP"), "hemmelig");
+         fanbilleder(m, QStringLiteral("../") +
+                            QFileInfo(m.sti(QStringLiteral("."))).absoluteDir().dirName() +
+                            QStringLiteral("/HEMMELIG.BMP"));
+         return rapport(m, {QStringLiteral("--pdf"), m.sti(QStringLiteral("r.pdf"))});
+     },
+     0, "", "report"},
+    {"billede der er en fifo",
+     [](const MidlertidigMappe& m, QStringList&) {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(m.sti(QStringLiteral("FIFO.BMP"))).constData(), 0600),
+                   0);
+         fanbilleder(m, QStringLiteral("FIFO.BMP"));
+         return rapport(m, {QStringLiteral("--pdf"), m.sti(QStringLiteral("r.pdf"))});
+     },
+     0, "", "report"},
+    {"billede der er et link til /dev/zero",
+     [](const MidlertidigMappe& m, QStringList&) {
+         EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), m.sti(QStringLiteral("NUL.BMP"))));
+         fanbilleder(m, QStringLiteral("NUL.BMP"));
+         return rapport(m, {QStringLiteral("--pdf"), m.sti(QStringLiteral("r.pdf"))});
+     },
+     0, "", "report"},
 };
 
 } // namespace
@@ -164,11 +245,16 @@ TEST(CliFjendtligtInddata, UdfaldBeskedOgUroerteFiler) {
         }
         const QByteArray sagen = m.laes(QStringLiteral("t.sag"));
         m.skriv(QStringLiteral("result.dat"), "gammel");
+        std::vector<QByteArray> foer;
+        for (const QString& f : t.uroerte) {
+            foer.push_back(m.laes(f));
+        }
 
         QProcess p;
         p.setWorkingDirectory(m.sti(QStringLiteral(".")));
         p.start(QStringLiteral(KORVADIS_CLI),
-                QStringList{QStringLiteral("calc"), m.sti(QStringLiteral("t.sag"))} + ekstra);
+                QStringList{QString::fromLatin1(t.kommando), m.sti(QStringLiteral("t.sag"))} +
+                    ekstra);
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString fejl = QString::fromUtf8(p.readAllStandardError());
         ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << fejl.toStdString();
@@ -180,9 +266,15 @@ TEST(CliFjendtligtInddata, UdfaldBeskedOgUroerteFiler) {
         }
         EXPECT_FALSE(har_styretegn(fejl)) << fejl.toStdString();
         EXPECT_EQ(m.laes(QStringLiteral("t.sag")), sagen);
-        if (t.status != 0) {
+        if (t.status != 0 && QLatin1String(t.kommando) == QLatin1String("calc")) {
             EXPECT_EQ(m.laes(QStringLiteral("result.dat")), QByteArray("gammel"));
         }
+        for (std::size_t i = 0; i < foer.size(); ++i) {
+            EXPECT_EQ(m.laes(t.uroerte[qsizetype(i)]), foer[i])
+                << t.uroerte[qsizetype(i)].toStdString();
+        }
+        // No exported picture holds a file from outside the working folder.
+        EXPECT_NE(m.laes(QStringLiteral("test1.bmp")), QByteArray("hemmelig"));
     }
 }
 

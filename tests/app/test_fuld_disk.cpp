@@ -14,9 +14,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -55,13 +57,15 @@ public:
     const std::string& grund() const { return grund_; }
     QString sti(const QString& navn) const { return dir_.filePath(navn); }
 
-    // Takes every free byte, so the next write fails with "No space left".
-    void fyld() const {
+    // Takes every free byte but `frit`, so the next write larger than that
+    // fails with "No space left".
+    void fyld(qint64 frit = 0) const {
         QFile f(sti(QStringLiteral("fyld")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray blok(4096, 'x');
         while (f.write(blok) == blok.size()) {
         }
+        ASSERT_TRUE(f.resize(std::max<qint64>(0, f.size() - frit)));
     }
 
     QStringList filer() const {
@@ -88,6 +92,20 @@ void skriv(const QString& sti, const QByteArray& bytes) {
     QFile f(sti);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A working folder on the small disk: the shipped data and one case.
+void arbejdsmappe(const QString& mappe, void (*anlaeg)(Program&), const QString& sag) {
+    test::MidlertidigMappe data;
+    data.kopier_data();
+    ASSERT_TRUE(QDir().mkpath(mappe));
+    for (const QString& f : QDir(data.sti(QStringLiteral("."))).entryList(QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(data.sti(f), mappe + u'/' + f)) << f.toStdString();
+    }
+    Program program;
+    indlaes_referencetabeller(program);
+    anlaeg(program);
+    skriv_sagsfil(mappe + sag, program.sag);
 }
 
 using korvadis::test::koer_cli;
@@ -139,19 +157,8 @@ TEST(FuldDisk, EnTilfoejelseDerIkkeKanSkrivesEfterladerIngenHalvLinje) {
 TEST(FuldDisk, KommandolinjenMelderFejlOgBeholderDeGamleFiler) {
     FuldDisk d;
     KRAEV_FULD_DISK(d);
-    test::MidlertidigMappe data;
-    data.kopier_data();
     const QString mappe = d.sti(QStringLiteral("arbejde"));
-    ASSERT_TRUE(QDir().mkpath(mappe));
-    for (const QString& f : QDir(data.sti(QStringLiteral("."))).entryList(QDir::Files)) {
-        ASSERT_TRUE(QFile::copy(data.sti(f), mappe + u'/' + f)) << f.toStdString();
-    }
-    {
-        Program program;
-        indlaes_referencetabeller(program);
-        test::gaskedel_20kw(program);
-        skriv_sagsfil(mappe + QStringLiteral("/gas.sag"), program.sag);
-    }
+    arbejdsmappe(mappe, test::gaskedel_20kw, QStringLiteral("/gas.sag"));
     const QString sag = mappe + QStringLiteral("/gas.sag");
     const QByteArray sagen = laes(sag);
     const QString resultat = mappe + QStringLiteral("/result.dat");
@@ -175,5 +182,61 @@ TEST(FuldDisk, KommandolinjenMelderFejlOgBeholderDeGamleFiler) {
         EXPECT_EQ(k.status, 2) << k.fejl.toStdString();
         EXPECT_TRUE(k.fejl.contains(QStringLiteral("No space left"))) << k.fejl.toStdString();
         EXPECT_EQ(laes(t.fil), t.foer);
+    }
+}
+
+// What the drawing commands write on a nearly full disk (room for result.dat,
+// not for a picture, a PDF or a set of pages): the old files stay, the
+// message says the disk is full, the exit status says it failed.
+TEST(FuldDisk, BillederSiderOgPdfPaaEnNaestenFuldDisk) {
+    FuldDisk d;
+    KRAEV_FULD_DISK(d);
+    const QString mappe = d.sti(QStringLiteral("arbejde"));
+    arbejdsmappe(mappe, test::gaskedel_fire_sektioner, QStringLiteral("/kedel.sag"));
+    ASSERT_TRUE(QDir().mkpath(mappe + QStringLiteral("/rapport")));
+    const QString sag = mappe + QStringLiteral("/kedel.sag");
+    const QString valg = QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=1 "
+                                        "flowkontroltilbehor=1 rogsugertype=0 rogsugertilbehor=0 "
+                                        "flangediameter=1 automatiktype=0");
+    const QString kurve = mappe + QStringLiteral("/kurve.png");
+    const QString billede = mappe + QStringLiteral("/anlaeg.png");
+    const QString pdf = mappe + QStringLiteral("/rapport.pdf");
+    const QString side = mappe + QStringLiteral("/rapport/report04.txt");
+    for (const QString& f : {kurve, billede, pdf, side}) {
+        skriv(f, gammel);
+    }
+    // Room for one more result.dat beside the one there, rounded to pages.
+    ASSERT_EQ(koer_cli(mappe, {QStringLiteral("calc"), sag}).status, 0);
+    const qint64 resultat = QFileInfo(mappe + QStringLiteral("/result.dat")).size();
+    d.fyld((resultat / 4096 + 2) * 4096);
+
+    const struct {
+        QStringList argumenter;
+        QStringList filer;
+    } tilfaelde[] = {
+        {{QStringLiteral("diagram"), sag, QStringLiteral("--choose"), valg, QStringLiteral("--out"),
+          kurve},
+         {kurve}},
+        {{QStringLiteral("picture"), sag, QStringLiteral("--out"), billede}, {billede}},
+        {{QStringLiteral("report"), sag, QStringLiteral("--choose"), valg, QStringLiteral("--out"),
+          mappe + QStringLiteral("/rapport"), QStringLiteral("--pdf"), pdf},
+         {pdf, side}},
+        {{QStringLiteral("report"), sag, QStringLiteral("--choose"), valg, QStringLiteral("--out"),
+          mappe + QStringLiteral("/rapport")},
+         {side}},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.argumenter.join(u' ').toStdString());
+        const Koersel k = koer_cli(mappe, t.argumenter);
+        EXPECT_EQ(k.status, 2) << k.fejl.toStdString();
+        EXPECT_TRUE(k.fejl.contains(QStringLiteral("No space left"))) << k.fejl.toStdString();
+        // The picture, PDF or page failed, not the calculation's result.dat.
+        EXPECT_FALSE(k.fejl.contains(QStringLiteral("result.dat"))) << k.fejl.toStdString();
+        for (const QString& f : t.filer) {
+            EXPECT_EQ(laes(f), gammel) << f.toStdString();
+        }
+        // Nothing half written is left beside them.
+        EXPECT_EQ(QDir(mappe + QStringLiteral("/rapport")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("report04.txt")});
     }
 }

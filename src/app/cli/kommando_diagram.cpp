@@ -3,11 +3,9 @@
 
 #include "app/cli/kommando.h"
 #include "app/program.h"
-#include "faelles/fejl.h"
+#include "faelles/metafil.h"
 #include "fans/kurvevisning.h"
 #include "fans/produktvalg.h"
-
-#include <QImage>
 
 namespace korvadis::cli {
 
@@ -19,10 +17,7 @@ int koer_diagram(const Valg& v, Program& program) {
     // As the "Kapacitetskurve" button: the first fan when none is chosen.
     program.produktvalg->kapkurverClick();
     program.kurvevisning->FormActivate();
-    const QString ud = *v.vaerdi("--out");
-    if (!program.kurvevisning->kurve().save(ud, "PNG")) {
-        throw IoFejl(ud, filfejltekst("diagrammet kan ikke gemmes"));
-    }
+    gem_png(*v.vaerdi("--out"), program.kurvevisning->kurve());
     return beregnet ? koert : afvist;
 }
 

@@ -10,15 +10,14 @@
 
 #include "app/cli/kommando.h"
 #include "app/program.h"
-#include "faelles/datalinje.h"
 #include "faelles/fejl.h"
+#include "faelles/metafil.h"
 #include "faelles/tekstfil.h"
 #include "reports/rapportvalg.h"
 #include "reports/resultater.h"
 #include "reports/resultatkilde.h"
 
 #include <QDir>
-#include <QImage>
 
 namespace korvadis::cli {
 
@@ -77,25 +76,25 @@ int koer_report(const Valg& v, Program& program) {
         }
     });
 
+    // The pages are replaced as one set: all new ones or, when any cannot
+    // be written, all old ones. A page the window does not show leaves no
+    // file of an earlier run.
     const QDir ud(mappe);
+    std::vector<Nyfil> sider;
     for (int side = 0; side < antal_resultatsider; ++side) {
         const QString fil = sidefil(ud, side);
-        // A page the window does not show leaves no file of an earlier run.
-        slet_fil(fil);
         // A page whose template could not be read has been reported and is
-        // left out; the others are written.
+        // left out (its old file goes with the set); the others are written.
         if (!resultater->faner().contains(sidenavn(side)) || resultater->fejlet(side)) {
-            continue;
-        }
-        if (side == side_grafik) {
-            if (!resultater->grafik().save(fil, "PNG")) {
-                throw IoFejl(fil, filfejltekst("billedet kan ikke gemmes"));
-            }
+            sider.push_back({fil, std::nullopt});
+        } else if (side == side_grafik) {
+            sider.push_back({fil, png_af_billede(resultater->grafik(), fil)});
         } else {
-            // Made again by every report: not worth waiting for the disk.
-            skriv_alle_linjer_uden_synk(fil, resultater->rapport(side));
+            sider.push_back({fil, linjer_som_bytes(resultater->rapport(side))});
         }
     }
+    // Made again by every report: not worth waiting for the disk.
+    skriv_filsaet(sider, false);
     return beregnet ? koert : afvist;
 }
 

@@ -1,7 +1,10 @@
 #include "reports/vinduer/udskrift_vindue.h"
 
 #include "calc/anlaegsbillede.h"
+#include "faelles/besked.h"
+#include "faelles/fejl.h"
 #include "faelles/hjaelp.h"
+#include "faelles/tekster.h"
 #include "faelles/vinduer/feltvisning.h"
 #include "reports/resultatkilde.h"
 #include "reports/vinduer/rapportvinduer.h"
@@ -71,7 +74,15 @@ void UdskriftVindue::udskrivClick() {
         return; // the platform print dialog was cancelled: choose again or leave
     }
     logik_.udskrivClick(*maal);
-    maal->afslut();
+    try {
+        maal->afslut();
+    } catch (const IoFejl& e) {
+        // A PDF that cannot be saved (a full disk, a folder that is not
+        // there): the old file stays, and the window says which and why.
+        vis_besked(hent_tekst(QStringLiteral("Udskriften kunne ikke gemmes:"), 48243) + u'\n' +
+                       e.besked(),
+                   hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
+    }
     accept();
 }
 
