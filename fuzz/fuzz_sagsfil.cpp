@@ -19,11 +19,7 @@ using namespace korvadis;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t n) {
     fuzz::forbered();
-    static Program* program = [] {
-        auto* p = new Program;
-        p->startmappe = QDir::currentPath();
-        return p;
-    }();
+    Program* program = &fuzz::program();
     ny_sag(*program);
     fuzz::skriv_input(QStringLiteral("fuzz.sag"), data, n);
     bool ok = false;

@@ -1,5 +1,6 @@
 #include "fuzzhjaelp.h"
 
+#include "app/program.h"
 #include "faelles/besked.h"
 #include "faelles/tekster.h"
 
@@ -37,6 +38,15 @@ void forbered() {
     saet_beskedtjeneste([](const QString&, const QString&, BeskedStil) { return Knap::Ok; });
     saet_filtjeneste([](const FilDialog&) { return std::optional<QString>(); });
     saet_sprog(QStringLiteral("DK"));
+}
+
+Program& program() {
+    static Program* p = [] {
+        auto* ny = new Program;
+        ny->startmappe = QDir::currentPath();
+        return ny;
+    }();
+    return *p;
 }
 
 void skriv_input(const QString& navn, const std::uint8_t* data, std::size_t n) {

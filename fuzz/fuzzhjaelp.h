@@ -9,11 +9,18 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace korvadis {
+class Program;
+}
+
 namespace korvadis::fuzz {
 
 // Once per process: a fresh temporary folder with the shipped data files made
 // current, messages and dialogs answered silently, language DK.
 void forbered();
+
+// One program state for the whole run, in the working folder.
+Program& program();
 
 // The input as the file `navn` in the working folder.
 void skriv_input(const QString& navn, const std::uint8_t* data, std::size_t n);

@@ -31,9 +31,16 @@ void gem_png(const QString& filnavn, const QImage& billede);
 // True when the bytes start as a metafile (placeable or plain header).
 bool er_metafil(const QByteArray& data);
 
+// True when a metafile's headers and records hold together: the header's
+// sizes, every record within the file and within the largest record the
+// header names (libwmf allocates that much first, and a 41-byte file could
+// ask for gigabytes). Only such a file is handed to libwmf.
+bool metafil_holder(const QByteArray& data);
+
 // Plays a metafile through libwmf into an image of its own size (placeable
 // files by their units per inch, at 96 pixels per inch; at most 4000 pixels
-// each way). A null image when the bytes are no metafile libwmf can play.
+// each way). A null image when the bytes are no metafile that holds
+// together (metafil_holder) or libwmf cannot play it.
 QImage metafil_som_billede(const QByteArray& data);
 
 } // namespace korvadis

@@ -4,6 +4,7 @@
 #include "faelles/metafil.h"
 
 #include <QImage>
+#include <QtEndian>
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace korvadis {
@@ -143,8 +145,51 @@ private:
 
 } // namespace
 
-QImage metafil_som_billede(const QByteArray& data) {
+bool metafil_holder(const QByteArray& data) {
     if (!er_metafil(data)) {
+        return false;
+    }
+    const auto u16 = [&data](qsizetype pos) {
+        return qFromLittleEndian<std::uint16_t>(data.constData() + pos);
+    };
+    const auto u32 = [&data](qsizetype pos) {
+        return qFromLittleEndian<std::uint32_t>(data.constData() + pos);
+    };
+    qsizetype pos = 0;
+    if (u32(0) == 0x9AC6CDD7u) { // placeable header: 22 bytes, a box and its units
+        if (data.size() < 22 + 18 || u16(14) == 0 || u16(6) == u16(10) || u16(8) == u16(12)) {
+            return false;
+        }
+        pos = 22;
+    }
+    // Standard header: type 1 or 2, nine words, version 1 or 3, the largest
+    // record (libwmf allocates that much before it reads any record).
+    if (data.size() - pos < 18 || (u16(pos) != 1 && u16(pos) != 2) || u16(pos + 2) != 9 ||
+        (u16(pos + 4) != 0x0100 && u16(pos + 4) != 0x0300)) {
+        return false;
+    }
+    const std::uint64_t stoerste = u32(pos + 12);
+    if (stoerste < 3 || stoerste * 2 > std::uint64_t(data.size() - pos)) {
+        return false;
+    }
+    // Every record lies within the file and within the largest size named,
+    // and the end record closes them.
+    pos += 18;
+    while (data.size() - pos >= 6) {
+        const std::uint64_t ord = u32(pos);
+        if (ord < 3 || ord > stoerste || ord * 2 > std::uint64_t(data.size() - pos)) {
+            return false;
+        }
+        if (u16(pos + 4) == 0) {
+            return true;
+        }
+        pos += qsizetype(ord * 2);
+    }
+    return false;
+}
+
+QImage metafil_som_billede(const QByteArray& data) {
+    if (!metafil_holder(data)) {
         return {};
     }
     Afspiller afspiller;

@@ -373,6 +373,46 @@ TEST_F(Udskrivning, EnStartDerSlaarFejlViserBeskedenOgAfbryderUdskriften) {
     EXPECT_FALSE(QFile::exists(mappe.sti(QStringLiteral("ingen/mappe/ud.pdf"))));
 }
 
+// Only a metafile whose headers and records hold together reaches libwmf: a
+// 41-byte file whose header names a largest record of 4 GB made libwmf
+// allocate that much while scanning it. Each broken one is a missing picture.
+TEST(Metafil, KunEnMetafilDerHolderSammenAfspilles) {
+    const QByteArray god = metafil_af_billede(QImage(4, 3, QImage::Format_RGB32));
+    ASSERT_TRUE(metafil_holder(god));
+    ASSERT_FALSE(metafil_som_billede(god).isNull());
+    const auto med = [&god](qsizetype pos, std::uint32_t v, int bytes) {
+        QByteArray b = god;
+        if (bytes == 2) {
+            qToLittleEndian<std::uint16_t>(std::uint16_t(v), b.data() + pos);
+        } else {
+            qToLittleEndian<std::uint32_t>(v, b.data() + pos);
+        }
+        return b;
+    };
+    // Placeable header 22 bytes, then the standard header of 18; the first
+    // record starts at byte 40.
+    const struct {
+        const char* navn;
+        QByteArray data;
+    } tilfaelde[] = {
+        {"41 byte, stoerste post 4 GB", med(34, 0x7fffffffu, 4).left(41)},
+        {"stoerste post ud over filen", med(34, std::uint32_t(god.size()), 4)},
+        {"en post ud over filen", med(40, std::uint32_t(god.size()), 4)},
+        {"en post under tre ord", med(40, 2, 4)},
+        {"afkortet midt i en post", god.left(god.size() - 10)},
+        {"kun hovederne", god.left(40)},
+        {"placeable uden enheder pr. tomme", med(14, 0, 2)},
+        {"placeable med en tom ramme", med(10, 0, 2)},
+        {"ukendt version", med(26, 0x0200, 2)},
+        {"forkert hovedlaengde", med(24, 10, 2)},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.navn);
+        EXPECT_FALSE(metafil_holder(t.data));
+        EXPECT_TRUE(metafil_som_billede(t.data).isNull());
+    }
+}
+
 TEST(Metafil, DeLeveredeEldiagrammerLaesesGennemLibwmf) {
     // The controls' wiring pictures are drawn with pens, brushes and text.
     const QDir arbejde(QStringLiteral(KORVADIS_WORKDIR));
