@@ -485,6 +485,7 @@
 48241 der Druck konnte nicht gestartet werden
 48242 Das Bild %1 fehlt oder kann nicht gelesen werden.
 48243 Der Ausdruck konnte nicht gespeichert werden:
+48244 Die Produkttabelle %1 hat keine brauchbare Zeile: sie ist leer oder beschädigt.
 48250 kann kein Projekt enthalten: sie hat %1 Zeilen, ein Projekt mindestens %2
 48251 Das Projekt kann nicht geöffnet werden
 48300 kann nicht geöffnet werden

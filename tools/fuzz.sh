@@ -30,6 +30,7 @@ fi
 cmake --build "$bygmappe" --target "${harnesses[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$kilde/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 koer() {
     local h="$1"
     mkdir -p "$bygmappe/korpus/$h" "$kilde/fuzz/fund/$h"

@@ -38,7 +38,7 @@ bool er_metafil(const QByteArray& data);
 bool metafil_holder(const QByteArray& data);
 
 // Plays a metafile through libwmf into an image of its own size (placeable
-// files by their units per inch, at 96 pixels per inch; at most 4000 pixels
+// files by their units per inch, at 96 pixels per inch; at most 2000 pixels
 // each way). A null image when the bytes are no metafile that holds
 // together (metafil_holder) or libwmf cannot play it.
 QImage metafil_som_billede(const QByteArray& data);

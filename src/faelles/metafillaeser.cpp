@@ -19,7 +19,8 @@ namespace korvadis {
 
 namespace {
 
-constexpr unsigned int stoerste_side = 4000;
+// The time libwmf takes grows faster than the area: a bound on both.
+constexpr unsigned int stoerste_side = 2000;
 
 // The raster device leaves its true-colour image to the caller, and libwmf
 // exports no function that frees it: its parts are freed as the bundled gd
@@ -188,12 +189,63 @@ bool metafil_holder(const QByteArray& data) {
     return false;
 }
 
+namespace {
+
+// libwmf's raster device stamps a wide pen pixel by pixel, so one line of a
+// pen as wide as the drawing took the better part of a minute. No pen is
+// drawn wider than a fiftieth of the drawing's smallest extent (the window
+// or the placeable box): far above the hairlines of a wiring picture.
+QByteArray med_smalle_penne(QByteArray data) {
+    const auto i16 = [&data](qsizetype pos) {
+        return qFromLittleEndian<std::int16_t>(data.constData() + pos);
+    };
+    const auto u16 = [&data](qsizetype pos) {
+        return qFromLittleEndian<std::uint16_t>(data.constData() + pos);
+    };
+    const auto u32 = [&data](qsizetype pos) {
+        return qFromLittleEndian<std::uint32_t>(data.constData() + pos);
+    };
+    int mindste = 1 << 16;
+    const auto maal = [&mindste](int v) {
+        if (v != 0) {
+            mindste = std::min(mindste, std::abs(v));
+        }
+    };
+    qsizetype start = 0;
+    if (u32(0) == 0x9AC6CDD7u) {
+        maal(i16(10) - i16(6));
+        maal(i16(12) - i16(8));
+        start = 22;
+    }
+    start += 18;
+    // The records hold together (metafil_holder): walked as it walked them.
+    for (qsizetype pos = start; data.size() - pos >= 6 && u16(pos + 4) != 0;
+         pos += qsizetype(u32(pos)) * 2) {
+        if (u16(pos + 4) == 0x020C && u32(pos) >= 5) { // SETWINDOWEXT: y, x
+            maal(i16(pos + 6));
+            maal(i16(pos + 8));
+        }
+    }
+    const int stoerste_pen = std::max(1, mindste / 50);
+    for (qsizetype pos = start; data.size() - pos >= 6 && u16(pos + 4) != 0;
+         pos += qsizetype(u32(pos)) * 2) {
+        if (u16(pos + 4) == 0x02FA && u32(pos) >= 6) { // CREATEPENINDIRECT: style, width
+            if (std::abs(int(i16(pos + 8))) > stoerste_pen) {
+                qToLittleEndian<std::int16_t>(std::int16_t(stoerste_pen), data.data() + pos + 8);
+            }
+        }
+    }
+    return data;
+}
+
+} // namespace
+
 QImage metafil_som_billede(const QByteArray& data) {
     if (!metafil_holder(data)) {
         return {};
     }
     Afspiller afspiller;
-    return afspiller.spil(data);
+    return afspiller.spil(med_smalle_penne(data));
 }
 
 } // namespace korvadis

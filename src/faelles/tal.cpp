@@ -108,8 +108,11 @@ std::optional<int> som_int(double vaerdi) {
     return int(vaerdi);
 }
 
-int tekst_til_heltal(const QString& tekst) {
-    const double v = std::trunc(tekst_til_tal(tekst));
+int afkort_til_heltal(double tal) {
+    const double v = std::trunc(tal);
+    if (std::isnan(v)) {
+        return 0;
+    }
     if (v >= 2147483647.0) {
         return 2147483647;
     }
@@ -117,6 +120,10 @@ int tekst_til_heltal(const QString& tekst) {
         return -2147483647 - 1;
     }
     return int(v);
+}
+
+int tekst_til_heltal(const QString& tekst) {
+    return afkort_til_heltal(tekst_til_tal(tekst));
 }
 
 QString tal_til_tekst(double tal, int decimaler) {

@@ -23,6 +23,9 @@ double tekst_til_tal(const QString& tekst);
 // The value as an int when it is a whole number int can hold; nothing for a
 // fraction, NaN or a value beyond the range (a cast would be undefined there).
 std::optional<int> som_int(double vaerdi);
+// Toward zero, held to int's range (NaN gives 0): a number from a data file
+// may be anything, and a cast beyond the range is undefined.
+int afkort_til_heltal(double tal);
 int tekst_til_heltal(const QString& tekst);
 // Fixed point, exactly `decimaler` digits after the point, no leading blanks.
 // The field width of the callers has no effect and is not taken.

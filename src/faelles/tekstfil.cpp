@@ -65,6 +65,50 @@ QByteArray til_1252(const QString& tekst) {
     return ud;
 }
 
+namespace {
+
+// A table saved as UTF-16 (with its byte order mark, or without one and so
+// with every other byte 0) or as UTF-8 with a mark is read as the same text
+// in Windows-1252, so that its lines and numbers are found.
+void til_1252_bytes(QByteArray& b) {
+    const auto u = [&b](qsizetype i) { return static_cast<unsigned char>(b[i]); };
+    if (b.size() >= 3 && u(0) == 0xEF && u(1) == 0xBB && u(2) == 0xBF) {
+        b = til_1252(QString::fromUtf8(b.constData() + 3, b.size() - 3));
+        return;
+    }
+    bool lille = false;
+    qsizetype fra = 0;
+    if (b.size() >= 2 && ((u(0) == 0xFF && u(1) == 0xFE) || (u(0) == 0xFE && u(1) == 0xFF))) {
+        lille = u(0) == 0xFF;
+        fra = 2;
+    } else {
+        // Without a mark: a text of Latin letters has its zero bytes all on
+        // one side of each pair.
+        const qsizetype n = std::min<qsizetype>(b.size() & ~qsizetype(1), 1000);
+        int lige = 0;
+        int ulige = 0;
+        for (qsizetype i = 0; i < n; i += 2) {
+            lige += u(i) == 0;
+            ulige += u(i + 1) == 0;
+        }
+        const bool le = ulige * 4 >= n && lige == 0;
+        const bool be = lige * 4 >= n && ulige == 0;
+        if (n < 4 || !(le || be)) {
+            return;
+        }
+        lille = le;
+    }
+    QString tekst((b.size() - fra) / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t a = u(fra + 2 * i);
+        const char16_t c = u(fra + 2 * i + 1);
+        tekst[i] = QChar(lille ? char16_t(a | (c << 8)) : char16_t(c | (a << 8)));
+    }
+    b = til_1252(tekst);
+}
+
+} // namespace
+
 struct TekstLaeser::Data {
     QFile fil;
     qint64 maks = max_filstoerrelse;
@@ -104,6 +148,7 @@ struct TekstLaeser::Data {
             for_stor();
         }
         fil.close();
+        til_1252_bytes(indhold);
         return true;
     }
 };
@@ -137,13 +182,17 @@ std::optional<QByteArrayView> TekstLaeser::naeste_bytes() {
     if (pos >= b.size()) {
         return std::nullopt;
     }
-    qsizetype slut = b.indexOf('\n', pos);
-    const qsizetype naeste_pos = slut < 0 ? b.size() : slut + 1;
-    if (slut < 0) {
-        slut = b.size();
-    }
-    if (slut > pos && b[slut - 1] == '\r') {
-        --slut;
+    // A line ends at LF, CR LF or a CR alone (a file from an old Mac).
+    const qsizetype lf = b.indexOf('\n', pos);
+    const qsizetype ende = lf < 0 ? b.size() : lf;
+    const void* cr = std::memchr(b.constData() + pos, '\r', std::size_t(ende - pos));
+    qsizetype slut = ende;
+    qsizetype naeste_pos = lf < 0 ? b.size() : lf + 1;
+    if (cr != nullptr) {
+        slut = static_cast<const char*>(cr) - b.constData();
+        if (slut + 1 != lf) {
+            naeste_pos = slut + 1; // CR alone
+        }
     }
     // A line longer than a data line may be is cut; the rest of it is skipped.
     const qsizetype laengde = std::min<qsizetype>(slut - pos, max_linjelaengde);

@@ -1,5 +1,7 @@
 #include "fans/plot.h"
 
+#include "faelles/tal.h"
+
 #include <QFontMetrics>
 #include <QImage>
 
@@ -67,7 +69,8 @@ void Plot::saet_verden(double x0, double y0, double x1, double y1) {
 QPoint Plot::pixel(double x, double y) const {
     const double px = (x - x0_) / (x1_ - x0_) * bredde_;
     const double py = hoejde_ - (y - y0_) / (y1_ - y0_) * hoejde_;
-    return {int(std::trunc(px)), int(std::trunc(py))};
+    // A curve from the product table may lie far outside the plot.
+    return {afkort_til_heltal(px), afkort_til_heltal(py)};
 }
 
 void Plot::saet_pen(const QColor& farve, int bredde, Qt::PenStyle stil) {

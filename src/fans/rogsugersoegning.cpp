@@ -9,6 +9,7 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -166,6 +167,7 @@ double kurvetryk(const FundenRogsuger& fan, double q) {
 void soeg_rogsugere(const Driftspunkt& punkt, int kode1, int kode2, Soegning& ud,
                     const QString& filnavn) {
     ud = Soegning{};
+    ud.tabel = filnavn;
     const QByteArray koder[2] = {familietekst(kode1), familietekst(kode2)};
     // Looked up once a search, not once a line: the text table is a file.
     QString navne[2];
@@ -180,6 +182,12 @@ void soeg_rogsugere(const Driftspunkt& punkt, int kode1, int kode2, Soegning& ud
         ++nummer;
         const qsizetype tab = linje->indexOf('\t');
         const QByteArrayView felt1 = linje->first(tab < 0 ? linje->size() : tab);
+        // A fan line of any family: a five-digit code and its curve's fields.
+        if (felt1.size() == 5 &&
+            std::all_of(felt1.begin(), felt1.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            linje->count('\t') >= felt_qmin + 3) {
+            ++ud.brugbare_linjer;
+        }
         int hvilken = -1;
         for (int i = 0; i < 2; ++i) {
             if (!koder[i].isEmpty() && felt1 == koder[i]) {
@@ -237,6 +245,14 @@ void soeg_rogsugere(const Driftspunkt& punkt, int kode1, int kode2, Soegning& ud
 }
 
 QString ingen_rogsuger_besked(const Soegning& s) {
+    // Not the plant's fault: the table itself offers nothing (empty, damaged,
+    // line ends no reader knows).
+    if (s.brugbare_linjer == 0) {
+        return hent_tekst(QStringLiteral("Produkttabellen %1 har ingen brugbar linje: den er tom "
+                                         "eller beskadiget."),
+                          48244)
+            .arg(s.tabel);
+    }
     QString tekst = hent_tekst(QStringLiteral("Ingen røgsugere er fundet. Prøv at ændre "
                                               "luftmængde, trykbehov eller temperatur."),
                                6040);

@@ -58,6 +58,9 @@ struct Soegning {
     // the plant inside its range (0, 0 when none).
     int naer_q = 0;
     int naer_p = 0;
+    // The table searched, and how many of its lines are fan lines at all.
+    QString tabel;
+    int brugbare_linjer = 0;
 };
 
 // Searches "rogsuger.txt" in the current folder for the families kode1 and

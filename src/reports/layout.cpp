@@ -94,7 +94,13 @@ Layout fortolk_layout(const QStringList& linjer, const QString& filnavn) {
             e.fed = stil.contains(u'F');
             e.justering = stil.contains(u'C') ? 'C' : stil.contains(u'H') ? 'H' : 'V';
             if (e.art == Elementart::Tekst) {
-                e.nummer = static_cast<int>(tal(f, 7, filnavn, n + 1));
+                // A text number is a whole number; a cast of any other would
+                // be undefined.
+                const std::optional<int> nummer = som_int(tal(f, 7, filnavn, n + 1));
+                if (!nummer) {
+                    fejl(filnavn, n + 1, QStringLiteral("tekstnummer %1").arg(f[7]));
+                }
+                e.nummer = *nummer;
                 e.indhold = f.value(8);
             } else {
                 e.indhold = f.value(7);

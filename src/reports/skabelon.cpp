@@ -185,13 +185,13 @@ std::optional<Celletag> laes_celletag(const QString& linje, int fra) {
     c.r = tekst_til_heltal(tal.left(p1));
     const QString rest = tal.mid(p1 + 1);
     // The rest "1.2" of "86.1.2" reads as 1.2: its whole part is the column.
-    c.s = int(std::trunc(tekst_til_tal(rest)));
+    c.s = afkort_til_heltal(tekst_til_tal(rest));
     const int p2 = int(rest.indexOf(u'.'));
     if (p2 >= 0) {
         c.tre_tal = true;
         QString k = rest.mid(p2 + 1);
         k.remove(u' ');
-        c.k = int(std::trunc(tekst_til_tal(k)));
+        c.k = afkort_til_heltal(tekst_til_tal(k));
     }
     return c;
 }

@@ -228,6 +228,36 @@ const Tilfaelde tilfaelde[] = {
          return rapport(m, {QStringLiteral("--pdf"), m.sti(QStringLiteral("r.pdf"))});
      },
      0, "", "report"},
+    // A product table from another editor: line ends of an old Mac, UTF-16.
+    // The fans are found as in the shipped table.
+    {"produkttabel med kun CR",
+     [](const MidlertidigMappe& m, QStringList&) {
+         QByteArray b = m.laes(QStringLiteral("rogsuger.txt"));
+         b.replace("\r\n", "\r");
+         m.skriv(QStringLiteral("rogsuger.txt"), b);
+         return rapport(m);
+     },
+     0, "", "report"},
+    {"produkttabel i UTF-16",
+     [](const MidlertidigMappe& m, QStringList&) {
+         const QString t = fra_1252(m.laes(QStringLiteral("rogsuger.txt")));
+         QByteArray b("\xFF\xFE");
+         b.append(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+         m.skriv(QStringLiteral("rogsuger.txt"), b);
+         return rapport(m);
+     },
+     0, "", "report"},
+    // A table that yields no fan line at all says so instead of blaming the
+    // plant's operating point.
+    {"tom produkttabel",
+     [](const MidlertidigMappe& m, QStringList&) {
+         m.skriv(QStringLiteral("rogsuger.txt"), QByteArray(300, '\0'));
+         return rapport(m);
+     },
+     2,
+     "Produkttabellen rogsuger.txt har ingen brugbar linje",
+     "report",
+     {QStringLiteral("rapport/report00.txt"), QStringLiteral("rapport/report04.txt")}},
 };
 
 } // namespace
