@@ -486,6 +486,7 @@
 48242 Das Bild %1 fehlt oder kann nicht gelesen werden.
 48243 Der Ausdruck konnte nicht gespeichert werden:
 48244 Die Produkttabelle %1 hat keine brauchbare Zeile: sie ist leer oder beschädigt.
+48245 Die Liste %1 der gelieferten Dateien fehlte oder war beschädigt und ist neu angelegt. Abweichende Dateien bleiben als Ihre eigenen erhalten; löschen Sie eine, um beim nächsten Start die gelieferte Fassung zu bekommen.
 48250 kann kein Projekt enthalten: sie hat %1 Zeilen, ein Projekt mindestens %2
 48251 Das Projekt kann nicht geöffnet werden
 48300 kann nicht geöffnet werden

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 #include <unistd.h>
 
@@ -89,30 +90,48 @@ const Rapportvariabel* variabel(const std::vector<Rapportvariabel>& variabler,
 // path when it is finished: a full disk or a place that cannot be written
 // leaves no cut-off PDF and keeps the old one.
 struct PdfMaal::Data {
-    explicit Data(const QString& filnavn) : filnavn(filnavn), buffer(&indhold) {}
+    explicit Data(const QString& filnavn)
+        : filnavn(filnavn), buffer(new QBuffer(&indhold)), maler(new QPainter) {}
+    // After a failure inside the PDF engine (out of memory) its painter must
+    // not be ended again: Qt's engine is then in no state to write its tail
+    // (it crashed doing so). Such a document is let go without being freed.
+    ~Data() {
+        if (maler->isActive()) {
+            return;
+        }
+        delete maler;
+        delete skriver;
+        delete buffer;
+    }
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+
     QString filnavn;
     QByteArray indhold;
-    QBuffer buffer;
-    std::unique_ptr<QPdfWriter> skriver;
-    QPainter maler;
+    QBuffer* buffer;
+    QPdfWriter* skriver = nullptr;
+    QPainter* maler;
     bool mislykket = false;
 };
 
 PdfMaal::PdfMaal(const QString& filnavn) : d_(std::make_unique<Data>(filnavn)) {}
 
-// Left while an error travels (out of memory in the PDF engine): ending the
-// painter may fail the same way, and a destructor must not throw then.
+// A document never finished (the print was left by an error) is ended here,
+// unless an error is travelling: then it is let go as it is.
 PdfMaal::~PdfMaal() {
+    if (std::uncaught_exceptions() > 0) {
+        return;
+    }
     try {
-        if (d_->maler.isActive()) {
-            d_->maler.end();
+        if (d_->maler->isActive()) {
+            d_->maler->end();
         }
     } catch (...) {
     }
 }
 
 bool PdfMaal::start_job(const QString& titel, QString& fejl) {
-    if (d_->maler.isActive()) {
+    if (d_->maler->isActive()) {
         ny_side();
         return true;
     }
@@ -126,14 +145,14 @@ bool PdfMaal::start_job(const QString& titel, QString& fejl) {
         d_->mislykket = true;
         return false;
     }
-    d_->buffer.open(QIODevice::WriteOnly);
-    d_->skriver = std::make_unique<QPdfWriter>(&d_->buffer);
+    d_->buffer->open(QIODevice::WriteOnly);
+    d_->skriver = new QPdfWriter(d_->buffer);
     d_->skriver->setResolution(300);
     d_->skriver->setCreator(QStringLiteral("KORVADIS"));
     d_->skriver->setTitle(titel);
     d_->skriver->setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    if (!d_->maler.begin(d_->skriver.get())) {
+    if (!d_->maler->begin(d_->skriver)) {
         fejl = d_->filnavn;
         d_->mislykket = true;
         return false;
@@ -143,7 +162,7 @@ bool PdfMaal::start_job(const QString& titel, QString& fejl) {
 }
 
 QPainter& PdfMaal::maler() {
-    return d_->maler;
+    return *d_->maler;
 }
 
 QPagedPaintDevice& PdfMaal::enhed() {
@@ -162,12 +181,11 @@ bool PdfMaal::mislykket() const {
 }
 
 void PdfMaal::afslut() {
-    if (!d_->maler.isActive()) {
+    if (!d_->maler->isActive()) {
         return;
     }
-    d_->maler.end();
-    d_->skriver.reset();
-    d_->buffer.close();
+    d_->maler->end();
+    d_->buffer->close();
     skriv_bytes(d_->filnavn, d_->indhold);
 }
 

@@ -7,7 +7,9 @@
 #include "app/cli/tegneprogram.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -27,6 +29,13 @@ void qt_beskeder(QtMsgType type, const QMessageLogContext&, const QString& tekst
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(qt_beskeder);
+    // Qt scales and converts large pictures on its thread pool, and waits for
+    // ever on a thread it could not start: with little address space, eight
+    // megabytes of stack per core was what it could not get. Small stacks
+    // and a few threads leave room.
+    QThreadPool::globalInstance()->setStackSize(512 * 1024);
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        std::min(4, QThreadPool::globalInstance()->maxThreadCount()));
     QStringList arg;
     for (int i = 1; i < argc; ++i) {
         arg << QString::fromLocal8Bit(argv[i]);
