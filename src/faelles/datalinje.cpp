@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <cerrno>
 #include <cmath>
@@ -116,50 +115,6 @@ int find_linje_i(const QStringList& linjer, const QString& navn) {
 }
 
 // --- settings file -----------------------------------------------------------
-
-namespace {
-
-// The current folder's names by their lower-case spelling, listed once and
-// used again while the folder is unchanged: a working folder may hold
-// thousands of files, and a report looks up a drawing for every product.
-// A listing taken within a second of the folder's last change is not kept,
-// as a file made in that same moment may not have moved its time stamp.
-struct Mappeliste {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    timespec aendret{};
-    bool gyldig = false;
-    QHash<QString, QStringList> navne;
-};
-
-const QStringList* navne_i_mappen(const QString& lille) {
-    thread_local Mappeliste liste;
-    struct stat st {};
-    if (::stat(".", &st) != 0) {
-        return nullptr;
-    }
-    const bool samme = liste.gyldig && liste.dev == st.st_dev && liste.ino == st.st_ino &&
-                       liste.aendret.tv_sec == st.st_mtim.tv_sec &&
-                       liste.aendret.tv_nsec == st.st_mtim.tv_nsec;
-    if (!samme) {
-        liste.navne.clear();
-        if (DIR* mappe = ::opendir(".")) {
-            while (const dirent* post = ::readdir(mappe)) {
-                const QString navn = QFile::decodeName(post->d_name);
-                liste.navne[navn.toLower()] << navn;
-            }
-            ::closedir(mappe);
-        }
-        liste.dev = st.st_dev;
-        liste.ino = st.st_ino;
-        liste.aendret = st.st_mtim;
-        liste.gyldig = ::time(nullptr) > st.st_mtim.tv_sec + 1;
-    }
-    const auto i = liste.navne.constFind(lille);
-    return i == liste.navne.constEnd() ? nullptr : &*i;
-}
-
-} // namespace
 
 std::optional<QString> fil_i_mappen(const QString& filnavn) {
     if (QFileInfo(filnavn).isFile()) {

@@ -1,5 +1,10 @@
 #include "faelles/filstatus.h"
 
+#include <QFile>
+#include <QHash>
+
+#include <ctime>
+#include <dirent.h>
 #include <map>
 #include <optional>
 
@@ -49,6 +54,86 @@ Operationsramme::~Operationsramme() {
     if (--g_dybde == 0) {
         g_svar.clear();
     }
+}
+
+namespace {
+
+// The current folder's names by their lower-case spelling, listed once and
+// used again while the folder is unchanged: a working folder may hold
+// thousands of files, and a report looks up a drawing for every product.
+// A listing taken within 20 ms of the folder's last change is not kept, as a
+// file made in that same moment may not have moved its time stamp; what the
+// program saves itself is added to the listing as it is saved.
+struct Mappeliste {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec aendret{};
+    bool gyldig = false;
+    QHash<QString, QStringList> navne;
+};
+
+Mappeliste& mappeliste() {
+    thread_local Mappeliste liste;
+    return liste;
+}
+
+bool samme_tid(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+} // namespace
+
+const QStringList* navne_i_mappen(const QString& lille) {
+    Mappeliste& liste = mappeliste();
+    struct stat st {};
+    if (::stat(".", &st) != 0) {
+        return nullptr;
+    }
+    if (!liste.gyldig || liste.dev != st.st_dev || liste.ino != st.st_ino ||
+        !samme_tid(liste.aendret, st.st_mtim)) {
+        liste.navne.clear();
+        if (DIR* mappe = ::opendir(".")) {
+            while (const dirent* post = ::readdir(mappe)) {
+                const QString navn = QFile::decodeName(post->d_name);
+                liste.navne[navn.toLower()] << navn;
+            }
+            ::closedir(mappe);
+        }
+        timespec nu{};
+        ::clock_gettime(CLOCK_REALTIME, &nu);
+        const double siden =
+            double(nu.tv_sec - st.st_mtim.tv_sec) + 1e-9 * double(nu.tv_nsec - st.st_mtim.tv_nsec);
+        liste.dev = st.st_dev;
+        liste.ino = st.st_ino;
+        liste.aendret = st.st_mtim;
+        liste.gyldig = siden > 0.02;
+    }
+    const auto i = liste.navne.constFind(lille);
+    return i == liste.navne.constEnd() ? nullptr : &*i;
+}
+
+void mappen_aendret_af_os(const QString& mappe, const QStringList& nye,
+                          const QStringList& fjernede) {
+    Mappeliste& liste = mappeliste();
+    struct stat st {};
+    if (!liste.gyldig || ::stat(QFile::encodeName(mappe).constData(), &st) != 0 ||
+        liste.dev != st.st_dev || liste.ino != st.st_ino) {
+        return;
+    }
+    for (const QString& n : fjernede) {
+        QStringList& l = liste.navne[n.toLower()];
+        l.removeAll(n);
+        if (l.isEmpty()) {
+            liste.navne.remove(n.toLower());
+        }
+    }
+    for (const QString& n : nye) {
+        QStringList& l = liste.navne[n.toLower()];
+        if (!l.contains(n)) {
+            l << n;
+        }
+    }
+    liste.aendret = st.st_mtim;
 }
 
 } // namespace korvadis

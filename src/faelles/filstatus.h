@@ -9,6 +9,8 @@
 // does not change the current folder.
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -17,6 +19,14 @@ namespace korvadis {
 // False when there is no such file (or it cannot be looked at).
 bool filstatus(const QByteArray& sti, struct stat& status);
 void glem_filstatus();
+
+// The names in the current folder spelt `lille` in lower case (its listing
+// is kept while the folder is unchanged); nullptr when there is none.
+const QStringList* navne_i_mappen(const QString& lille);
+// A save of the program's own into `mappe` made the files `nye` and removed
+// `fjernede`: the kept listing follows instead of being taken again.
+void mappen_aendret_af_os(const QString& mappe, const QStringList& nye,
+                          const QStringList& fjernede = {});
 
 class Operationsramme {
 public:

@@ -446,6 +446,7 @@ void gem(const QString& filnavn, const QByteArray& indhold, bool synk) {
     g.skriv(indhold, synk);
     g.skift_ind();
     g.ryd();
+    mappen_aendret_af_os(mappe_af(filnavn), {QFileInfo(filnavn).fileName()});
     if (synk) {
         laas.synk(); // the folder's new entry on the disk too
     }
@@ -489,9 +490,13 @@ void skriv_filsaet(const std::vector<Nyfil>& filer, bool synk) {
         }
         throw;
     }
-    for (auto& e : g) {
-        e->ryd();
+    QStringList nye;
+    QStringList fjernede;
+    for (std::size_t k = 0; k < filer.size(); ++k) {
+        g[k]->ryd();
+        (filer[k].indhold ? nye : fjernede) << QFileInfo(filer[k].navn).fileName();
     }
+    mappen_aendret_af_os(mappe_af(filer.front().navn), nye, fjernede);
     laas.synk();
 }
 

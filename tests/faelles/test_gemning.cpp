@@ -2,6 +2,7 @@
 // place whole, never a write through a link someone put in the way, never a
 // write into a file a reader has open.
 
+#include "faelles/datalinje.h"
 #include "faelles/fejl.h"
 #include "faelles/tekstfil.h"
 #include "testhjaelp.h"
@@ -145,4 +146,22 @@ TEST(Gemning, EfterladteMidlertidigeFilerRyddesVedNaesteGemning) {
     QStringList tilbage = bliver + QStringList{QStringLiteral("ny.sag")};
     tilbage.sort();
     EXPECT_EQ(filer(m), tilbage);
+}
+
+// The folder's listing is kept between lookups of names in any letter case:
+// a file made since by someone else, or saved by the program itself, or
+// removed, is seen all the same.
+TEST(Gemning, MappelistenFoelgerMappen) {
+    MidlertidigMappe m;
+    EXPECT_FALSE(fil_i_mappen(QStringLiteral("TEGNING.WMF")).has_value());
+    m.skriv(QStringLiteral("tegning.wmf"), "a");
+    EXPECT_EQ(fil_i_mappen(QStringLiteral("TEGNING.WMF")), QStringLiteral("tegning.wmf"));
+    skriv_bytes(m.sti(QStringLiteral("Andet.BMP")), "b");
+    EXPECT_EQ(fil_i_mappen(QStringLiteral("andet.bmp")), QStringLiteral("Andet.BMP"));
+    skriv_filsaet({{m.sti(QStringLiteral("Andet.BMP")), std::nullopt},
+                   {m.sti(QStringLiteral("TREDJE.txt")), QByteArray("c")}});
+    EXPECT_FALSE(fil_i_mappen(QStringLiteral("andet.bmp")).has_value());
+    EXPECT_EQ(fil_i_mappen(QStringLiteral("tredje.TXT")), QStringLiteral("TREDJE.txt"));
+    ASSERT_TRUE(QFile::remove(m.sti(QStringLiteral("tegning.wmf"))));
+    EXPECT_FALSE(fil_i_mappen(QStringLiteral("TEGNING.WMF")).has_value());
 }
