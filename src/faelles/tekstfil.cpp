@@ -497,7 +497,9 @@ void skriv_filsaet(const std::vector<Nyfil>& filer, bool synk) {
         (filer[k].indhold ? nye : fjernede) << QFileInfo(filer[k].navn).fileName();
     }
     mappen_aendret_af_os(mappe_af(filer.front().navn), nye, fjernede);
-    laas.synk();
+    if (synk) {
+        laas.synk();
+    }
 }
 
 void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
