@@ -734,8 +734,8 @@ bool beregn_kommando(Sag& sag, Regnetabeller& tabeller, Afsender afsender) {
     } else if (afsender == Afsender::aabendialog) {
         sag.ny_beregning = false;
     }
-    // A section never stored has what its dialog shows, as at the dialog's
-    // first opening; the calculation itself reads only the records.
+    // A section never stored is a new case's section, as its dialog shows it
+    // at the first opening; the calculation itself reads only the records.
     sag.rogror.fyld_tomme_sektioner();
     sag.skorstenen.fyld_tomme_sektioner();
     if (!beregning(sag, tabeller)) {

@@ -114,11 +114,11 @@ bool sikr_beregning(Sag& sag, Regnetabeller& tabeller);
 enum class Afsender { beregnknap, aabendialog, andet };
 
 // The calculate command of the plant description window without its window:
-// sets or clears ny_beregning by the sender, gives every never-stored section
-// record of the two pipes what its dialog shows, runs beregning and, when it
-// succeeds (the tables then record what it read), sets udskrift_mulig and hands the operating
-// point to the fan selection. The window enables its buttons and redraws the
-// plant picture after it. Returns what beregning returned.
+// sets or clears ny_beregning by the sender, makes every never-stored section
+// record of the two pipes a new case's section (as its dialog shows it), runs
+// beregning and, when it succeeds (the tables then record what it read), sets
+// udskrift_mulig and hands the operating point to the fan selection. The window enables its buttons
+// and redraws the plant picture after it. Returns what beregning returned.
 bool beregn_kommando(Sag& sag, Regnetabeller& tabeller, Afsender afsender);
 
 } // namespace korvadis
