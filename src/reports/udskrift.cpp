@@ -320,6 +320,39 @@ Sidebillede produktbillede_side(const QString& filnavn) {
         false);
 }
 
+std::vector<bool> tomme_billedfelter(const Layout& layout,
+                                     const std::vector<Rapportvariabel>& variabler) {
+    std::vector<bool> ud(layout.elementer.size(), false);
+    const auto tomt = [&variabler](const Layoutelement& e) {
+        const Rapportvariabel* v = variabel(variabler, e.indhold);
+        return v == nullptr || v->billede.tom();
+    };
+    // A page without a single picture is a layout looked at, not a job: it
+    // shows every element.
+    const bool job = std::any_of(
+        layout.elementer.begin(), layout.elementer.end(),
+        [&tomt](const Layoutelement& e) { return e.art == Elementart::Billede && !tomt(e); });
+    if (!job) {
+        return ud;
+    }
+    for (std::size_t i = 0; i < layout.elementer.size(); ++i) {
+        const Layoutelement& e = layout.elementer[i];
+        if (e.art != Elementart::Billede || !tomt(e)) {
+            continue;
+        }
+        ud[i] = true;
+        // Its caption: the text just before it, in its column, just above it.
+        if (i > 0) {
+            const Layoutelement& t = layout.elementer[i - 1];
+            if (t.art == Elementart::Tekst && std::abs(t.x - e.x) < 0.5 && t.y + t.h <= e.y + 0.5 &&
+                e.y - (t.y + t.h) < 10) {
+                ud[i - 1] = true;
+            }
+        }
+    }
+    return ud;
+}
+
 void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,
                  const std::vector<Rapportvariabel>& variabler) {
     const double s = px_pr_mm(enhed);
@@ -332,7 +365,12 @@ void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,
     pen.setWidthF(0.3 * s);
     maler.setPen(pen);
     maler.setBrush(Qt::NoBrush);
-    for (const Layoutelement& e : layout.elementer) {
+    const std::vector<bool> ud = tomme_billedfelter(layout, variabler);
+    for (std::size_t i = 0; i < layout.elementer.size(); ++i) {
+        const Layoutelement& e = layout.elementer[i];
+        if (ud[i]) {
+            continue;
+        }
         const QRectF r(e.x * s, e.y * s, e.b * s, e.h * s);
         switch (e.art) {
         case Elementart::Tekst:

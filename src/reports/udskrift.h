@@ -162,6 +162,11 @@ void vis_printeropsaetning(bool platform);
 // Draws a layout on the painter's sheet with the variables' values; the sheet
 // is the whole device (a printer's full page, a preview picture), the
 // layout's A4 fitted into it.
+// The elements a page leaves out: a picture box whose picture the job does
+// not have, with its caption (the text just above it in its column). A layout
+// drawn without any picture (the editor's preview) leaves out nothing.
+std::vector<bool> tomme_billedfelter(const Layout& layout,
+                                     const std::vector<Rapportvariabel>& variabler);
 void tegn_layout(QPainter& maler, QPaintDevice& enhed, const Layout& layout,
                  const std::vector<Rapportvariabel>& variabler);
 

@@ -463,3 +463,34 @@ TEST_F(Udskrivning, LayoutredigeringGemmerKunRaekkerDerKanLaeses) {
     EXPECT_DOUBLE_EQ(efter.elementer.back().y, 250.5);
     EXPECT_NE(efter.elementer.front().art, Elementart::Ramme);
 }
+
+// Mended: the product overview of a boiler job showed the fireplace's empty
+// box under its caption "Pejs", and an empty box for a damper not chosen. A
+// picture box the job has no picture for is left out with its caption; other
+// texts stay; a layout drawn without pictures (the editor's) keeps all.
+TEST(Rapportlag, TommeBilledfelterUdMedDerasOverskrift) {
+    auto element = [](Elementart art, double x, double y, double h, const char* indhold) {
+        Layoutelement e;
+        e.art = art;
+        e.x = x;
+        e.y = y;
+        e.b = 80;
+        e.h = h;
+        e.indhold = QString::fromLatin1(indhold);
+        return e;
+    };
+    Layout l;
+    l.elementer = {element(Elementart::Tekst, 20, 31, 7, "Produktoversigt"),
+                   element(Elementart::Tekst, 20, 40, 5, "Røgsugertype"),
+                   element(Elementart::Billede, 20, 46, 62, "Billede1"),
+                   element(Elementart::Tekst, 108, 40, 5, "Tilbehør"),
+                   element(Elementart::Billede, 108, 46, 62, "Billede3"),
+                   element(Elementart::Tekst, 20, 184, 5, "Pejs"),
+                   element(Elementart::Billede, 20, 190, 80, "Billede5"),
+                   element(Elementart::Felt, 105, 278, 5, "Nr1")};
+    Sidebilleder b;
+    b.rogsuger = Sidebillede(QImage(10, 10, QImage::Format_RGB32));
+    EXPECT_EQ(tomme_billedfelter(l, rapportvariabler(QString(), b)),
+              (std::vector<bool>{false, false, false, true, true, true, true, false}));
+    EXPECT_EQ(tomme_billedfelter(l, rapportvariabler(QString())), std::vector<bool>(8, false));
+}
