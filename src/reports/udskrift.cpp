@@ -314,8 +314,15 @@ Sidebillede produktbillede_side(const QString& filnavn) {
     return Sidebillede(
         QSizeF(400, 100),
         [tekst](QPainter& maler, const QRectF& r) {
+            maler.save();
             maler.drawRect(r);
-            maler.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, tekst);
+            // Sized to the frame, so that the whole text stands in it.
+            QFont skrift = maler.font();
+            skrift.setPixelSize(std::max(1, int(r.height() / 7)));
+            maler.setFont(skrift);
+            maler.drawText(r.adjusted(r.height() / 10, 0, -r.height() / 10, 0),
+                           Qt::AlignCenter | Qt::TextWordWrap, tekst);
+            maler.restore();
         },
         false);
 }
