@@ -160,20 +160,19 @@ TEST_F(Anlaegsbeskrivelsen, En13384UenigMedDin) {
     EXPECT_EQ(traek[1].tekst,
               tal_til_tekst(r->laveste->PZ_PZe.vaerdi, 1) + QStringLiteral(" [Pa] *"));
     EXPECT_EQ(traek[1].farve, farve_ikke_opfyldt);
-    QStringList noter{QStringLiteral(
-        "* PZ-PZe: standarderne er uenige (DIN 4705 opfyldt, EN 13384-1 ikke opfyldt)")};
-    // The wall temperature at the mouth, judged by both, may disagree too.
-    const bool din_tiob = A(celle::Tiob_Tg) > 0.0;
-    for (std::size_t l = 0; l < 2; ++l) {
-        const en13384::Krav& e = l == 0 ? r->nominel.Tiob_Tig : r->laveste->Tiob_Tig;
-        EXPECT_EQ(b.krav[3].celler[l].tekst.endsWith(QStringLiteral(" *")), e.opfyldt != din_tiob);
-    }
-    if (din_tiob != r->nominel.Tiob_Tig.opfyldt || din_tiob != r->laveste->Tiob_Tig.opfyldt) {
-        noter << QStringLiteral("* Tiob-Tig: standarderne er uenige (DIN 4705 %1)")
-                     .arg(din_tiob ? QStringLiteral("opfyldt, EN 13384-1 ikke opfyldt")
-                                   : QStringLiteral("ikke opfyldt, EN 13384-1 opfyldt"));
-    }
-    EXPECT_EQ(b.afvigelser, noter);
+    // The wall at the mouth: warm enough to DIN and at nominal load to EN,
+    // too cold at the lowest.
+    ASSERT_GT(A(celle::Tiob_Tg), 0.0);
+    ASSERT_TRUE(r->nominel.Tiob_Tig.opfyldt);
+    ASSERT_FALSE(r->laveste->Tiob_Tig.opfyldt);
+    EXPECT_FALSE(b.krav[3].celler[0].tekst.endsWith(QStringLiteral(" *")));
+    EXPECT_TRUE(b.krav[3].celler[1].tekst.endsWith(QStringLiteral(" *")));
+    EXPECT_EQ(b.afvigelser,
+              (QStringList{
+                  QStringLiteral("* PZ-PZe: standarderne er uenige (DIN 4705 opfyldt, EN 13384-1 "
+                                 "ikke opfyldt)"),
+                  QStringLiteral("* Tiob-Tig: standarderne er uenige (DIN 4705 opfyldt, EN 13384-1 "
+                                 "ikke opfyldt)")}));
     // PZ-PB has no DIN counterpart: never marked.
     for (const auto& c : b.krav[1].celler) {
         EXPECT_FALSE(c.tekst.endsWith(QStringLiteral(" *")));

@@ -478,9 +478,27 @@ TEST_F(RogbeskVinduet, En13384VedSidenAfDinUnderBilledet) {
     QLabel* note = celle(5, 0);
     ASSERT_TRUE(note);
     EXPECT_TRUE(note->text().startsWith(QStringLiteral("* PZ-PZe: standarderne er uenige")));
-    // Nothing of the block is cut off by the window's edge.
-    EXPECT_GE(vindue->height(), vindue->layout()->sizeHint().height());
-    EXPECT_LE(blok->geometry().bottom(), vindue->height());
+    // Both notes, each whole, in every language: the block lies under the
+    // picture, the window grown for it where it must.
+    for (const char* sprog : {"DK", "UK", "D"}) {
+        SCOPED_TRACE(sprog);
+        saet_sprog(QString::fromLatin1(sprog));
+        vindue->hide();
+        test::vis(*vindue);
+        QApplication::processEvents(); // the new labels laid out
+        // Activation builds the block anew.
+        note = celle(5, 0);
+        QLabel* note2 = celle(6, 0);
+        ASSERT_TRUE(note && note2);
+        EXPECT_TRUE(note2->text().startsWith(QStringLiteral("* Tiob-Tig: ")));
+        EXPECT_GE(blok->geometry().top(),
+                  find<QFrame>(vindue.get(), "Panel1")->geometry().bottom());
+        EXPECT_LE(blok->geometry().bottom(), vindue->height());
+        for (QLabel* n : {note, note2}) {
+            EXPECT_GE(n->height(), n->heightForWidth(n->width())) << n->text().toStdString();
+        }
+    }
+    saet_sprog(QStringLiteral("DK"));
     EXPECT_TRUE(beskeder.beskeder.empty());
 
     // A flue pipe changed: the block goes with the calculation.

@@ -90,7 +90,8 @@ RogbeskVindue::RogbeskVindue(Program& program, QWidget* parent)
     en13384blok_ = new QFrame(this);
     en13384blok_->setObjectName(QStringLiteral("en13384blok"));
     en13384blok_->setFixedWidth(px(panelbredde));
-    new QGridLayout(en13384blok_);
+    auto* gitter = new QGridLayout(en13384blok_);
+    gitter->setHorizontalSpacing(px(16));
 
     // Buttons 43 pixels apart from the top, the picture to their right.
     auto* knapper = new QVBoxLayout;
@@ -199,7 +200,8 @@ void RogbeskVindue::vis_en13384() {
     auto hel_linje = [&](const QString& t, bool fed) {
         QLabel* l = tekst(t, Qt::black, fed);
         l->setWordWrap(true);
-        gitter->addWidget(l, raekke++, 0, 1, bredde);
+        // Across the stretching column too: the whole width of the block.
+        gitter->addWidget(l, raekke++, 0, 1, bredde + 1);
     };
     if (!b.grund.isEmpty()) {
         hel_linje(b.grund, false);
@@ -223,9 +225,21 @@ void RogbeskVindue::vis_en13384() {
     gitter->setColumnStretch(bredde, 1);
     // Notes that wrap in a long language may need more than the window's
     // height; it grows for them, and never below its own.
-    const int hoejde = int(vindueshojde * logicalDpiX() / designtaethed + 0.5);
-    layout()->activate();
-    setFixedHeight(std::max(hoejde, layout()->sizeHint().height()));
+    const double skala = logicalDpiX() / designtaethed;
+    auto px = [skala](int v) { return int(v * skala + 0.5); };
+    int hoejde = px(vindueshojde);
+    if (en13384blok_->isVisibleTo(this)) {
+        // The new labels count only once shown, which the layout would do later.
+        for (QLabel* l : en13384blok_->findChildren<QLabel*>()) {
+            l->show();
+        }
+        gitter->invalidate();
+        const int blok = gitter->hasHeightForWidth()
+                             ? gitter->totalHeightForWidth(en13384blok_->width())
+                             : gitter->totalSizeHint().height();
+        hoejde = std::max(hoejde, px(8) + px(panelhojde) + px(6) + blok + px(8));
+    }
+    setFixedHeight(hoejde);
 }
 
 void RogbeskVindue::opdater_knapper() {
