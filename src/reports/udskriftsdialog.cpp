@@ -76,6 +76,7 @@ void Udskriftsdialog::FormActivate() {
     kasser_[kapacitetscheck] = {false, hent_tekst(QStringLiteral("Kapacitetskurve"), 6000)};
     kasser_[udmundingscheck] = {!resultater_.rapport(side_udmunding).isEmpty(),
                                 sidenavn(side_udmunding)};
+    kasser_[en13384check] = {!resultater_.rapport(side_en).isEmpty(), sidenavn(side_en)};
     // The sizing diagram rests on a plant that calculates.
     kasser_[dimensioneringscheck] = {resultater_.har_fane_efter_foerste(side_din) &&
                                          bool(grundlag_.dimensionering),
@@ -133,10 +134,8 @@ void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
         }
     }
     tekst(CheckBox6, side_din);
-    // The EN 13384-1 check goes with the DIN report it stands beside.
-    if (kryds_[CheckBox6] && !resultater_.rapport(side_en).isEmpty()) {
-        tekst(CheckBox6, side_en);
-    }
+    // The EN 13384-1 check has a box of its own, as its page has a tab.
+    tekst(en13384check, side_en);
     tekst(udmundingscheck, side_udmunding);
     if (kryds_[dimensioneringscheck] && grundlag_.dimensionering && !lag.afbrudt()) {
         const Dimensionering d = grundlag_.dimensionering();

@@ -28,6 +28,7 @@ enum Udskriftskasse {
     kapacitetscheck,
     udmundingscheck,      // where the chimney ends
     dimensioneringscheck, // the sizing diagram
+    en13384check,         // the EN 13384-1 check, a page of its own
     antal_udskriftskasser
 };
 

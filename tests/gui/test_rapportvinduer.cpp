@@ -180,7 +180,7 @@ TEST_F(Rapportvinduer, UdskriftsdialogensKasserOgUdskriftTilPdf) {
         [&](QWidget* d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Udskriv til printer"));
             for (const char* k : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6",
-                                  "kapacitetscheck", "dimensioneringscheck"}) {
+                                  "kapacitetscheck", "dimensioneringscheck", "en13384check"}) {
                 auto* kasse = find<QCheckBox>(*d, k);
                 aktive.push_back(kasse->isEnabled());
                 if (kasse->isEnabled()) {
@@ -192,10 +192,10 @@ TEST_F(Rapportvinduer, UdskriftsdialogensKasserOgUdskriftTilPdf) {
         },
         v.get());
     klik(find<QPushButton>(*v, "Udskriv"));
-    // Without a fan: project data, plant page, DIN report and the EN 13384-1
-    // page with it, then the sizing diagram; every page built before the
-    // dialog, and back on the first tab afterwards.
-    EXPECT_EQ(aktive, (std::vector<bool>{true, false, false, true, true, false, true}));
+    // Without a fan: project data, plant page, DIN report, the EN 13384-1
+    // page by its own box, then the sizing diagram; every page built before
+    // the dialog, and back on the first tab afterwards.
+    EXPECT_EQ(aktive, (std::vector<bool>{true, false, false, true, true, false, true, true}));
     EXPECT_FALSE(opsaetning);
     EXPECT_EQ(bygget, (std::vector<int>{0, 4, 5}));
     EXPECT_EQ(find<QTabBar>(*v, "faneblad")->currentIndex(), 0);

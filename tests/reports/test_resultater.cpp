@@ -204,8 +204,12 @@ TEST_F(Resultater, UdskriftsdialogensKasserFoelgerSiderOgFaner) {
         std::array<bool, antal_udskriftskasser> aktiv;
     };
     const Tilfaelde tilfaelde[] = {
-        {"alt", true, true, false, {true, true, true, true, true, true}},
-        {"uden røgsuger", false, true, false, {true, false, false, true, true, false}},
+        {"alt", true, true, false, {true, true, true, true, true, true, false, false, true}},
+        {"uden røgsuger",
+         false,
+         true,
+         false,
+         {true, false, false, true, true, false, false, false, true}},
         {"uden beregning", true, false, false, {true, true, true, true, false, true}},
         {"intet", false, false, true, {false, false, false, false, false, false}},
     };
@@ -231,6 +235,8 @@ TEST_F(Resultater, UdskriftsdialogensKasserFoelgerSiderOgFaner) {
             }
             EXPECT_EQ(d.kasse(CheckBox5).tekst, grafik);
             EXPECT_EQ(d.kasse(kapacitetscheck).tekst, QStringLiteral("Kapacitetskurve"));
+            // The EN 13384-1 page has a box of its own, named as its tab.
+            EXPECT_EQ(d.kasse(en13384check).tekst, QStringLiteral("EN 13384-1"));
             EXPECT_EQ(d.titel(), QStringLiteral("Udskriv til printer"));
         });
     }

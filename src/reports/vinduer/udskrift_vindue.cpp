@@ -21,8 +21,9 @@ UdskriftVindue::UdskriftVindue(Sag& sag, const Regnetabeller& tabeller,
     setObjectName(QStringLiteral("udskrift"));
     setModal(true);
     const std::array<const char*, antal_udskriftskasser> navne{
-        "CheckBox1", "CheckBox2",       "CheckBox3",       "CheckBox5",
-        "CheckBox6", "kapacitetscheck", "udmundingscheck", "dimensioneringscheck"};
+        "CheckBox1",   "CheckBox2",       "CheckBox3",       "CheckBox5",
+        "CheckBox6",   "kapacitetscheck", "udmundingscheck", "dimensioneringscheck",
+        "en13384check"};
     auto* lag = new QVBoxLayout(this);
     for (std::size_t k = 0; k < navne.size(); ++k) {
         kasser_[k] = new QCheckBox(this);
