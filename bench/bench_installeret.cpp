@@ -8,19 +8,23 @@
 // Beside it: `report` in a working folder of 100 000 other files against the
 // same in the plain folder.
 
+#include "../tests/app/installation.h"
+
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -35,53 +39,28 @@ void kopier_mappe(const QString& fra, const QString& til) {
     }
 }
 
-double koer(const QString& program, const QStringList& argumenter,
-            const QProcessEnvironment& miljoe) {
-    QElapsedTimer ur;
-    ur.start();
-    QProcess p;
-    p.setProcessEnvironment(miljoe);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(program, argumenter);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        throw std::runtime_error("korvadis-cli failed: " + p.readAllStandardError().toStdString());
+// The time of a run that must succeed.
+double sekunder(const korvadis::test::Koersel& k) {
+    if (k.status != 0) {
+        throw std::runtime_error("korvadis-cli failed: " + k.fejl.toStdString());
     }
-    return double(ur.nsecsElapsed()) * 1e-9;
+    return k.sekunder;
 }
 
-// The program as installed: its own copy in bin/, the shipped data in
-// share/korvadis/, and a user whose working folder was made by a first start.
-struct Installation {
-    QTemporaryDir rod;
-    QString cli;
-    QString sag;
-    QString brugermappe;
-    QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
-
-    Installation() {
-        const QString bin = rod.filePath(QStringLiteral("bin"));
-        QDir().mkpath(bin);
-        cli = QDir(bin).filePath(QStringLiteral("korvadis-cli"));
-        if (!QFile::copy(QStringLiteral(KORVADIS_CLI), cli)) {
-            throw std::runtime_error("cannot copy korvadis-cli");
-        }
-        kopier_mappe(QStringLiteral(KORVADIS_INSTALLATIONSDATA),
-                     QDir::cleanPath(bin + u'/' + QStringLiteral(KORVADIS_DATA_FRA_BIN)));
-        sag = rod.filePath(QStringLiteral("fire.sag"));
-        QFile::copy(QStringLiteral(KORVADIS_FIRE_SEKTIONER), sag);
-        miljoe.insert(QStringLiteral("HOME"), rod.filePath(QStringLiteral("hjem")));
-        miljoe.insert(QStringLiteral("XDG_DATA_HOME"), rod.filePath(QStringLiteral("xdg")));
-        brugermappe = rod.filePath(QStringLiteral("xdg/korvadis"));
+// The program as installed, the user's working folder made by a first start.
+struct Installation : korvadis::test::Installation {
+    Installation()
+        : korvadis::test::Installation(
+              QStringLiteral(KORVADIS_CLI), QStringLiteral(KORVADIS_INSTALLATIONSDATA),
+              QStringLiteral(KORVADIS_DATA_FRA_BIN), QStringLiteral(KORVADIS_FIRE_SEKTIONER)) {
         installeret(); // the first start makes the working folder
-        if (!QFileInfo::exists(QDir(brugermappe).filePath(QStringLiteral("rogtxt.DK")))) {
-            throw std::runtime_error("the first start made no working folder");
-        }
+        // A time stamp is trusted once it is a few seconds old: the start
+        // after that records them, as every later start finds them.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        installeret();
     }
-    double installeret() const { return koer(cli, {QStringLiteral("calc"), sag}, miljoe); }
-    double med_workdir() const {
-        return koer(cli, {QStringLiteral("calc"), sag, QStringLiteral("--workdir"), brugermappe},
-                    miljoe);
-    }
+    double installeret() const { return sekunder(calc()); }
+    double med_workdir() const { return sekunder(calc_med_workdir()); }
 };
 
 Installation& installation() {
@@ -110,28 +89,46 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Both in pairs, one after the other: the medians and their ratio as counters.
+// The processor time (user and system) of the children waited for so far: on
+// a crowded machine it varies far less than the time on the clock.
+double boernenes_tid() {
+    rusage r{};
+    ::getrusage(RUSAGE_CHILDREN, &r);
+    const auto sek = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return sek(r.ru_utime) + sek(r.ru_stime);
+}
+
+// Both in pairs, one after the other: the medians of clock time and of
+// processor time, and their ratios, as counters.
 void BM_calc_installeret_mod_workdir(benchmark::State& state) {
     const Installation& i = installation();
     std::vector<double> a;
     std::vector<double> b;
+    std::vector<double> ca;
+    std::vector<double> cb;
     for (auto _ : state) {
+        const double c0 = boernenes_tid();
         const double ta = i.installeret();
+        const double c1 = boernenes_tid();
         const double tb = i.med_workdir();
+        const double c2 = boernenes_tid();
         a.push_back(ta);
         b.push_back(tb);
+        ca.push_back(c1 - c0);
+        cb.push_back(c2 - c1);
         state.SetIterationTime(ta + tb);
     }
-    const double ma = median(a);
-    const double mb = median(b);
-    state.counters["installeret_ms"] = ma * 1e3;
-    state.counters["workdir_ms"] = mb * 1e3;
-    state.counters["forhold"] = ma / mb;
+    state.counters["installeret_ms"] = median(a) * 1e3;
+    state.counters["workdir_ms"] = median(b) * 1e3;
+    state.counters["forhold"] = median(a) / median(b);
+    state.counters["installeret_cpu_ms"] = median(ca) * 1e3;
+    state.counters["workdir_cpu_ms"] = median(cb) * 1e3;
+    state.counters["forhold_cpu"] = median(ca) / median(cb);
 }
 BENCHMARK(BM_calc_installeret_mod_workdir)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(60);
+    ->Iterations(100);
 
 // A working folder of the build's files, optionally with many files of the
 // user's beside them, and the report of the four-section case in it.
@@ -152,15 +149,16 @@ struct Rapportmappe {
     // With a fan, its accessories and a control chosen, printed: every
     // product drawing is looked up in the folder.
     double rapport() const {
-        return koer(QStringLiteral(KORVADIS_CLI),
-                    {QStringLiteral("report"), sag, QStringLiteral("--choose"),
-                     QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=1 flowkontroltilbehor=1 "
-                                    "rogsugertype=0 rogsugertilbehor=0 flangediameter=1 "
-                                    "automatiktype=0"),
-                     QStringLiteral("--out"), mappe.filePath(QStringLiteral("rapport")),
-                     QStringLiteral("--pdf"), mappe.filePath(QStringLiteral("rapport.pdf")),
-                     QStringLiteral("--workdir"), mappe.path()},
-                    QProcessEnvironment::systemEnvironment());
+        return sekunder(korvadis::test::koer_program(
+            QStringLiteral(KORVADIS_CLI),
+            {QStringLiteral("report"), sag, QStringLiteral("--choose"),
+             QStringLiteral("varmegiver=0 braendsel=0 flowkontrol=1 flowkontroltilbehor=1 "
+                            "rogsugertype=0 rogsugertilbehor=0 flangediameter=1 "
+                            "automatiktype=0"),
+             QStringLiteral("--out"), mappe.filePath(QStringLiteral("rapport")),
+             QStringLiteral("--pdf"), mappe.filePath(QStringLiteral("rapport.pdf")),
+             QStringLiteral("--workdir"), mappe.path()},
+            QProcessEnvironment::systemEnvironment()));
     }
 };
 

@@ -16,21 +16,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <utility>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvadis {
 
 namespace {
-
-QByteArray laes(const QString& filnavn) {
-    const std::optional<QByteArray> b = laes_almindelig_fil(filnavn);
-    if (!b) {
-        throw IoFejl(filnavn, filfejltekst("kan ikke åbnes", QString()));
-    }
-    return *b;
-}
 
 QByteArray kontrolsum(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
@@ -112,28 +110,81 @@ QMap<QString, Post> laes_manifest(const QString& filnavn, bool& skadet) {
     return m;
 }
 
-// The checksum of a file, taken again only when its size or time stamp
-// differs from what was recorded. A time stamp within two seconds of now is
-// not kept: a change in that same moment might not move it.
-QByteArray sum_af(const QString& sti, Aftryk& aftryk, QByteArray* indhold = nullptr) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(sti).constData(), &st) != 0) {
-        st = {};
+// A folder opened once, its files looked at by name relative to it: a start
+// looks at every shipped file and at its copy, and walking the whole path for
+// each of them was most of what a start cost.
+struct Mappefd {
+    int fd;
+    explicit Mappefd(const QString& sti)
+        : fd(::open(QFile::encodeName(sti).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~Mappefd() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
     }
-    const qint64 stoerrelse = st.st_size;
-    const qint64 tid_ns = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (indhold == nullptr && aftryk.gyldig() && aftryk.stoerrelse == stoerrelse &&
-        aftryk.tid_ns == tid_ns) {
+    Mappefd(const Mappefd&) = delete;
+    Mappefd& operator=(const Mappefd&) = delete;
+};
+
+QString systemets_grund() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The names of the regular files of the shipped data (links to such files
+// too), sorted.
+QStringList leverede_filer(const QString& data, const Mappefd& mappe) {
+    DIR* d = mappe.fd >= 0 ? ::fdopendir(::fcntl(mappe.fd, F_DUPFD_CLOEXEC, 0)) : nullptr;
+    if (d == nullptr) {
+        throw IoFejl(data, filfejltekst("kan ikke læses", systemets_grund()));
+    }
+    QStringList navne;
+    while (const dirent* e = ::readdir(d)) {
+        struct stat st {};
+        if (e->d_type == DT_REG ||
+            ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) &&
+             ::fstatat(mappe.fd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))) {
+            navne << QFile::decodeName(e->d_name);
+        }
+    }
+    ::closedir(d);
+    navne.sort();
+    return navne;
+}
+
+// The bytes of a regular file within the size limit, through a link too (a
+// user may link a table to one of his own); nullopt for anything else.
+std::optional<QByteArray> laes_fil(const Mappefd& mappe, const QByteArray& navn) {
+    return laes_aaben_fil(::openat(mappe.fd, navn.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+}
+
+// The status change time: every write, rename or replacement of the file
+// moves it, and unlike the modification time no tool sets it back.
+qint64 tid_ns(const struct stat& st) {
+    return qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
+// The checksum of a regular file, taken again only when its size or time stamp
+// differs from what was recorded; empty when it is no regular file within the
+// size limit. A time stamp within two seconds of now is not kept: a change in
+// that same moment might not move it.
+QByteArray sum_af(const Mappefd& mappe, const QByteArray& navn, const struct stat& st,
+                  Aftryk& aftryk, QByteArray* indhold = nullptr) {
+    if (indhold == nullptr && aftryk.gyldig() && aftryk.stoerrelse == st.st_size &&
+        aftryk.tid_ns == tid_ns(st)) {
         return aftryk.sum;
     }
-    const QByteArray b = laes(sti);
-    if (indhold != nullptr) {
-        *indhold = b;
+    const std::optional<QByteArray> b = laes_fil(mappe, navn);
+    if (!b) {
+        aftryk = Aftryk{};
+        return {};
     }
-    aftryk.sum = kontrolsum(b);
-    const bool roligt = ::time(nullptr) - st.st_mtim.tv_sec > 2;
-    aftryk.stoerrelse = roligt ? stoerrelse : -1;
-    aftryk.tid_ns = tid_ns;
+    if (indhold != nullptr) {
+        *indhold = *b;
+    }
+    aftryk.sum = kontrolsum(*b);
+    const bool roligt = ::time(nullptr) - st.st_ctim.tv_sec > 2;
+    aftryk.stoerrelse = roligt ? qint64(st.st_size) : -1;
+    aftryk.tid_ns = tid_ns(st);
     return aftryk.sum;
 }
 
@@ -166,36 +217,53 @@ QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe, bool
     const QString manifestfil = ud.filePath(datamanifest);
     bool skadet = false;
     QMap<QString, Post> manifest = laes_manifest(manifestfil, skadet);
+    const Mappefd kilde(data);
+    const Mappefd maal(mappe);
+    if (maal.fd < 0) {
+        throw IoFejl(mappe, filfejltekst("kan ikke læses", systemets_grund()));
+    }
     QStringList kopieret;
     bool aendret = skadet;
     bool nogen_kopi = false;
-    const QStringList filer = QDir(data).entryList(QDir::Files, QDir::Name);
-    for (const QString& navn : filer) {
+    for (const QString& navn : leverede_filer(data, kilde)) {
+        const QByteArray n = QFile::encodeName(navn);
+        struct stat leveret {};
+        if (::fstatat(kilde.fd, n.constData(), &leveret, 0) != 0) {
+            continue; // gone since the folder was listed
+        }
         Post& post = manifest[navn];
         const Post foer = post;
-        const QString kilde = QDir(data).filePath(navn);
-        const QString maal = ud.filePath(navn);
-        const QFileInfo maalinfo(maal);
-        bool kopier = !maalinfo.exists() && !maalinfo.isSymLink();
-        nogen_kopi = nogen_kopi || !kopier;
-        const QByteArray ny_sum = sum_af(kilde, post.leveret);
-        if (!kopier) {
-            const QByteArray nu_sum = sum_af(maal, post.kopi);
+        // A name the user holds in any form (a dangling link too) is his.
+        struct stat kopi {};
+        const bool findes = ::fstatat(maal.fd, n.constData(), &kopi, 0) == 0 ||
+                            ::fstatat(maal.fd, n.constData(), &kopi, AT_SYMLINK_NOFOLLOW) == 0;
+        bool kopier = !findes;
+        nogen_kopi = nogen_kopi || findes;
+        const QByteArray ny_sum = sum_af(kilde, n, leveret, post.leveret);
+        if (ny_sum.isEmpty()) {
+            throw IoFejl(QDir(data).filePath(navn),
+                         filfejltekst("kan ikke læses", systemets_grund()));
+        }
+        if (findes) {
+            // Empty for what is no plain file within the limit: the user's, kept.
+            const QByteArray nu_sum = sum_af(maal, n, kopi, post.kopi);
             if (nu_sum == ny_sum) {
                 // Equal to the shipped version: unchanged, whatever the list said.
                 post.taget = ny_sum;
             } else {
                 // Replaced only when it is still the shipped version taken last.
-                kopier = !foer.taget.isEmpty() && foer.taget == nu_sum;
+                kopier = !nu_sum.isEmpty() && foer.taget == nu_sum;
             }
         }
         if (kopier) {
             QByteArray ny;
-            sum_af(kilde, post.leveret, &ny);
-            skriv_bytes(maal, ny);
+            sum_af(kilde, n, leveret, post.leveret, &ny);
+            skriv_bytes(ud.filePath(navn), ny);
             post.taget = post.leveret.sum;
             post.kopi = Aftryk{};
-            sum_af(maal, post.kopi);
+            if (::fstatat(maal.fd, n.constData(), &kopi, 0) == 0) {
+                sum_af(maal, n, kopi, post.kopi);
+            }
             kopieret << navn;
         }
         if (post.taget.isEmpty()) {
@@ -224,26 +292,38 @@ QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe, bool
     return kopieret;
 }
 
+namespace {
+// The folder whose list was made again by this start, until it is said.
+QString g_genopbygget_i;
+} // namespace
+
 QString vaelg_arbejdsmappe() {
     if (const std::optional<QString> data = installeret_datamappe()) {
         const QString mappe = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         bool genopbygget = false;
         opdater_arbejdsmappe(*data, mappe, &genopbygget);
         if (genopbygget) {
-            // Once: the list is whole again from here on.
-            vis_besked(
-                sikker_tekst(QStringLiteral("Listen %1 over de leverede filer manglede eller "
-                                            "var beskadiget og er lavet igen. Filer, der "
-                                            "afviger fra de leverede, er beholdt som dine "
-                                            "egne; slet en fil for at få den leverede "
-                                            "udgave ved næste start."),
-                             48245)
-                    .arg(mappe + u'/' + datamanifest),
-                sikker_tekst(QStringLiteral("Advarsel"), 99120), BeskedStil::OkInfo);
+            g_genopbygget_i = mappe;
         }
         QDir::setCurrent(mappe);
     }
     return QDir::currentPath();
+}
+
+void meld_om_arbejdsmappen() {
+    if (g_genopbygget_i.isEmpty()) {
+        return;
+    }
+    const QString mappe = std::exchange(g_genopbygget_i, QString());
+    // Once: the list is whole again from here on.
+    vis_besked(sikker_tekst(QStringLiteral("Listen %1 over de leverede filer manglede eller "
+                                           "var beskadiget og er lavet igen. Filer, der "
+                                           "afviger fra de leverede, er beholdt som dine "
+                                           "egne; slet en fil for at få den leverede "
+                                           "udgave ved næste start."),
+                            48245)
+                   .arg(mappe + u'/' + datamanifest),
+               sikker_tekst(QStringLiteral("Advarsel"), 99120), BeskedStil::OkInfo);
 }
 
 } // namespace korvadis

@@ -18,9 +18,10 @@ namespace korvadis {
 
 // The record of what was taken from the installed data, in the working folder:
 // one line a file, its name, a TAB and the SHA-1 of the shipped version taken,
-// then (TAB-separated, "SIZE:NANOSECONDS:SHA1") the installed file and the
-// user's copy as they were when last hashed, so that a start hashes only what
-// changed since. Lines of two fields, as earlier versions wrote, are read.
+// then (TAB-separated, "SIZE:NANOSECONDS:SHA1", the time being the status change
+// time) the installed file and the user's copy as they were when last hashed, so
+// that a start hashes only what changed since. Lines of two fields, as earlier
+// versions wrote, are read.
 inline const QString datamanifest = QStringLiteral("korvadis-data.txt");
 
 // The installed data (share/korvadis beside bin/ and libexec/) when the
@@ -31,12 +32,18 @@ std::optional<QString> installeret_datamappe();
 // the rules above. Returns the names of the files copied. A list that was
 // lost or damaged (in a folder that has copies) is made again from what can
 // be known: a copy equal to the shipped file is unchanged, any other is the
-// user's; `genopbygget` then says so. Throws IoFejl.
+// user's; `genopbygget` then says so. A copy that is no plain file within
+// the size limit (a FIFO, a link into nothing) is the user's too: kept, never
+// read. Throws IoFejl.
 QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe,
                                  bool* genopbygget = nullptr);
 
 // The working folder of this run, made current: the user's data folder, made
 // up to date, for an installed copy; the current folder otherwise.
 QString vaelg_arbejdsmappe();
+// What the choice of the working folder has to tell the user (that its list
+// was made again), once the language is chosen, so it is said in his; then
+// nothing until another start finds something.
+void meld_om_arbejdsmappen();
 
 } // namespace korvadis

@@ -2,6 +2,7 @@
 
 #include "app/arbejdsmappe.h"
 #include "app/fejlhaandtering.h"
+#include "app/opstart.h"
 #include "app/program.h"
 #include "app/sagskommandoer.h"
 #include "app/vinduer/applikation.h"
@@ -60,6 +61,7 @@ void afslut_naar_klar(QWidget& vindue) {
 } // namespace
 
 int main(int argc, char** argv) {
+    korvadis::begraens_traadpuljen();
     korvadis::Applikation app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("korvadis"));
     QStringList argumenter = app.arguments();
@@ -95,7 +97,10 @@ int main(int argc, char** argv) {
 
     korvadis::Rogmain vindue(*program, argumenter);
     vindue.show();
-    if (korvadis::koer_beskyttet([&vindue] { vindue.opstart(); }) && !filer.isEmpty()) {
+    const bool startet = korvadis::koer_beskyttet([&vindue] { vindue.opstart(); });
+    // Said now that the window has chosen the language.
+    korvadis::meld_om_arbejdsmappen();
+    if (startet && !filer.isEmpty()) {
         korvadis::koer_beskyttet([&vindue, &filer] { vindue.aaben_sag(filer.first()); });
     }
     afslut_naar_klar(vindue);

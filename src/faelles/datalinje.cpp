@@ -155,6 +155,10 @@ std::optional<QByteArray> laes_almindelig_fil(const QString& sti, qint64 maks) {
     // Not through a link, and without waiting for a writer when it is a pipe.
     const int fd =
         ::open(QFile::encodeName(sti).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    return laes_aaben_fil(fd, maks);
+}
+
+std::optional<QByteArray> laes_aaben_fil(int fd, qint64 maks) {
     if (fd < 0) {
         return std::nullopt;
     }

@@ -45,6 +45,9 @@ bool er_filnavn(const QString& navn);
 // The file at sti read whole when it is a regular file (not through a link
 // as its last part, never waiting on a pipe) of at most maks bytes.
 std::optional<QByteArray> laes_almindelig_fil(const QString& sti, qint64 maks = max_filstoerrelse);
+// The same for a file already opened (the descriptor is closed): nullopt for
+// a negative descriptor or anything that is no regular file of at most maks bytes.
+std::optional<QByteArray> laes_aaben_fil(int fd, qint64 maks = max_filstoerrelse);
 
 // INI settings file in the current folder; the file name is matched without
 // regard to case. Missing file, section or key read as empty.

@@ -223,6 +223,7 @@ int koer(const Valg& valg) {
         if (!start_program(program, v.vaerdi("--lang"))) {
             return fejl;
         }
+        meld_om_arbejdsmappen();
         const int status = k.koer(v, program);
         return g_fejl_meldt ? fejl : status;
     } catch (...) {
