@@ -18,7 +18,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <array>
 
 namespace korvadis {
@@ -40,6 +42,12 @@ QString indstilling(const QString& noegle) {
 }
 
 } // namespace
+
+void begraens_traadpuljen() {
+    QThreadPool::globalInstance()->setStackSize(512 * 1024);
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        std::min(4, QThreadPool::globalInstance()->maxThreadCount()));
+}
 
 QString sprogkode(const QString& tekst) {
     return store_bogstaver(tekst.trimmed()).left(3);

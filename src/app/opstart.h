@@ -50,6 +50,12 @@ struct Menupunkt {
     bool aktiv = true;
 };
 
+// Qt's thread pool, on which it scales and converts large pictures, with small
+// stacks and at most four threads. Qt waits for ever on a pool thread it could
+// not start, and with little address space eight megabytes of stack per core
+// was what it could not get. Every program calls it first.
+void begraens_traadpuljen();
+
 // The language code held by the program: upper case, at most 3 characters.
 QString sprogkode(const QString& tekst);
 

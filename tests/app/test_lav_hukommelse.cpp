@@ -39,8 +39,9 @@ TEST(LavHukommelse, RapportSomPdfEnderMedBeskedAldrigMedEtSignal) {
         skriv_sagsfil(m.sti(QStringLiteral("kedel.sag")), program.sag);
     }
     int fejlede = 0;
-    for (const rlim_t mb : {80, 100, 120, 140, 200, 400}) {
+    for (const rlim_t mb : {80, 100, 120, 140, 200, 250, 400}) {
         SCOPED_TRACE(std::to_string(mb) + " MB");
+        m.skriv(QStringLiteral("r.pdf"), "gammel");
         QProcess p;
         p.setWorkingDirectory(m.sti(QStringLiteral(".")));
         p.setChildProcessModifier([mb] {
@@ -54,7 +55,7 @@ TEST(LavHukommelse, RapportSomPdfEnderMedBeskedAldrigMedEtSignal) {
                                 "rogsugertype=0 rogsugertilbehor=0 flangediameter=1 "
                                 "automatiktype=0"),
                  QStringLiteral("--out"), m.sti(QStringLiteral("rapport")), QStringLiteral("--pdf"),
-                 m.sti(QStringLiteral("r.pdf"))});
+                 m.sti(QStringLiteral("r.pdf")), QStringLiteral("--lang"), QStringLiteral("UK")});
         // Used to hang here: Qt waited for a thread it could not start.
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString fejl = QString::fromUtf8(p.readAllStandardError());
@@ -62,7 +63,11 @@ TEST(LavHukommelse, RapportSomPdfEnderMedBeskedAldrigMedEtSignal) {
         EXPECT_TRUE(p.exitCode() == 0 || p.exitCode() == 2) << p.exitCode() << fejl.toStdString();
         if (p.exitCode() != 0) {
             ++fejlede;
-            EXPECT_FALSE(fejl.isEmpty());
+            // Said in the user's language, and the old PDF is kept.
+            EXPECT_TRUE(fejl.contains(
+                QStringLiteral("There is not enough memory to complete the operation.")))
+                << fejl.toStdString();
+            EXPECT_EQ(m.laes(QStringLiteral("r.pdf")), QByteArray("gammel"));
         }
     }
     // The smallest limits are too small for the report: the failure path ran.

@@ -5,9 +5,9 @@
 
 #include "app/cli/kommando.h"
 #include "app/cli/tegneprogram.h"
+#include "app/opstart.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,13 +29,7 @@ void qt_beskeder(QtMsgType type, const QMessageLogContext&, const QString& tekst
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(qt_beskeder);
-    // Qt scales and converts large pictures on its thread pool, and waits for
-    // ever on a thread it could not start: with little address space, eight
-    // megabytes of stack per core was what it could not get. Small stacks
-    // and a few threads leave room.
-    QThreadPool::globalInstance()->setStackSize(512 * 1024);
-    QThreadPool::globalInstance()->setMaxThreadCount(
-        std::min(4, QThreadPool::globalInstance()->maxThreadCount()));
+    korvadis::begraens_traadpuljen();
     QStringList arg;
     for (int i = 1; i < argc; ++i) {
         arg << QString::fromLocal8Bit(argv[i]);
