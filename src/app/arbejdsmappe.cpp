@@ -115,8 +115,10 @@ QMap<QString, Post> laes_manifest(const QString& filnavn, bool& skadet) {
 // each of them was most of what a start cost.
 struct Mappefd {
     int fd;
-    explicit Mappefd(const QString& sti)
-        : fd(::open(QFile::encodeName(sti).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    bool foelg_link; // the shipped data may be linked in; the user's copies are read as they are
+    Mappefd(const QString& sti, bool foelg)
+        : fd(::open(QFile::encodeName(sti).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          foelg_link(foelg) {}
     ~Mappefd() {
         if (fd >= 0) {
             ::close(fd);
@@ -151,10 +153,12 @@ QStringList leverede_filer(const QString& data, const Mappefd& mappe) {
     return navne;
 }
 
-// The bytes of a regular file within the size limit, through a link too (a
-// user may link a table to one of his own); nullopt for anything else.
+// The bytes of a regular file within the size limit (in the shipped data
+// through a link too); nullopt for anything else.
 std::optional<QByteArray> laes_fil(const Mappefd& mappe, const QByteArray& navn) {
-    return laes_aaben_fil(::openat(mappe.fd, navn.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    return laes_aaben_fil(
+        ::openat(mappe.fd, navn.constData(),
+                 O_RDONLY | O_NONBLOCK | O_CLOEXEC | (mappe.foelg_link ? 0 : O_NOFOLLOW)));
 }
 
 // The status change time: every write, rename or replacement of the file
@@ -217,8 +221,8 @@ QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe, bool
     const QString manifestfil = ud.filePath(datamanifest);
     bool skadet = false;
     QMap<QString, Post> manifest = laes_manifest(manifestfil, skadet);
-    const Mappefd kilde(data);
-    const Mappefd maal(mappe);
+    const Mappefd kilde(data, true);
+    const Mappefd maal(mappe, false);
     if (maal.fd < 0) {
         throw IoFejl(mappe, filfejltekst("kan ikke læses", systemets_grund()));
     }
@@ -233,10 +237,11 @@ QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe, bool
         }
         Post& post = manifest[navn];
         const Post foer = post;
-        // A name the user holds in any form (a dangling link too) is his.
+        // What the user holds under the name as anything but a plain file (a
+        // link, to a file of his own or into nothing, a pipe, a folder) is his:
+        // kept, never read, never replaced.
         struct stat kopi {};
-        const bool findes = ::fstatat(maal.fd, n.constData(), &kopi, 0) == 0 ||
-                            ::fstatat(maal.fd, n.constData(), &kopi, AT_SYMLINK_NOFOLLOW) == 0;
+        const bool findes = ::fstatat(maal.fd, n.constData(), &kopi, AT_SYMLINK_NOFOLLOW) == 0;
         bool kopier = !findes;
         nogen_kopi = nogen_kopi || findes;
         const QByteArray ny_sum = sum_af(kilde, n, leveret, post.leveret);
@@ -246,7 +251,12 @@ QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe, bool
         }
         if (findes) {
             // Empty for what is no plain file within the limit: the user's, kept.
-            const QByteArray nu_sum = sum_af(maal, n, kopi, post.kopi);
+            QByteArray nu_sum;
+            if (S_ISREG(kopi.st_mode)) {
+                nu_sum = sum_af(maal, n, kopi, post.kopi);
+            } else {
+                post.kopi = Aftryk{};
+            }
             if (nu_sum == ny_sum) {
                 // Equal to the shipped version: unchanged, whatever the list said.
                 post.taget = ny_sum;

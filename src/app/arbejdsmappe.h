@@ -33,8 +33,8 @@ std::optional<QString> installeret_datamappe();
 // lost or damaged (in a folder that has copies) is made again from what can
 // be known: a copy equal to the shipped file is unchanged, any other is the
 // user's; `genopbygget` then says so. A copy that is no plain file within
-// the size limit (a FIFO, a link into nothing) is the user's too: kept, never
-// read. Throws IoFejl.
+// the size limit (a link, also to a file of his own, a FIFO) is the user's
+// too: kept, never read, never replaced. Throws IoFejl.
 QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe,
                                  bool* genopbygget = nullptr);
 

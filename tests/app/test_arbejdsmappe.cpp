@@ -160,6 +160,27 @@ TEST(Arbejdsmappe, GammelListeLaesesOgEnAendretKopiSes) {
     EXPECT_EQ(m.laes(QStringLiteral("bruger/fuel.txt")), "brændsel X\r\n");
 }
 
+// A copy the user made a link (to a file of his own that still holds the
+// version taken) is his: an upgrade neither replaces the link nor writes
+// through it.
+TEST(Arbejdsmappe, EtLinkIBrugerensMappeErHans) {
+    MidlertidigMappe m;
+    QDir().mkpath(QStringLiteral("data"));
+    m.skriv(QStringLiteral("data/matr1.txt"), "standard\r\n");
+    const QString data = m.sti(QStringLiteral("data"));
+    const QString bruger = m.sti(QStringLiteral("bruger"));
+    opdater_arbejdsmappe(data, bruger);
+    m.skriv(QStringLiteral("egen.txt"), "standard\r\n");
+    QFile::remove(m.sti(QStringLiteral("bruger/matr1.txt")));
+    ASSERT_TRUE(
+        QFile::link(m.sti(QStringLiteral("egen.txt")), m.sti(QStringLiteral("bruger/matr1.txt"))));
+    EXPECT_TRUE(opdater_arbejdsmappe(data, bruger).isEmpty());
+    m.skriv(QStringLiteral("data/matr1.txt"), "ny standard\r\n");
+    EXPECT_TRUE(opdater_arbejdsmappe(data, bruger).isEmpty());
+    EXPECT_TRUE(QFileInfo(m.sti(QStringLiteral("bruger/matr1.txt"))).isSymLink());
+    EXPECT_EQ(m.laes(QStringLiteral("egen.txt")), "standard\r\n");
+}
+
 // Run from the build tree the program keeps its folder.
 TEST(Arbejdsmappe, ByggetraeetHarIngenInstalleretData) {
     EXPECT_FALSE(installeret_datamappe().has_value());
