@@ -155,6 +155,10 @@ void indlaes_sagsfil(Program& program, const QString& filnavn,
     if (marker_varmegiver) {
         marker_varmegiver();
     }
+    // The placement is read after the tick boxes of the design conditions, so
+    // the ticked temperatures follow it now, as they do when the placement
+    // changes in the dialog; else its first opening changed a loaded case.
+    program.forudsat->anvend_din_forudsat();
     program.braendsel->anvend_braendsel();
     program.kedel->anvend_kedelform();
     program.kedel->beregn_kedeldata();

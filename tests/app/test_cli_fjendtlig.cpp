@@ -132,7 +132,7 @@ const Tilfaelde tilfaelde[] = {
      [](const MidlertidigMappe&, QStringList& l) {
          linje(l, 120, QStringLiteral("100"));
          linje(l, 124, QStringLiteral("0.001"));
-         linje(l, 128 + 4, QStringLiteral("FALSE")); // the gas constant's DIN tick
+         linje(l, 128 + 3, QStringLiteral("FALSE")); // the gas constant's DIN tick
          return QStringList{};
      },
      1, "Gaskonstanten for luft 0.001 giver intet lufttryk"},

@@ -1304,6 +1304,31 @@ TEST(HentSag, UlaeseligFilEfterladerSagenKortFilGiverAdvarsel) {
     EXPECT_EQ(sag.rogvarmegiver.varmeeffekt, QStringLiteral("24"));
 }
 
+// The placement is read after the design conditions' tick boxes: a ticked
+// temperature that the file holds otherwise follows the loaded placement at
+// once, so opening "Forudsaetninger" and leaving it changes nothing (it used to
+// rewrite the temperatures then, and the results with them). An unticked
+// temperature stays the file's.
+TEST(HentSag, AfkrydsedeTemperaturerFoelgerPlaceringenVedIndlaesning) {
+    MidlertidigMappe mappe;
+    Startet s(mappe);
+    Sag& sag = s.program.sag;
+    QStringList l = sagsfil_linjer(sag);
+    l[120] = QStringLiteral("15"); // udetemp
+    l[121] = QStringLiteral("15"); // omgtemp, ticked
+    l[122] = QStringLiteral("15"); // omgtemp_munding, unticked below
+    l[129] = QStringLiteral("FALSE");
+    l[182] = QStringLiteral("0"); // "Skorsten i opvarmet bygning": 15, 20, 0
+    mappe.skriv_linjer("plac.sag", l);
+    indlaes_sag(s.program, "plac.sag");
+    EXPECT_EQ(sag.forudsat.udetemp, QStringLiteral("15"));
+    EXPECT_EQ(sag.forudsat.omgtemp, QStringLiteral("20"));
+    EXPECT_EQ(sag.forudsat.omgtemp_munding, QStringLiteral("15"));
+    const QStringList efter_indlaesning = sagsfil_linjer(sag);
+    s.program.forudsat->aktiver();
+    EXPECT_EQ(sagsfil_linjer(sag), efter_indlaesning);
+}
+
 // Lines 234 to 249, after the outlet's: the national values, the air duct,
 // the roof and neighbour answers and the fan's basis. A file of 233 lines or
 // fewer, or one with a value out of its range, loads with the standard's
