@@ -105,7 +105,11 @@ void tegn_kapacitetsdiagram(QPainter& maler, const Diagramgrundlag& g, QSize sto
     plot.saet_skrift(20);
     plot.tekst(0.1 * xmax, 1.5 * ymax, hent_tekst("Kapacitetsdiagram", 6000));
     plot.saet_skrift(10);
-    plot.tekst(0.1 * xmax, 1.3 * ymax, hent_tekst("For røgsuger : ", 6031));
+    // The fan's name follows its label in the same text, so a longer label
+    // in another language never runs into it.
+    const QString for_rogsuger = hent_tekst("For røgsuger : ", 6031);
+    const bool navngivet = g.aktuel >= 0 && g.aktuel < int(g.navne.size());
+    plot.tekst(0.1 * xmax, 1.3 * ymax, navngivet ? for_rogsuger + g.navne[g.aktuel] : for_rogsuger);
 
     // Operating values.
     plot.saet_skrift(8);
@@ -133,10 +137,6 @@ void tegn_kapacitetsdiagram(QPainter& maler, const Diagramgrundlag& g, QSize sto
         const FundenRogsuger& f = g.fundne[std::size_t(i)];
         if (i == g.aktuel) {
             plot.saet_pen(groen, 2);
-            if (i < g.navne.size()) {
-                plot.saet_skrift(10);
-                plot.tekst(0.4 * xmax, 1.3 * ymax, g.navne[i]);
-            }
         } else {
             plot.saet_pen(Qt::black, 1, Qt::DotLine);
         }

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvadis {
@@ -173,7 +174,6 @@ void Plot::trykakse(double slut, double trin, double gitter, const QString& tite
     saet_skrift(skrift);
     const QFontMetrics m(maler_.font(), maler_.device());
     const int tw = m.horizontalAdvance(u'X');
-    const double titel_y = titel_ved(slut, trin, 0.6);
     for (int i = 0; trin > 0 && i * trin <= slut; ++i) {
         const double y = i * trin;
         linje(0, y, 0, slut);
@@ -182,10 +182,11 @@ void Plot::trykakse(double slut, double trin, double gitter, const QString& tite
         maler_.drawLine(p, QPoint(p.x() - tw / 2, p.y()));
         const QString tal = aksetal(y);
         tekst_ved_pixel(QPoint(p.x() - int(tal.size()) * tw, p.y()), tal);
-        if (y == titel_y) {
-            tekst_ved_pixel(QPoint(p.x() - (int(titel.size()) + 1) * tw, p.y()), titel);
-        }
     }
+    // The title above the axis, from where its numbers begin: beside the axis
+    // a longer title of another language ran off the picture's edge.
+    const QPoint top = pixel(0, slut);
+    tekst_ved_pixel(QPoint(std::max(0, top.x() - 4 * tw), top.y() - 2 * m.height()), titel);
 }
 
 } // namespace korvadis
