@@ -40,7 +40,7 @@ void kopier_mappe(const QString& fra, const QString& til) {
 }
 
 // The time of a run that must succeed.
-double sekunder(const korvadis::test::Koersel& k) {
+double sekunder(const korvadis::test::Programkoersel& k) {
     if (k.status != 0) {
         throw std::runtime_error("korvadis-cli failed: " + k.fejl.toStdString());
     }

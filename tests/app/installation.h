@@ -17,22 +17,24 @@
 
 namespace korvadis::test {
 
-struct Koersel {
+// Not "Koersel": cli_hjaelp.h has a struct of that name with other members in
+// the same test program, and two definitions of one name break its destructor.
+struct Programkoersel {
     int status = -1; // -1: killed by a signal, or hung
     QString fejl;    // standard error
     double sekunder = 0;
 };
 
 // A run of a program, its standard output thrown away.
-inline Koersel koer_program(const QString& program, const QStringList& argumenter,
-                            const QProcessEnvironment& miljoe) {
+inline Programkoersel koer_program(const QString& program, const QStringList& argumenter,
+                                   const QProcessEnvironment& miljoe) {
     QElapsedTimer ur;
     ur.start();
     QProcess p;
     p.setProcessEnvironment(miljoe);
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start(program, argumenter);
-    Koersel k;
+    Programkoersel k;
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
@@ -46,7 +48,7 @@ inline Koersel koer_program(const QString& program, const QStringList& argumente
 }
 
 struct Installation {
-    using Koersel = test::Koersel;
+    using Koersel = test::Programkoersel;
 
     QTemporaryDir rod;
     QString cli;
