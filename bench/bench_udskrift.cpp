@@ -1,8 +1,8 @@
 // What the reports cost beside what a plain Qt program pays for the same
 // output, measured in one run:
 // - the PDF of everything the print dialog prints for the largest plant (text
-//   pages, plant page, product pages, overview, curve) beside a program that
-//   paints the same lines and pictures into a QPdfWriter itself;
+//   pages, plant page, product pages, overview, sizing page, curve) beside a
+//   program that paints the same lines and pictures into a QPdfWriter itself;
 // - the pages of "report --out" (built, written as text files, the plant
 //   picture as PNG) beside drawing the plant picture and saving it as PNG;
 // - korvadis-cli calc of 1000 cases in one process beside 1000 calculations
@@ -11,12 +11,14 @@
 #include "app/program.h"
 #include "calc/anlaegsbillede.h"
 #include "calc/beregning.h"
+#include "calc/dimensionering.h"
 #include "case/sagsfil.h"
 #include "dialogs/referencetabeller.h"
 #include "faelles/tekstfil.h"
 #include "fans/kapacitetsdiagram.h"
 #include "fans/kurvevisning.h"
 #include "fans/valgkommando.h"
+#include "reports/dimensioneringsdiagram.h"
 #include "reports/rapportvalg.h"
 #include "reports/resultatkilde.h"
 #include "reports/udskrift.h"
@@ -94,7 +96,11 @@ BENCHMARK(BM_rapport_pdf_stoerste_anlaeg)->Unit(benchmark::kMillisecond);
 
 // The same content painted by hand: every text line of the pages in a
 // fixed-pitch font of 10 points, the plant picture, the four product
-// pictures and the wiring picture, the capacity diagram drawn into its page.
+// pictures and the wiring picture, the sizing diagram and the capacity
+// diagram drawn into their pages. The sizing grid is computed once before the
+// loop: it is a calculation (240 plants), not PDF writing, and the print pays
+// for it on top of what a PDF of the same content costs. Without the sizing
+// page (dimensionering:0) the baseline is the one before that page was printed.
 void BM_qt_pdf_samme_indhold(benchmark::State& state) {
     Mappe mappe;
     Rapport r;
@@ -112,6 +118,7 @@ void BM_qt_pdf_samme_indhold(benchmark::State& state) {
     }
     r.program.kurvevisning->FormActivate();
     const Diagramgrundlag diagram = *r.program.kurvevisning->grundlag();
+    const Dimensionering dimensionering = dimensioner(r.program.sag);
     for (auto _ : state) {
         QFile fil(QStringLiteral("grundlinje.pdf"));
         fil.open(QIODevice::WriteOnly);
@@ -152,6 +159,15 @@ void BM_qt_pdf_samme_indhold(benchmark::State& state) {
                        QSizeF(produkter[i].size()).scaled(felt.size(), Qt::KeepAspectRatio)),
                 produkter[i]);
         }
+        if (state.range(0) != 0) {
+            pdf.newPage();
+            m.save();
+            m.translate(boks.topLeft());
+            const double skala = boks.width() / dimensioneringsstoerrelse.width();
+            m.scale(skala, skala);
+            tegn_dimensioneringsdiagram(m, dimensionering, dimensioneringsstoerrelse);
+            m.restore();
+        }
         pdf.newPage();
         m.save();
         m.translate(boks.topLeft());
@@ -162,7 +178,11 @@ void BM_qt_pdf_samme_indhold(benchmark::State& state) {
         fil.close();
     }
 }
-BENCHMARK(BM_qt_pdf_samme_indhold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_qt_pdf_samme_indhold)
+    ->ArgName("dimensionering")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // What "report --out" does after the choices: every page the window shows
 // built, the text pages written, the plant picture saved as PNG.

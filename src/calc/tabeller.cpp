@@ -140,7 +140,12 @@ QStringList resultat_linjer(const Arbejdstabel& arbejdstabel, const Sektionstabe
     return linjer;
 }
 
-void skriv_resultatfil(const Regnetabeller& tabeller, const QString& filnavn) {
+namespace {
+
+Samlet_resultatfil* g_samlet = nullptr;
+const QString resultatfilnavn = QStringLiteral("result.dat");
+
+QByteArray resultatfil_indhold(const Regnetabeller& tabeller) {
     // ASCII only, so these bytes are the Windows-1252 text with CR LF.
     QByteArray ud;
     ud.reserve(64 * 1024);
@@ -149,8 +154,32 @@ void skriv_resultatfil(const Regnetabeller& tabeller, const QString& filnavn) {
                                ud.append(l, n);
                                ud.append("\r\n", 2);
                            });
+    return ud;
+}
+
+} // namespace
+
+void skriv_resultatfil(const Regnetabeller& tabeller, const QString& filnavn) {
+    if (g_samlet && filnavn == resultatfilnavn) {
+        g_samlet->sidste_ = tabeller;
+        return;
+    }
     // Made again by every calculation: no wait for the disk.
-    skriv_bytes_uden_synk(filnavn, ud);
+    skriv_bytes_uden_synk(filnavn, resultatfil_indhold(tabeller));
+}
+
+Samlet_resultatfil::Samlet_resultatfil() : foer_(g_samlet) {
+    g_samlet = this;
+}
+
+Samlet_resultatfil::~Samlet_resultatfil() {
+    g_samlet = foer_;
+}
+
+void Samlet_resultatfil::skriv() {
+    if (sidste_) {
+        skriv_bytes_uden_synk(resultatfilnavn, resultatfil_indhold(*sidste_));
+    }
 }
 
 } // namespace korvadis

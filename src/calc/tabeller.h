@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace korvadis {
 
@@ -148,5 +149,24 @@ QStringList resultat_linjer(const Arbejdstabel& arbejdstabel, const Sektionstabe
 // an earlier one. Throws IoFejl.
 void skriv_resultatfil(const Regnetabeller& tabeller,
                        const QString& filnavn = QStringLiteral("result.dat"));
+
+// While one lives (a batch of calculations in one process), "result.dat" is
+// held back instead of written: each calculation would replace the one before,
+// so the file is written once, by skriv(), from the last calculation's tables.
+// A file of another name is written at once as always.
+class Samlet_resultatfil {
+public:
+    Samlet_resultatfil();
+    ~Samlet_resultatfil();
+    Samlet_resultatfil(const Samlet_resultatfil&) = delete;
+    Samlet_resultatfil& operator=(const Samlet_resultatfil&) = delete;
+    // Writes "result.dat" when a calculation made one. Throws IoFejl.
+    void skriv();
+
+private:
+    friend void skriv_resultatfil(const Regnetabeller&, const QString&);
+    std::optional<Regnetabeller> sidste_;
+    Samlet_resultatfil* foer_;
+};
 
 } // namespace korvadis

@@ -441,9 +441,17 @@ TEST_F(Cli, FlereSagerBeregnesHverSomAlene) {
     }
 
     const QString ud = mappe.sti(QStringLiteral("resultater"));
+    QFile::remove(mappe.sti(QStringLiteral("result.dat")));
     const Koersel k = koer(QStringList{QStringLiteral("calc")} + alle +
                            QStringList{QStringLiteral("--json"), QStringLiteral("--out"), ud});
     EXPECT_EQ(k.status, 2);
+    // result.dat is what lone calcs one after the other leave: the last
+    // calculated case's, also when a refused or broken case comes after it.
+    EXPECT_TRUE(mappe.laes(QStringLiteral("result.dat")) == resultater[4]);
+    QFile::remove(mappe.sti(QStringLiteral("result.dat")));
+    EXPECT_EQ(koer({QStringLiteral("calc"), sager[0].navn, sager[1].navn, sager[3].navn}).status,
+              2);
+    EXPECT_TRUE(mappe.laes(QStringLiteral("result.dat")) == resultater[0]);
     const QStringList linjer = k.ud.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(linjer.size(), qsizetype(sager.size())) << k.ud.toStdString();
     for (std::size_t i = 0; i < sager.size(); ++i) {

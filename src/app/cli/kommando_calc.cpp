@@ -12,6 +12,7 @@
 #include "calc/beregning.h"
 #include "calc/celler.h"
 #include "calc/en13384_sag.h"
+#include "calc/tabeller.h"
 #include "calc/udmunding.h"
 #include "faelles/fejl.h"
 #include "faelles/tal.h"
@@ -322,13 +323,18 @@ int koer_calc(const Valg& v, Program& program) {
     // loads it into the started program (a new case first, every dialog and
     // table as a lone calc has them); a case that fails is named and the
     // others go on. The status is the worst of theirs.
+    // result.dat is written once, at the end: each case's would replace the
+    // one before, so what is left is the last calculated case's, as after
+    // lone calcs one after the other.
+    Samlet_resultatfil samlet;
     int status = koert;
     for (qsizetype i = 0; i < v.filer.size(); ++i) {
         const QString& fil = v.filer[i];
         const QString navn = v.givne_filer.value(i, fil);
         nulstil_beskeder(navn + QStringLiteral(": "));
         try {
-            program.tabeller.nulstil();
+            // Loading empties the tables once the file has read (a new case);
+            // a file that fails to read ends the case before they are looked at.
             status = std::max(status, beregn_sag(v, fil, navn, program, true));
         } catch (...) {
             vis_som_fejlhaandteringen(std::current_exception());
@@ -337,6 +343,12 @@ int koer_calc(const Valg& v, Program& program) {
         }
     }
     nulstil_beskeder();
+    try {
+        samlet.skriv();
+    } catch (...) {
+        vis_som_fejlhaandteringen(std::current_exception());
+        status = fejl;
+    }
     return status;
 }
 
