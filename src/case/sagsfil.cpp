@@ -1,5 +1,7 @@
 #include "case/sagsfil.h"
 
+#include "case/feltgraenser.h"
+
 #include "faelles/fejl.h"
 #include "faelles/felttjek.h"
 #include "faelles/tal.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace korvadis {
 
@@ -178,6 +181,29 @@ public:
             felt = fjern_ugyldigt_tegn(med_punktum(tekst(nr)));
         }
     }
+    // The same for a field whose dialog accepts only a range: a number
+    // outside it is a read failure, as a list position outside its list is,
+    // and not a value the calculation would take unchecked. What reads as no
+    // number (empty, or nothing left after the filter) goes in as before.
+    void tal(int nr, QString& felt, Feltgraense g) const {
+        if (!har(nr)) {
+            return;
+        }
+        const QString t = fjern_ugyldigt_tegn(med_punktum(tekst(nr)));
+        const TalLaesning v = laes_tal(t);
+        if (v.gyldig && (v.vaerdi < tekst_til_tal(QString::fromLatin1(g.lav)) ||
+                         v.vaerdi > tekst_til_tal(QString::fromLatin1(g.hoej)))) {
+            throw IoFejl(filnavn_,
+                         hent_tekst(QStringLiteral("linje %1: %2 ligger uden for intervallet %3 "
+                                                   "til %4"),
+                                    48025)
+                             .arg(nr)
+                             .arg(synlig_tekst(t, 40))
+                             .arg(QString::fromLatin1(g.lav))
+                             .arg(QString::fromLatin1(g.hoej)));
+        }
+        felt = t;
+    }
     // The number texts of the section records go in without the filter (an
     // empty length marks a section to be filled from the dialog).
     void sektionstal(int nr, QString& felt) const {
@@ -286,14 +312,14 @@ void laes_kedel(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
 }
 
 void laes_forudsat_tekster(const Sagslinjer& f, int forste, Forudsat& d) {
-    f.tal(forste, d.geohojde);
-    f.tal(forste + 1, d.udetemp);
-    f.tal(forste + 2, d.omgtemp);
-    f.tal(forste + 3, d.omgtemp_munding);
-    f.tal(forste + 4, d.gaskonst);
-    f.tal(forste + 5, d.sh);
-    f.tal(forste + 6, d.se);
-    f.tal(forste + 7, d.forhold_luft_roggas);
+    f.tal(forste, d.geohojde, graense::geohojde);
+    f.tal(forste + 1, d.udetemp, graense::temperatur);
+    f.tal(forste + 2, d.omgtemp, graense::temperatur);
+    f.tal(forste + 3, d.omgtemp_munding, graense::temperatur);
+    f.tal(forste + 4, d.gaskonst, graense::gaskonst);
+    f.tal(forste + 5, d.sh, graense::sikkerhed);
+    f.tal(forste + 6, d.se, graense::sikkerhed);
+    f.tal(forste + 7, d.forhold_luft_roggas, graense::forhold_luft_roggas);
 }
 
 void laes_gammel(const Sagslinjer& f, Sag& sag) {
@@ -394,9 +420,13 @@ void laes_en13384(const Sagslinjer& f, Sag& sag) {
     valg(linje_en13384, e.drift, 1);
     valg(linje_en13384 + 1, e.vind, 2);
     int nr = linje_en13384 + 2;
-    for (QString* felt : {&e.qn_min, &e.massestrom_min, &e.roggastemp_min, &e.co2_min, &e.pw_min,
-                          &e.pb_min, &e.pw_max}) {
-        f.tal(nr++, *felt);
+    for (auto [felt, g] :
+         {std::pair{&e.qn_min, graense::qn_min},
+          std::pair{&e.massestrom_min, graense::massestrom_min},
+          std::pair{&e.roggastemp_min, graense::roggastemp_min},
+          std::pair{&e.co2_min, graense::co2_min}, std::pair{&e.pw_min, graense::pw_min},
+          std::pair{&e.pb_min, graense::pb_min}, std::pair{&e.pw_max, graense::pw_max}}) {
+        f.tal(nr++, *felt, g);
     }
     for (int i = 0; i < 8; ++i) {
         const bool skorsten = i >= 4;
@@ -449,7 +479,7 @@ void laes_en13384_mere(const Sagslinjer& f, Sag& sag) {
     for (auto [felt, fra] : {std::pair{&e.tl_p, &standard.tl_p}, std::pair{&e.tl_t, &standard.tl_t},
                              std::pair{&e.tuo_t, &standard.tuo_t}}) {
         *felt = *fra;
-        f.tal(nr++, *felt);
+        f.tal(nr++, *felt, graense::national_temperatur);
     }
     e.luftkanal = 0;
     if (f.har(nr)) {
@@ -458,19 +488,20 @@ void laes_en13384_mere(const Sagslinjer& f, Sag& sag) {
         }
     }
     ++nr;
-    for (auto [felt, fra] : {std::pair{&e.kanal_laengde, &standard.kanal_laengde},
-                             std::pair{&e.kanal_diameter, &standard.kanal_diameter},
-                             std::pair{&e.kanal_ruhed, &standard.kanal_ruhed},
-                             std::pair{&e.kanal_zeta, &standard.kanal_zeta}}) {
+    for (auto [felt, fra, g] :
+         {std::tuple{&e.kanal_laengde, &standard.kanal_laengde, graense::kanal_laengde},
+          std::tuple{&e.kanal_diameter, &standard.kanal_diameter, graense::kanal_diameter},
+          std::tuple{&e.kanal_ruhed, &standard.kanal_ruhed, graense::kanal_ruhed},
+          std::tuple{&e.kanal_zeta, &standard.kanal_zeta, graense::kanal_zeta}}) {
         *felt = *fra;
-        f.tal(nr++, *felt);
+        f.tal(nr++, *felt, g);
     }
     e.tagsvar = standard.tagsvar;
     for (bool& svar : e.tagsvar) {
         f.kryds(nr++, svar);
     }
     e.taghaeldning = standard.taghaeldning;
-    f.tal(nr++, e.taghaeldning);
+    f.tal(nr++, e.taghaeldning, graense::taghaeldning);
     sag.produktvalgsprogram.grundlag = 0;
     if (f.har(nr)) {
         if (const auto v = f.heltal_hvis(nr); v && (*v == 0 || *v == 1)) {

@@ -1,5 +1,6 @@
 #include "dialogs/en13384inddata.h"
 
+#include "case/feltgraenser.h"
 #include "faelles/felthjaelp.h"
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
@@ -13,8 +14,9 @@ QString t(const char* standard, int nummer) {
 }
 
 // The range check of a field of the case, the message naming its label.
-bool interval_tjek(QString& felt, const Feltstatus& status, const char* lav, const char* hoej) {
-    return tjek_interval(felt, QString::fromLatin1(lav), QString::fromLatin1(hoej), status.etiket);
+bool interval_tjek(QString& felt, const Feltstatus& status, Feltgraense g) {
+    return tjek_interval(felt, QString::fromLatin1(g.lav), QString::fromLatin1(g.hoej),
+                         status.etiket);
 }
 
 void saet(Feltstatus& f, const QString& etiket, const QString& enhed) {
@@ -50,31 +52,30 @@ void En13384last::AfbrydClick() {
     }
 }
 
-bool En13384last::interval(QString En13384data::*felt, const Feltstatus& status, const char* lav,
-                           const char* hoej) {
-    return interval_tjek(sag_.en13384.*felt, status, lav, hoej);
+bool En13384last::interval(QString En13384data::*felt, const Feltstatus& status, Feltgraense g) {
+    return interval_tjek(sag_.en13384.*felt, status, g);
 }
 
 bool En13384last::qn_minExit() {
-    return interval(&En13384data::qn_min, f_.qn_min, "0", "10000");
+    return interval(&En13384data::qn_min, f_.qn_min, graense::qn_min);
 }
 bool En13384last::massestrom_minExit() {
-    return interval(&En13384data::massestrom_min, f_.massestrom_min, "0", "10");
+    return interval(&En13384data::massestrom_min, f_.massestrom_min, graense::massestrom_min);
 }
 bool En13384last::roggastemp_minExit() {
-    return interval(&En13384data::roggastemp_min, f_.roggastemp_min, "0", "1000");
+    return interval(&En13384data::roggastemp_min, f_.roggastemp_min, graense::roggastemp_min);
 }
 bool En13384last::co2_minExit() {
-    return interval(&En13384data::co2_min, f_.co2_min, "0", "20");
+    return interval(&En13384data::co2_min, f_.co2_min, graense::co2_min);
 }
 bool En13384last::pw_minExit() {
-    return interval(&En13384data::pw_min, f_.pw_min, "0", "200");
+    return interval(&En13384data::pw_min, f_.pw_min, graense::pw_min);
 }
 bool En13384last::pb_minExit() {
-    return interval(&En13384data::pb_min, f_.pb_min, "0", "200");
+    return interval(&En13384data::pb_min, f_.pb_min, graense::pb_min);
 }
 bool En13384last::pw_maxExit() {
-    return interval(&En13384data::pw_max, f_.pw_max, "0", "500");
+    return interval(&En13384data::pw_max, f_.pw_max, graense::pw_max);
 }
 
 void En13384forud::aktiver() {
@@ -119,8 +120,7 @@ void En13384forud::aktiver() {
 bool En13384forud::national(QString En13384data::*felt, const Feltstatus& status) {
     QString& v = sag_.en13384.*felt;
     v = v.trimmed();
-    return !v.isEmpty() &&
-           tjek_interval(v, QStringLiteral("-50"), QStringLiteral("50"), status.etiket);
+    return !v.isEmpty() && interval_tjek(v, status, graense::national_temperatur);
 }
 
 bool En13384forud::tl_pExit() {
@@ -137,21 +137,20 @@ void En13384forud::luftkanalClick() {
     aktiver();
 }
 
-bool En13384forud::kanal(QString En13384data::*felt, const Feltstatus& status, const char* lav,
-                         const char* hoej) {
-    return interval_tjek(sag_.en13384.*felt, status, lav, hoej);
+bool En13384forud::kanal(QString En13384data::*felt, const Feltstatus& status, Feltgraense g) {
+    return interval_tjek(sag_.en13384.*felt, status, g);
 }
 bool En13384forud::kanal_laengdeExit() {
-    return kanal(&En13384data::kanal_laengde, f_.kanal_laengde, "0", "100");
+    return kanal(&En13384data::kanal_laengde, f_.kanal_laengde, graense::kanal_laengde);
 }
 bool En13384forud::kanal_diameterExit() {
-    return kanal(&En13384data::kanal_diameter, f_.kanal_diameter, "0", "2");
+    return kanal(&En13384data::kanal_diameter, f_.kanal_diameter, graense::kanal_diameter);
 }
 bool En13384forud::kanal_ruhedExit() {
-    return kanal(&En13384data::kanal_ruhed, f_.kanal_ruhed, "0", "10");
+    return kanal(&En13384data::kanal_ruhed, f_.kanal_ruhed, graense::kanal_ruhed);
 }
 bool En13384forud::kanal_zetaExit() {
-    return kanal(&En13384data::kanal_zeta, f_.kanal_zeta, "0", "100");
+    return kanal(&En13384data::kanal_zeta, f_.kanal_zeta, graense::kanal_zeta);
 }
 
 void En13384forud::driftChange() {
@@ -167,8 +166,7 @@ void En13384forud::vindChange() {
 }
 
 bool En13384forud::taghaeldningExit() {
-    return tjek_interval(sag_.en13384.taghaeldning, QStringLiteral("0"), QStringLiteral("90"),
-                         f_.taghaeldning.etiket);
+    return interval_tjek(sag_.en13384.taghaeldning, f_.taghaeldning, graense::taghaeldning);
 }
 
 en13384::Tagforhold En13384forud::tagforhold() const {

@@ -8,6 +8,7 @@
 // and a combustion-air duct. All of it is kept in the case.
 
 #include "calc/en13384.h"
+#include "case/feltgraenser.h"
 #include "case/sag.h"
 #include "faelles/feltstatus.h"
 
@@ -48,8 +49,7 @@ public:
     static constexpr int hjaelp_emne = 175;
 
 private:
-    bool interval(QString En13384data::*felt, const Feltstatus& status, const char* lav,
-                  const char* hoej);
+    bool interval(QString En13384data::*felt, const Feltstatus& status, Feltgraense g);
     Sag& sag_;
     En13384data foer_;
     Felter f_;
@@ -108,8 +108,7 @@ public:
 
 private:
     bool national(QString En13384data::*felt, const Feltstatus& status);
-    bool kanal(QString En13384data::*felt, const Feltstatus& status, const char* lav,
-               const char* hoej);
+    bool kanal(QString En13384data::*felt, const Feltstatus& status, Feltgraense g);
     Sag& sag_;
     Felter f_;
 };

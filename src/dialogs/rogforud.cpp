@@ -1,5 +1,6 @@
 #include "dialogs/rogforud.h"
 
+#include "case/feltgraenser.h"
 #include "faelles/felthjaelp.h"
 #include "faelles/tekster.h"
 
@@ -70,29 +71,36 @@ void Rogforud::anvend_din_forudsat() {
 }
 
 bool Rogforud::geohojdeExit() {
-    return tjek_interval(sag_.forudsat.geohojde, "0", "10000", felt_.geohojde.etiket);
+    return tjek_interval(sag_.forudsat.geohojde, graense::geohojde.lav, graense::geohojde.hoej,
+                         felt_.geohojde.etiket);
 }
 bool Rogforud::udetempExit() {
-    return tjek_interval(sag_.forudsat.udetemp, "-50", "50", felt_.udetemp.etiket);
+    return tjek_interval(sag_.forudsat.udetemp, graense::temperatur.lav, graense::temperatur.hoej,
+                         felt_.udetemp.etiket);
 }
 bool Rogforud::omgtempExit() {
-    return tjek_interval(sag_.forudsat.omgtemp, "-50", "50", felt_.omgtemp.etiket);
+    return tjek_interval(sag_.forudsat.omgtemp, graense::temperatur.lav, graense::temperatur.hoej,
+                         felt_.omgtemp.etiket);
 }
 bool Rogforud::omgtemp_mundingExit() {
-    return tjek_interval(sag_.forudsat.omgtemp_munding, "-50", "50", felt_.omgtemp_munding.etiket);
+    return tjek_interval(sag_.forudsat.omgtemp_munding, graense::temperatur.lav,
+                         graense::temperatur.hoej, felt_.omgtemp_munding.etiket);
 }
 bool Rogforud::gaskonstExit() {
-    return tjek_interval(sag_.forudsat.gaskonst, "0", "300", felt_.gaskonst.etiket);
+    return tjek_interval(sag_.forudsat.gaskonst, graense::gaskonst.lav, graense::gaskonst.hoej,
+                         felt_.gaskonst.etiket);
 }
 bool Rogforud::shExit() {
-    return tjek_interval(sag_.forudsat.sh, "0", "5", felt_.sh.etiket);
+    return tjek_interval(sag_.forudsat.sh, graense::sikkerhed.lav, graense::sikkerhed.hoej,
+                         felt_.sh.etiket);
 }
 bool Rogforud::seExit() {
-    return tjek_interval(sag_.forudsat.se, "0", "5", felt_.se.etiket);
+    return tjek_interval(sag_.forudsat.se, graense::sikkerhed.lav, graense::sikkerhed.hoej,
+                         felt_.se.etiket);
 }
 bool Rogforud::forhold_luft_roggasExit() {
-    return tjek_interval(sag_.forudsat.forhold_luft_roggas, "0", "2",
-                         felt_.forhold_luft_roggas.etiket);
+    return tjek_interval(sag_.forudsat.forhold_luft_roggas, graense::forhold_luft_roggas.lav,
+                         graense::forhold_luft_roggas.hoej, felt_.forhold_luft_roggas.etiket);
 }
 
 void Rogforud::aktiver() {

@@ -98,6 +98,18 @@ const Tilfaelde tilfaelde[] = {
          return QStringList{};
      },
      2, "linje 26: 5 ligger uden for listen (-1 til 1)"},
+    {"geodaetisk hoejde -1000000 m",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 120, QStringLiteral("-1000000"));
+         return QStringList{};
+     },
+     2, "linje 120: -1000000 ligger uden for intervallet 0 til 10000"},
+    {"laveste varmeydelse 1e308",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 187, QStringLiteral("1e308"));
+         return QStringList{};
+     },
+     2, "linje 187: 1e308 ligger uden for intervallet 0 til 10000"},
     {"skorsten uden isolans",
      [](const MidlertidigMappe&, QStringList& l) {
          linje(l, 83, QStringLiteral("-1"));

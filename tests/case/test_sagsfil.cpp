@@ -352,6 +352,20 @@ Sag indlaest(const QString& fil, Sag maal) {
 }
 
 // The lines of the example case, changed by the caller, written to "t.sag".
+// The first antal lines of a file of the present layout. Cut to the first
+// version's 55 lines it is read as that layout, whose lines 48 to 55 hold the
+// design values: they are put there, as that version saved them, so that the
+// file is one such a version wrote and not section lines read as design values.
+QStringList afkortet(const QStringList& l, int antal) {
+    QStringList kort = l.mid(0, antal);
+    if (antal == gammel_sagsfil_antal_linjer) {
+        for (int i = 0; i < 8; ++i) {
+            kort[47 + i] = l[119 + i];
+        }
+    }
+    return kort;
+}
+
 void skriv_aendret(const MidlertidigMappe& mappe, const std::function<void(QStringList&)>& aendr) {
     QStringList l = sagsfil_linjer(eksempel());
     aendr(l);
@@ -705,6 +719,70 @@ TEST(Sagsfil, IndeksUdenForListenErIoFejl) {
     EXPECT_EQ(indlaest("t.sag", maal).rogvarmegiver.formen.valgt, -1);
 }
 
+// Mended: a number beyond what its dialog accepts (an altitude of -1 000 000 m,
+// a lowest heat output of 1e308) was calculated unchecked. The reader now
+// refuses it like a position outside its list, naming the line, the value and
+// the range; a value on the range's edge loads, and so does a line that holds
+// no number (empty, or nothing left after the field's filter), as before.
+TEST(Sagsfil, TalUdenForDialogensIntervalErIoFejl) {
+    const struct {
+        int linje;
+        const char* tekst;
+        const char* besked; // empty: loads, and the field holds "indhold"
+        const char* indhold = "";
+    } tilfaelde[] = {
+        {120, "-1000000", "t.sag: linje 120: -1000000 ligger uden for intervallet 0 til 10000"},
+        {120, "10000", "", "10000"},
+        {120, "0", "", "0"},
+        {120, "10000,5", "t.sag: linje 120: 10000.5 ligger uden for intervallet 0 til 10000"},
+        {120, "", "", ""},
+        {120, "abc", "", ""},
+        {121, "-50", "", "-50"},
+        {121, "-51", "t.sag: linje 121: -51 ligger uden for intervallet -50 til 50"},
+        {124, "301", "t.sag: linje 124: 301 ligger uden for intervallet 0 til 300"},
+        {127, "2.01", "t.sag: linje 127: 2.01 ligger uden for intervallet 0 til 2"},
+        {187, "1e308", "t.sag: linje 187: 1e308 ligger uden for intervallet 0 til 10000"},
+        {187, "10000", "", "10000"},
+        {193, "-0.1", "t.sag: linje 193: -0.1 ligger uden for intervallet 0 til 500"},
+        {234, "", "", ""}, // a national value left to the standard
+        {234, "-51", "t.sag: linje 234: -51 ligger uden for intervallet -50 til 50"},
+        {239, "3", "t.sag: linje 239: 3 ligger uden for intervallet 0 til 2"},
+        {248, "91", "t.sag: linje 248: 91 ligger uden for intervallet 0 til 90"},
+    };
+    MidlertidigMappe mappe;
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.linje);
+        skriv_aendret(mappe, [&](QStringList& l) { l[t.linje - 1] = t.tekst; });
+        Sag maal = med_lister(Sag{});
+        Sagsreaktioner ingen;
+        try {
+            laes_sagsfil("t.sag", maal, ingen);
+            EXPECT_STREQ(t.besked, "") << t.tekst;
+            if (*t.besked == '\0') {
+                EXPECT_EQ(sagsfil_linjer(maal)[t.linje - 1], QString::fromUtf8(t.indhold))
+                    << t.tekst;
+            }
+        } catch (const IoFejl& e) {
+            EXPECT_EQ(QFileInfo(e.filnavn()).fileName() + ": " + e.hvad(),
+                      QString::fromUtf8(t.besked))
+                << t.tekst;
+        }
+    }
+    // The first version's layout has the design values at lines 48 to 55.
+    QStringList gammel = afkortet(sagsfil_linjer(eksempel()), gammel_sagsfil_antal_linjer);
+    gammel[47] = QStringLiteral("-1000000");
+    mappe.skriv_linjer("t.sag", gammel);
+    Sag maal = med_lister(Sag{});
+    Sagsreaktioner ingen;
+    try {
+        laes_sagsfil("t.sag", maal, ingen);
+        ADD_FAILURE() << "line 48 of a 55-line file loaded";
+    } catch (const IoFejl& e) {
+        EXPECT_EQ(e.hvad(), QStringLiteral("linje 48: -1000000 ligger uden for intervallet 0 til "
+                                           "10000"));
+    }
+}
+
 // A file cut short after the four-section layout's sections loads as far as
 // it goes, with a warning that names its line count; the two layouts load
 // without one.
@@ -713,7 +791,7 @@ TEST(Sagsfil, AfkortetFilGiverAdvarselMedAntalLinjer) {
     BeskedOptager beskeder;
     const QStringList l = sagsfil_linjer(eksempel());
     for (int antal : {55, 134, 156, 181, 182, 184}) {
-        mappe.skriv_linjer("t.sag", l.mid(0, antal));
+        mappe.skriv_linjer("t.sag", afkortet(l, antal));
         Sag maal = med_lister(Sag{});
         Sagsreaktioner ingen;
         const std::vector<Sagsbesked> svar = laes_sagsfil("t.sag", maal, ingen);
@@ -769,7 +847,7 @@ TEST(Sagsfil, LinjeantalUdenLayoutAfvisesFoerNogetTages) {
     MidlertidigMappe mappe;
     const QStringList l = sagsfil_linjer(eksempel());
     for (int antal : {6, 7, 30, 54, 55, 56, 134}) {
-        mappe.skriv_linjer("t.sag", l.mid(0, antal));
+        mappe.skriv_linjer("t.sag", afkortet(l, antal));
         Sag maal = med_lister(Sag{});
         maal.rogvarmegiver.varmeeffekt = QStringLiteral("77");
         const QStringList foer = sagsfil_linjer(maal);
@@ -971,7 +1049,7 @@ TEST(Sagsfil, UdmundingEfterEnLinjerneOgIngenRegelsaetUdenDem) {
     const Sag maal = med_lister(eksempel());
     const Udmundingsdata standard;
     for (int antal : {201, 184, 182, gammel_sagsfil_antal_linjer}) {
-        mappe.skriv_linjer("kort.sag", l.mid(0, antal));
+        mappe.skriv_linjer("kort.sag", afkortet(l, antal));
         const Sag kort = indlaest("kort.sag", maal);
         EXPECT_EQ(kort.udmunding.regelsaet, regler_ingen) << antal;
         EXPECT_EQ(kort.udmunding.over_kip, standard.over_kip) << antal;
@@ -1343,7 +1421,7 @@ TEST(Sagsfil, En13384NationaleVaerdierKanalSvarOgGrundlag) {
     const Sag maal = med_lister(eksempel());
     const En13384data standard;
     for (int antal : {233, 201, 182, gammel_sagsfil_antal_linjer}) {
-        mappe.skriv_linjer("kort.sag", l.mid(0, antal));
+        mappe.skriv_linjer("kort.sag", afkortet(l, antal));
         const Sag kort = indlaest("kort.sag", maal);
         EXPECT_TRUE(kort.en13384.tl_p.isEmpty()) << antal;
         EXPECT_TRUE(kort.en13384.tuo_t.isEmpty()) << antal;
