@@ -424,6 +424,76 @@ int tegn_pr_linje(QPagedPaintDevice& enhed) {
     return std::max(1, static_cast<int>(std::floor(bredde / m.horizontalAdvance(u'X'))));
 }
 
+QStringList ombryd_linje(const QString& linje, int bredde) {
+    bredde = std::max(1, bredde);
+    if (linje.size() <= bredde) {
+        return {linje};
+    }
+    // Blanks past the edge print nothing.
+    qsizetype slut = linje.size();
+    while (slut > 0 && linje[slut - 1] == u' ') {
+        --slut;
+    }
+    QString rest = linje.left(slut);
+    if (rest.size() <= bredde) {
+        return {rest};
+    }
+    qsizetype lede = 0;
+    while (lede < rest.size() && rest[lede] == u' ') {
+        ++lede;
+    }
+    qsizetype indrykning = lede;
+    const auto brud = [](const QString& t, qsizetype fra, qsizetype bredde) {
+        // The last blank within the line, or the one just past its end.
+        for (qsizetype i = std::min(bredde, t.size() - 1); i > fra; --i) {
+            if (t[i] == u' ') {
+                return i;
+            }
+        }
+        return qsizetype(-1);
+    };
+    QStringList ud;
+    const qsizetype foerste = brud(rest, lede, bredde);
+    if (foerste > 0) {
+        // The column the break falls in: its text begins after a run of
+        // blanks; the continuation stands under it when that leaves room.
+        qsizetype kolonne = indrykning;
+        for (qsizetype i = foerste - 1; i >= lede + 2; --i) {
+            if (rest[i] != u' ' && rest[i - 1] == u' ' && rest[i - 2] == u' ') {
+                kolonne = i;
+                break;
+            }
+        }
+        if (3 * kolonne <= 2 * bredde) {
+            indrykning = kolonne;
+        }
+    }
+    if (3 * indrykning > 2 * bredde) {
+        indrykning = 0;
+    }
+    const QString luft(indrykning, u' ');
+    qsizetype fra = 0; // where this printed line's text begins in rest
+    qsizetype plads = bredde;
+    while (rest.size() - fra > plads) {
+        // A break in the line's own indent would print an empty line.
+        const qsizetype i = brud(rest.mid(fra), ud.isEmpty() ? lede : 0, plads);
+        QString del = i > 0 ? rest.mid(fra, i) : rest.mid(fra, plads);
+        while (del.endsWith(u' ')) {
+            del.chop(1);
+        }
+        ud << (ud.isEmpty() ? del : luft + del);
+        fra += i > 0 ? i : plads;
+        while (fra < rest.size() && rest[fra] == u' ') {
+            ++fra;
+        }
+        plads = bredde - indrykning;
+    }
+    if (fra < rest.size()) {
+        ud << (ud.isEmpty() ? rest.mid(fra) : luft + rest.mid(fra));
+    }
+    return ud;
+}
+
 bool Rapportlag::start(const QString& titel) {
     if (afbrudt_) {
         return false;
@@ -494,8 +564,7 @@ void Rapportlag::tekstside(const QStringList& linjer, const QString& titel) {
     auto skriv = [&](const QString& tekst) {
         // A line wider than the sheet goes on in the next printed line rather
         // than being cut at the paper's edge.
-        for (qsizetype fra = 0; fra == 0 || fra < tekst.size(); fra += pr_linje) {
-            const QString del = tekst.mid(fra, pr_linje);
+        for (const QString& del : ombryd_linje(tekst, pr_linje)) {
             if (paa_arket == pr_ark) {
                 skift_venter = true;
             }

@@ -223,5 +223,10 @@ int linjer_pr_ark(QPagedPaintDevice& enhed);
 // The characters of a page line that fit across the sheet; a longer line goes
 // on in the next printed line.
 int tegn_pr_linje(QPagedPaintDevice& enhed);
+// A page line as printed lines of at most `bredde` characters. A longer line
+// breaks at its last blank before the limit and goes on under the start of
+// the column it broke in (the text after two or more blanks, else the line's
+// own indent); a word longer than the line is cut where the line ends.
+QStringList ombryd_linje(const QString& linje, int bredde);
 
 } // namespace korvadis

@@ -257,6 +257,98 @@ TEST_F(Udskrivning, TekstsiderILinjerMedNytArkVedSideskiftOgFuldtArk) {
         << pdf_skrifter(pdf()).toStdString();
 }
 
+// A page line wider than the sheet breaks at a word, the rest under the
+// column it broke in; only a word longer than the line is cut.
+TEST(Tekstside, LangeLinjerBrydesVedEtOrd) {
+    const QString afsnit = QStringLiteral("      Abschnitt 1:Rund        Innen       "
+                                          "Doppelwandiger Edelstahlschornstein, 25 mm Dämmung");
+    const QString en = QStringLiteral("   Største træk PZemax - PZmax             - Pa  "
+                                      "ikke vurderet: PWmax ukendt");
+    const auto luft = [](qsizetype n) { return QString(n, u' '); };
+    const qsizetype afsnit_kolonne = afsnit.indexOf(u"Doppel");
+    const qsizetype en_kolonne = en.indexOf(u"ikke");
+    const struct {
+        const char* hvad;
+        QString linje;
+        int bredde;
+        QStringList ud;
+    } tilfaelde[] = {
+        {"empty", QString(), 20, {QString()}},
+        {"fits exactly",
+         QStringLiteral("12345678901234567890"),
+         20,
+         {QStringLiteral("12345678901234567890")}},
+        {"only blanks past the edge",
+         QStringLiteral("abc") + luft(30),
+         20,
+         {QStringLiteral("abc")}},
+        {"one blank before the limit",
+         QStringLiteral("Doppelwandig 25 mm Dämmung"),
+         20,
+         {QStringLiteral("Doppelwandig 25 mm"), QStringLiteral("Dämmung")}},
+        {"blank just past the limit",
+         QString(20, u'a') + QStringLiteral(" bbb"),
+         20,
+         {QString(20, u'a'), QStringLiteral("bbb")}},
+        {"no blank at all", QString(25, u'x'), 20, {QString(20, u'x'), QString(5, u'x')}},
+        {"indent, then no blank",
+         luft(6) + QString(30, u'x'),
+         20,
+         {luft(6) + QString(14, u'x'), luft(6) + QString(14, u'x'), luft(6) + QString(2, u'x')}},
+        {"several breaks under the column",
+         QStringLiteral("  Del 1:  Rund dobbeltvægget stål, 25 mm isolering"),
+         30,
+         {QStringLiteral("  Del 1:  Rund dobbeltvægget"), luft(10) + QStringLiteral("stål, 25 mm"),
+          luft(10) + QStringLiteral("isolering")}},
+        {"a word longer than the rest of the line",
+         QStringLiteral("ab cdefghijklmnopqrstuvwxyz0123"),
+         20,
+         {QStringLiteral("ab"), QStringLiteral("cdefghijklmnopqrstuv"),
+          QStringLiteral("wxyz0123")}},
+        {"a section line of the chimney page",
+         afsnit,
+         88,
+         {afsnit.left(afsnit.indexOf(u" Dämmung")),
+          luft(afsnit_kolonne) + QStringLiteral("Dämmung")}},
+        {"the value column of the check page",
+         en,
+         75,
+         {en.left(en.indexOf(u" ukendt")), luft(en_kolonne) + QStringLiteral("ukendt")}},
+        {"a column too far right: the line's own indent",
+         en,
+         40,
+         {QStringLiteral("   Største træk PZemax - PZmax"),
+          QStringLiteral("   - Pa  ikke vurderet: PWmax ukendt")}},
+    };
+    for (const auto& t : tilfaelde) {
+        const QStringList ud = ombryd_linje(t.linje, t.bredde);
+        EXPECT_EQ(ud, t.ud) << t.hvad << ": " << ud.join(u'|').toStdString();
+        for (const QString& del : ud) {
+            EXPECT_LE(del.size(), t.bredde) << t.hvad;
+        }
+        // Nothing but blanks is lost or added.
+        EXPECT_EQ(ud.join(QString()).remove(u' '), QString(t.linje).remove(u' ')) << t.hvad;
+    }
+}
+
+TEST_F(Udskrivning, EnLangTyskLinjeBrydesPaaArketVedEtOrd) {
+    const QString lang = QStringLiteral("      Abschnitt 4:Rund        Außen       "
+                                        "Doppelwandiger Edelstahlschornstein, 25 mm Dämmung");
+    {
+        PdfMaal maal(pdf());
+        Rapportlag lag(maal);
+        lag.tekstside({lang, QStringLiteral("Nächste Zeile")}, QStringLiteral("Schornstein"));
+        ASSERT_LT(tegn_pr_linje(maal.enhed()), lang.size());
+        maal.afslut();
+    }
+    const QStringList linjer = pdf_tekst(pdf(), 1).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(linjer.size(), 3);
+    EXPECT_TRUE(linjer[0].trimmed().endsWith(QStringLiteral("Edelstahlschornstein, 25 mm")))
+        << linjer[0].toStdString();
+    EXPECT_EQ(linjer[1].trimmed(), QStringLiteral("Dämmung"));
+    EXPECT_EQ(linjer[2].trimmed(), QStringLiteral("Nächste Zeile"));
+}
+
 // The page's picture passes in memory: a "test.wmf" another run left in the
 // folder (here all black) is not what is printed.
 TEST_F(Udskrivning, GrafiskSideViserBilledetDenFaar) {
