@@ -102,7 +102,10 @@ public:
         : sag_(sag), t_(tabeller), r_(tabeller.resultat) {}
 
     bool koer() {
-        t_.nulstil();
+        // The sheet itself is not cleared here: beregn writes it whole from
+        // the values after every calculation, run through or refused.
+        t_.resultat = {};
+        t_.grundlag.clear();
         laes_foerste_sektioner();
         if (!inddata_i_orden() || !fysisk_muligt()) {
             return false;
@@ -245,28 +248,33 @@ private:
     }
 
     // The lists of a section record, with the label of each as its dialog
-    // shows it.
+    // shows it; the label is looked up only for a message (a sizing grid
+    // checks hundreds of sections).
     struct SektionsListe {
         int valgt;
         const Valgliste* liste;
-        QString etiket;
+        const char* dansk;
+        int tekstnummer;
+        bool trim = false;
+        QString etiket() const {
+            const QString t = hent_tekst(dansk, tekstnummer);
+            return trim ? t.trimmed() : t;
+        }
     };
     std::array<SektionsListe, 6> lister_i_sektion(const Sektionsdialog& d,
                                                   const Sektion& sek) const {
         const bool ror = &d == &sag_.rogror;
         return {{
-            {sek.andel_i_fri, &d.andel_i_fri,
-             ror ? hent_tekst(QStringLiteral("Andel af røgrør i det fri"), 900)
-                 : hent_tekst(QStringLiteral("Andel af skorsten i det fri"), 1120)},
-            {sek.formen, &d.formen,
-             ror ? hent_tekst(QStringLiteral("Tværsnitsform røgrør"), 897)
-                 : hent_tekst(QStringLiteral("Tværsnitsform "), 1130).trimmed()},
-            {sek.klasse, &d.klasse,
-             ror ? hent_tekst(QStringLiteral("Røgrørsklasse"), 890)
-                 : hent_tekst(QStringLiteral("Skorstensklasse"), 1140)},
-            {sek.ruhed, &d.ruhed, hent_tekst(QStringLiteral("Overfladeruhed"), 840)},
-            {sek.tykkelse, &d.tykkelse, hent_tekst(QStringLiteral("Vangetykkelse"), 820)},
-            {sek.isolans, &d.isolans, hent_tekst(QStringLiteral("Isolans"), 830)},
+            ror ? SektionsListe{sek.andel_i_fri, &d.andel_i_fri, "Andel af røgrør i det fri", 900}
+                : SektionsListe{sek.andel_i_fri, &d.andel_i_fri, "Andel af skorsten i det fri",
+                                1120},
+            ror ? SektionsListe{sek.formen, &d.formen, "Tværsnitsform røgrør", 897}
+                : SektionsListe{sek.formen, &d.formen, "Tværsnitsform ", 1130, true},
+            ror ? SektionsListe{sek.klasse, &d.klasse, "Røgrørsklasse", 890}
+                : SektionsListe{sek.klasse, &d.klasse, "Skorstensklasse", 1140},
+            {sek.ruhed, &d.ruhed, "Overfladeruhed", 840},
+            {sek.tykkelse, &d.tykkelse, "Vangetykkelse", 820},
+            {sek.isolans, &d.isolans, "Isolans", 830},
         }};
     }
 
@@ -344,10 +352,9 @@ private:
                 tjek(sek.omg_temp.trimmed().isEmpty(), [&] { return uden_temperatur().arg(s); });
                 // A list with nothing selected ("-1" in a case file) would be
                 // calculated with 0 or -1 in its place.
-                for (const auto& [valgt, liste, etiket] : lister_i_sektion(*d, sek)) {
-                    // Copied: clang 14 cannot capture a structured binding.
-                    tjek(!(valgt >= 0 && valgt < liste->antal()),
-                         [&, etiket = etiket] { return intet_valgt().arg(s).arg(etiket); });
+                for (const SektionsListe& l : lister_i_sektion(*d, sek)) {
+                    tjek(!(l.valgt >= 0 && l.valgt < l.liste->antal()),
+                         [&] { return intet_valgt().arg(s).arg(l.etiket()); });
                 }
             }
         }
@@ -639,12 +646,12 @@ void beregn_slutvaerdier(Regneresultat& r, const Forudsat& forudsat) {
     S(e.slankhed, e.slankhed_max - sum_H_Dh);
 }
 
-Beregningsresultat beregn(const Sag& sag) {
+Beregningsresultat beregn(const Sag& sag, Grundlag grundlag) {
     const Operationsramme ramme; // each table and the text table looked at once
     Beregningsresultat r;
     try {
         r.ok = Beregner(sag, r.tabeller).koer();
-        if (r.ok) {
+        if (r.ok && grundlag == Grundlag::med) {
             r.tabeller.grundlag = beregningsgrundlag(sag);
         }
     } catch (const Stop& stop) {

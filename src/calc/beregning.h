@@ -59,7 +59,10 @@ struct Beregningsresultat {
 // table, or when a temperature iteration does not converge. A value that is
 // not finite throws RegneFejl, a data file that cannot be read IoFejl; both are
 // left to the general error handler.
-Beregningsresultat beregn(const Sag& sag);
+// Without its basis (Grundlag::uden) the tables never count as a calculation
+// of the case (beregning_gyldig): for a varied copy that no one asks that of.
+enum class Grundlag { med, uden };
+Beregningsresultat beregn(const Sag& sag, Grundlag grundlag = Grundlag::med);
 
 // Shows a calculation's messages, caption "Fejl", with the normal arrow while
 // each is read.

@@ -262,6 +262,23 @@ std::optional<double> Dimensionering::laveste_hoejde(Standard standard) const {
     return std::nullopt;
 }
 
+namespace {
+
+// One point in memory, its tables made in place (they are large, and a point
+// is calculated hundreds of times a grid). A point's result is never asked
+// whether it still belongs to a case, so its basis is not rendered.
+Beregningsresultat punktberegning(const Sag& kopi) {
+    try {
+        return beregn(kopi, Grundlag::uden);
+    } catch (const RegneFejl& e) {
+        Beregningsresultat r;
+        r.beskeder << e.besked();
+        return r;
+    }
+}
+
+} // namespace
+
 struct Dimensionerer::Data {
     Sag grund;
     int naeste = 0; // -1: the case's own point, then the grid
@@ -325,12 +342,7 @@ void Dimensionerer::beregn(int n) {
                 continue;
             }
         }
-        Beregningsresultat r;
-        try {
-            r = korvadis::beregn(kopi);
-        } catch (const RegneFejl& e) {
-            r.beskeder << e.besked();
-        }
+        const Beregningsresultat r = punktberegning(kopi);
         if (!r.ok) {
             p.status = Punktstatus::afvist;
             p.beskeder = r.beskeder;
