@@ -658,7 +658,8 @@ Beregningsresultat beregn(const Sag& sag, Grundlag grundlag) {
         r.ok = false;
         r.beskeder << stop.besked;
     }
-    skriv_ark(r.tabeller);
+    // The calculation writes no cell: the tables are still as made.
+    skriv_ark(r.tabeller, Arkstart::tomt);
     return r;
 }
 

@@ -27,9 +27,11 @@ QString tekst(std::string_view t) {
 
 } // namespace
 
-void skriv_ark(Regnetabeller& t) {
-    t.arbejdstabel.nulstil();
-    t.sektionstabel.nulstil();
+void skriv_ark(Regnetabeller& t, Arkstart start) {
+    if (start == Arkstart::ryd) {
+        t.arbejdstabel.nulstil();
+        t.sektionstabel.nulstil();
+    }
     Regneresultat& r = t.resultat;
     for (const Raekkefelt& f : raekkefelter) {
         if (f.felt == nullptr) {

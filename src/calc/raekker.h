@@ -234,8 +234,11 @@ constexpr bool er_pladsholder(Regnecelle c) {
 } // namespace raekkekort
 
 // Puts the result onto the sheet: clears both tables, then writes every value
-// of the list by its rule. The fuel values are left as they are.
-void skriv_ark(Regnetabeller& tabeller);
+// of the list by its rule. The fuel values are left as they are. Tables made
+// for this result and not written since (Arkstart::tomt) are not cleared
+// again: they are large and a sizing grid fills hundreds.
+enum class Arkstart { ryd, tomt };
+void skriv_ark(Regnetabeller& tabeller, Arkstart start = Arkstart::ryd);
 
 // The cell that a value of the result stands in (for a message about it);
 // {0, 0} when the list has none.

@@ -2,6 +2,7 @@
 #include "calc/beregning.h"
 #include "calc/celler.h"
 #include "calc/formler.h"
+#include "calc/raekker.h"
 #include "calc/tabeller.h"
 #include "calc/varme.h"
 #include "case/sagsfil.h"
@@ -232,6 +233,53 @@ TEST_F(Beregning, BeregningenLaeserSektionsposterneOgRoererIkkeDialogerne) {
     EXPECT_EQ(afvist.beskeder, QStringList{QStringLiteral("Brændsel er ikke valgt.")});
     EXPECT_TRUE(beskeder.beskeder.empty());
     EXPECT_FALSE(resultatfil_findes());
+}
+
+// The sheet a calculation returns is the sheet of its values written onto
+// cleared tables, for a plant that runs through, one that is refused and one
+// calculated without its basis (a sizing grid's point); without the basis the
+// result never counts as a calculation of the case.
+TEST_F(Beregning, ArketErVaerdierneSkrevetPaaRyddedeTabeller) {
+    test::gaskedel_fire_sektioner(*program);
+    const auto samme_ark = [](const Beregningsresultat& r) {
+        Regnetabeller ryddet = r.tabeller;
+        for (int rk = 1; rk <= antal_raekker; ++rk) {
+            for (int k = 1; k <= antal_kolonner; ++k) {
+                ryddet.arbejdstabel(rk, k) = 7.5;
+                for (int s = 1; s <= antal_sektioner; ++s) {
+                    ryddet.sektionstabel(rk, k, s) = -3.25;
+                }
+            }
+        }
+        skriv_ark(ryddet);
+        for (int rk = 1; rk <= antal_raekker; ++rk) {
+            for (int k = 1; k <= antal_kolonner; ++k) {
+                if (ryddet.arbejdstabel(rk, k) != r.tabeller.arbejdstabel(rk, k)) {
+                    return false;
+                }
+                for (int s = 1; s <= antal_sektioner; ++s) {
+                    if (ryddet.sektionstabel(rk, k, s) != r.tabeller.sektionstabel(rk, k, s)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    };
+    const Beregningsresultat med = beregn(sag());
+    ASSERT_TRUE(med.ok);
+    EXPECT_TRUE(samme_ark(med));
+    EXPECT_TRUE(beregning_gyldig(sag(), med.tabeller));
+    const Beregningsresultat uden = beregn(sag(), Grundlag::uden);
+    ASSERT_TRUE(uden.ok);
+    EXPECT_TRUE(samme_ark(uden));
+    EXPECT_EQ(resultat_linjer(uden.tabeller.arbejdstabel, uden.tabeller.sektionstabel),
+              resultat_linjer(med.tabeller.arbejdstabel, med.tabeller.sektionstabel));
+    EXPECT_FALSE(beregning_gyldig(sag(), uden.tabeller));
+    sag().braendsel.liste1.valgt = -1;
+    const Beregningsresultat afvist = beregn(sag());
+    ASSERT_FALSE(afvist.ok);
+    EXPECT_TRUE(samme_ark(afvist));
 }
 
 TEST_F(Beregning, EnSektionHverHoldrSektion2Til4Tomme) {
