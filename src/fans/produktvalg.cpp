@@ -74,6 +74,11 @@ void eksporter(const QString& kilde, const QString& maal) {
 }
 
 void slet_eksport(const QString& fil) {
+    // Most resets find nothing to delete; they need not forget what is known
+    // about the files.
+    if (!QFile::exists(fil)) {
+        return;
+    }
     try {
         slet_fil(fil);
     } catch (const IoFejl&) {
@@ -126,20 +131,27 @@ void Produktvalg::nulstil_efter(int n) {
             continue;
         }
         liste(pos)->toem();
+        // A product no longer chosen leaves the exports with its choice, or
+        // another program would take it for part of the job.
         switch (pos) {
         case flowkontroltilbehor_k:
             spjaeld_.clear();
+            slet_eksport(spjaeldbillede_fil);
             break;
         case rogsugertype_k:
             fundne_.clear();
+            slet_eksport(rogsugerbillede_fil);
             break;
         case rogsugertilbehor_k:
             tilbehor_.clear();
             flange_lav_.clear();
             flange_hoej_.clear();
+            slet_eksport(tilbehorsbillede_fil);
             break;
         case automatiktype_k:
             automatik_.clear();
+            slet_eksport(automatikbillede_fil);
+            slet_eksport(elbillede_fil);
             break;
         default:
             break;
@@ -280,6 +292,8 @@ void Produktvalg::spjaeldregel() {
     }
     nulstil_efter(flowkontroltilbehor_k);
     soeg(familie_uden_suger, 0);
+    // Only a damper has a picture to export; an earlier damper's goes.
+    slet_eksport(spjaeldbillede_fil);
     const QString& b = spjaeld_[std::size_t(v)].billede;
     if (b.isEmpty()) {
         return;

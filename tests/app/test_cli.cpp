@@ -24,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 
 #include <array>
@@ -834,4 +835,77 @@ TEST_F(Cli, UdmundingssideOgRogsugersidenIHvertSprog) {
                   .status,
               0);
     EXPECT_FALSE(QFile::exists(ud + QStringLiteral("/report06.txt")));
+}
+
+// A criterion chosen again takes back what it led to: "Røgrør" with a damper,
+// then "Røgsuger" (no damper), prints what choosing "Røgsuger" straight away
+// prints — every text page, every PDF page (product pages, overview, wiring
+// picture, fan page) — and leaves the same exports behind, the damper's
+// picture gone with the damper.
+TEST_F(Cli, EtNulstilletValgForsvinderFraHverSideOgEksport) {
+    struct Udfald {
+        QMap<QString, QByteArray> tekstsider;
+        QList<QImage> pdfsider;
+        QMap<QString, QByteArray> eksporter;
+    };
+    const QString sag = gem_sag(QStringLiteral("kedel.sag"), test::gaskedel_fire_sektioner);
+    const QString resten = QStringLiteral("rogsugertype=0 rogsugertilbehor=0 flangediameter=1 ");
+    const auto kor = [&](const QString& navn, const QString& valg) {
+        const QString ud = mappe.sti(navn);
+        const QString pdf = mappe.sti(navn + QStringLiteral(".pdf"));
+        const Koersel k = koer({QStringLiteral("report"), sag, QStringLiteral("--choose"),
+                                QStringLiteral("varmegiver=0 braendsel=0 ") + valg,
+                                QStringLiteral("--out"), ud, QStringLiteral("--pdf"), pdf});
+        EXPECT_EQ(k.status, 0) << navn.toStdString() << ": " << k.fejl.toStdString();
+        Udfald u;
+        for (const QString& f : QDir(ud).entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            u.tekstsider[f] = mappe.laes(navn + u'/' + f);
+        }
+        u.pdfsider = test::pdf_sider_som_billeder(pdf, 30);
+        for (const QString& f :
+             {QStringLiteral("test1.bmp"), QStringLiteral("test2.bmp"), QStringLiteral("test3.bmp"),
+              QStringLiteral("test4.bmp"), QStringLiteral("test1.wmf")}) {
+            if (QFile::exists(mappe.sti(f))) {
+                u.eksporter[f] = mappe.laes(f);
+                EXPECT_TRUE(QFile::remove(mappe.sti(f)));
+            }
+        }
+        return u;
+    };
+    // "Røgsuger" asks for the burner type before the control; "Røgrør" does not.
+    const QString suger = resten + QStringLiteral("braendertype=0 automatiktype=0");
+    const Udfald spjaeld =
+        kor(QStringLiteral("spjaeld"), QStringLiteral("flowkontrol=1 flowkontroltilbehor=1 ") +
+                                           resten + QStringLiteral("automatiktype=0"));
+    const Udfald ligetil = kor(QStringLiteral("ligetil"), QStringLiteral("flowkontrol=0 ") + suger);
+    const Udfald omvej =
+        kor(QStringLiteral("omvej"),
+            QStringLiteral("flowkontrol=1 flowkontroltilbehor=1 flowkontrol=0 ") + suger);
+
+    // The damper shows where it is chosen, so its absence below means something.
+    ASSERT_TRUE(spjaeld.eksporter.contains(QStringLiteral("test3.bmp")));
+    ASSERT_FALSE(ligetil.eksporter.contains(QStringLiteral("test3.bmp")));
+    bool spjaeld_i_tekst = false;
+    for (const QByteArray& side : spjaeld.tekstsider) {
+        spjaeld_i_tekst = spjaeld_i_tekst || side.contains("TVR");
+    }
+    EXPECT_TRUE(spjaeld_i_tekst);
+    ASSERT_FALSE(ligetil.pdfsider.isEmpty());
+    EXPECT_NE(spjaeld.pdfsider, ligetil.pdfsider);
+
+    EXPECT_EQ(QStringList(omvej.tekstsider.keys()).join(u' ').toStdString(),
+              QStringList(ligetil.tekstsider.keys()).join(u' ').toStdString());
+    for (const QString& f : ligetil.tekstsider.keys()) {
+        EXPECT_EQ(omvej.tekstsider.value(f), ligetil.tekstsider.value(f)) << f.toStdString();
+        EXPECT_FALSE(omvej.tekstsider.value(f).contains("TVR")) << f.toStdString();
+    }
+    ASSERT_EQ(omvej.pdfsider.size(), ligetil.pdfsider.size());
+    for (qsizetype i = 0; i < ligetil.pdfsider.size(); ++i) {
+        EXPECT_EQ(omvej.pdfsider[i], ligetil.pdfsider[i]) << "PDF page " << i + 1;
+    }
+    EXPECT_EQ(QStringList(omvej.eksporter.keys()).join(u' ').toStdString(),
+              QStringList(ligetil.eksporter.keys()).join(u' ').toStdString());
+    for (const QString& f : ligetil.eksporter.keys()) {
+        EXPECT_EQ(omvej.eksporter.value(f), ligetil.eksporter.value(f)) << f.toStdString();
+    }
 }

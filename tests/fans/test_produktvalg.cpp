@@ -220,6 +220,39 @@ TEST(Produktvalg, EksporteredeBilleder) {
     EXPECT_EQ(f.valg.billede(), QStringLiteral("LOGO.BMP"));
 }
 
+// The exports are the pictures of what is chosen now: a choice that is reset
+// or replaced takes its product's picture out of the folder.
+TEST(Produktvalg, EksporterneErDetDerErValgt) {
+    const char* const alt = "varmegiver=0 braendsel=0 flowkontrol=1 flowkontroltilbehor=1 "
+                            "rogsugertype=0 rogsugertilbehor=0 automatiktype=0 ";
+    struct Tilfaelde {
+        const char* efter;
+        const char* eksporter;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"", "test1.bmp test1.wmf test2.bmp test3.bmp test4.bmp"},
+        {"flowkontroltilbehor=1", "test1.bmp test1.wmf test2.bmp test3.bmp test4.bmp"},
+        // The damper replaced by a stabiliser, which has no picture.
+        {"flowkontroltilbehor=0", ""},
+        // "Røgsuger" needs no damper and opens a new fan search.
+        {"flowkontrol=0", ""},
+        // A new damper loss searches the fans again; the damper stays.
+        {"tryktabspjaeld=15", "test3.bmp"},
+        {"trykbehov=81", ""},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        Valgfixtur f;
+        f.vaelg((QByteArray(alt) + t.efter).constData());
+        QStringList fundet;
+        for (const char* fil : {"test1.bmp", "test1.wmf", "test2.bmp", "test3.bmp", "test4.bmp"}) {
+            if (f.findes(QString::fromLatin1(fil))) {
+                fundet << QString::fromLatin1(fil);
+            }
+        }
+        EXPECT_EQ(fundet.join(u' ').toStdString(), t.eksporter) << "after: " << t.efter;
+    }
+}
+
 // Resetting: the fan list takes the found fans with it; the flange diameter
 // keeps its text and its entries, only disabled; the damper loss its text.
 TEST(Produktvalg, NulstilEfter) {
