@@ -38,6 +38,13 @@ inline constexpr Feltgraense kanal_ruhed{"0", "10"};
 inline constexpr Feltgraense kanal_zeta{"0", "100"};
 inline constexpr Feltgraense taghaeldning{"0", "90"};
 
+// Where the outlet ends: the roof, the distances, the stove's powers.
+inline constexpr Feltgraense tag_taghaeldning{"0", "90"};
+inline constexpr Feltgraense over_kip{"-50", "100"};
+inline constexpr Feltgraense afstand{"0", "100"}; // to the ridge, the eaves, the roof face
+inline constexpr Feltgraense over_terraen{"0", "300"};
+inline constexpr Feltgraense udmunding_effekt{"0", "100000"}; // fired and rated power
+
 } // namespace graense
 
 } // namespace korvadis

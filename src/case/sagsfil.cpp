@@ -404,7 +404,7 @@ void laes_produktblok(const Sagslinjer& f, Sag& sag) {
     f.fri(nr + 2, sag.projektdata.dato);
 }
 
-// Lines 185 to 201; a file without them, or with a value out of its range,
+// Lines 185 to 201; a file without them, or with a choice out of its range,
 // has the defaults there.
 void laes_en13384(const Sagslinjer& f, Sag& sag) {
     En13384data& e = sag.en13384;
@@ -437,7 +437,8 @@ void laes_en13384(const Sagslinjer& f, Sag& sag) {
 }
 
 // Lines 202 to 233; a file without them has the rule set "none" and the
-// defaults, and so has a line out of its range.
+// defaults, and so has a choice out of its range (a number out of its range is
+// refused).
 void laes_udmunding(const Sagslinjer& f, Sag& sag) {
     Udmundingsdata& u = sag.udmunding;
     u = Udmundingsdata{};
@@ -451,9 +452,14 @@ void laes_udmunding(const Sagslinjer& f, Sag& sag) {
     };
     valg(linje_udmunding, u.regelsaet, regler_ingen, regler_tyskland);
     int nr = linje_udmunding + 1;
-    for (QString* felt : {&u.taghaeldning, &u.over_kip, &u.afstand_kip, &u.afstand_tagfod,
-                          &u.over_tagflade, &u.afstand_tagflade, &u.over_terraen}) {
-        f.tal(nr++, *felt);
+    for (auto [felt, g] :
+         {std::pair{&u.taghaeldning, graense::tag_taghaeldning},
+          std::pair{&u.over_kip, graense::over_kip}, std::pair{&u.afstand_kip, graense::afstand},
+          std::pair{&u.afstand_tagfod, graense::afstand},
+          std::pair{&u.over_tagflade, graense::afstand},
+          std::pair{&u.afstand_tagflade, graense::afstand},
+          std::pair{&u.over_terraen, graense::over_terraen}}) {
+        f.tal(nr++, *felt, g);
     }
     valg(nr++, u.tilstand, aftraek_nyt, aftraek_uaendret);
     f.fri(nr++, u.dato);
@@ -461,8 +467,8 @@ void laes_udmunding(const Sagslinjer& f, Sag& sag) {
     valg(nr++, u.land, -1, antal_laender - 1);
     f.kryds(nr++, u.bloedt_tag);
     f.kryds(nr++, u.vdi_afvigelse);
-    f.tal(nr++, u.indfyret);
-    f.tal(nr++, u.ydelse);
+    f.tal(nr++, u.indfyret, graense::udmunding_effekt);
+    f.tal(nr++, u.ydelse, graense::udmunding_effekt);
     // An empty distance is no opening, so these go in without the filter.
     nr = linje_aabninger;
     for (Udmundingsaabning& a : u.aabninger) {

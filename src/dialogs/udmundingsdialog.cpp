@@ -113,45 +113,45 @@ void Udmundingsdialog::landChange() {
 }
 
 bool Udmundingsdialog::interval(QString Udmundingsdata::*felt, const Feltstatus& status,
-                                const char* lav, const char* hoej) {
-    const bool besked = tjek_interval(sag_.udmunding.*felt, QString::fromLatin1(lav),
-                                      QString::fromLatin1(hoej), status.etiket);
+                                Feltgraense g) {
+    const bool besked = tjek_interval(sag_.udmunding.*felt, QString::fromLatin1(g.lav),
+                                      QString::fromLatin1(g.hoej), status.etiket);
     kontroller();
     return besked;
 }
 
 bool Udmundingsdialog::taghaeldningExit() {
-    return interval(&Udmundingsdata::taghaeldning, f_.taghaeldning, "0", "90");
+    return interval(&Udmundingsdata::taghaeldning, f_.taghaeldning, graense::tag_taghaeldning);
 }
 bool Udmundingsdialog::over_kipExit() {
-    return interval(&Udmundingsdata::over_kip, f_.over_kip, "-50", "100");
+    return interval(&Udmundingsdata::over_kip, f_.over_kip, graense::over_kip);
 }
 bool Udmundingsdialog::afstand_kipExit() {
-    return interval(&Udmundingsdata::afstand_kip, f_.afstand_kip, "0", "100");
+    return interval(&Udmundingsdata::afstand_kip, f_.afstand_kip, graense::afstand);
 }
 bool Udmundingsdialog::afstand_tagfodExit() {
-    return interval(&Udmundingsdata::afstand_tagfod, f_.afstand_tagfod, "0", "100");
+    return interval(&Udmundingsdata::afstand_tagfod, f_.afstand_tagfod, graense::afstand);
 }
 bool Udmundingsdialog::over_tagfladeExit() {
-    return interval(&Udmundingsdata::over_tagflade, f_.over_tagflade, "0", "100");
+    return interval(&Udmundingsdata::over_tagflade, f_.over_tagflade, graense::afstand);
 }
 bool Udmundingsdialog::afstand_tagfladeExit() {
-    return interval(&Udmundingsdata::afstand_tagflade, f_.afstand_tagflade, "0", "100");
+    return interval(&Udmundingsdata::afstand_tagflade, f_.afstand_tagflade, graense::afstand);
 }
 bool Udmundingsdialog::over_terraenExit() {
-    return interval(&Udmundingsdata::over_terraen, f_.over_terraen, "0", "300");
+    return interval(&Udmundingsdata::over_terraen, f_.over_terraen, graense::over_terraen);
 }
 bool Udmundingsdialog::indfyretExit() {
     if (!f_.indfyret.aktiv) {
         return false;
     }
-    return interval(&Udmundingsdata::indfyret, f_.indfyret, "0", "100000");
+    return interval(&Udmundingsdata::indfyret, f_.indfyret, graense::udmunding_effekt);
 }
 bool Udmundingsdialog::ydelseExit() {
     if (!f_.ydelse.aktiv) {
         return false;
     }
-    return interval(&Udmundingsdata::ydelse, f_.ydelse, "0", "100000");
+    return interval(&Udmundingsdata::ydelse, f_.ydelse, graense::udmunding_effekt);
 }
 
 bool Udmundingsdialog::datoExit() {

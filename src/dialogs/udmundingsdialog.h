@@ -6,6 +6,7 @@
 // inputs. Opened from the design conditions and the plant description.
 
 #include "calc/udmunding.h"
+#include "case/feltgraenser.h"
 #include "case/sag.h"
 #include "faelles/feltstatus.h"
 #include "faelles/valgliste.h"
@@ -72,8 +73,7 @@ public:
     static constexpr int hjaelp_emne = 120;
 
 private:
-    bool interval(QString Udmundingsdata::*felt, const Feltstatus& status, const char* lav,
-                  const char* hoej);
+    bool interval(QString Udmundingsdata::*felt, const Feltstatus& status, Feltgraense g);
     void tilstande();
 
     Sag& sag_;

@@ -744,6 +744,10 @@ TEST(Sagsfil, TalUdenForDialogensIntervalErIoFejl) {
         {187, "1e308", "t.sag: linje 187: 1e308 ligger uden for intervallet 0 til 10000"},
         {187, "10000", "", "10000"},
         {193, "-0.1", "t.sag: linje 193: -0.1 ligger uden for intervallet 0 til 500"},
+        {204, "-50.5", "t.sag: linje 204: -50.5 ligger uden for intervallet -50 til 100"},
+        {209, "300", "", "300"},
+        {209, "301", "t.sag: linje 209: 301 ligger uden for intervallet 0 til 300"},
+        {217, "1e9", "t.sag: linje 217: 1e9 ligger uden for intervallet 0 til 100000"},
         {234, "", "", ""}, // a national value left to the standard
         {234, "-51", "t.sag: linje 234: -51 ligger uden for intervallet -50 til 50"},
         {239, "3", "t.sag: linje 239: 3 ligger uden for intervallet 0 til 2"},
