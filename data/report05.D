@@ -7,6 +7,14 @@ KORVADIS Rauchsaugerprogramm - Nachweis nach EN 13384-1
 
 #KEDEL
 <!><v<EN01>
+Eingaben
+-------------------------------------------------------------------------------
+<!><v<EN60>
+<!><v<EN61>
+<!><v<EN62>
+<!><v<EN63>
+<!><v<EN64>
+<!><v<EN65>
 Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 -------------------------------------------------------------------------------
    <v<EN02>
@@ -28,6 +36,7 @@ Berechnungen (P: Druck, T: Temperatur)
                                   Nenn P       Nenn T   Kleinste P   Kleinste T
   PH [Pa]                       <EN11>h>     <EN21>h>     <EN40>h>     <EN50>h>
   PR [Pa]                       <EN12>h>     <EN22>h>     <EN41>h>     <EN51>h>
+  PL [Pa]                       <EN66>h>     <EN67>h>     <EN68>h>     <EN69>h>
   PZ [Pa]                       <EN13>h>     <EN23>h>     <EN42>h>     <EN52>h>
   PZe [Pa]                      <EN14>h>     <EN24>h>     <EN43>h>     <EN53>h>
   PB [Pa]                       <EN15>h>     <EN25>h>     <EN44>h>     <EN54>h>
@@ -48,6 +57,14 @@ EN 13384-1 enthält keine Regel für offene Kamine.
 Die Anlage wird nur nach DIN 4705 nachgewiesen.
 #BOVN
 <!><v<EN01>
+Eingaben
+-------------------------------------------------------------------------------
+<!><v<EN60>
+<!><v<EN61>
+<!><v<EN62>
+<!><v<EN63>
+<!><v<EN64>
+<!><v<EN65>
 Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 -------------------------------------------------------------------------------
    <v<EN02>
@@ -69,6 +86,7 @@ Berechnungen (P: Druck, T: Temperatur)
                                   Nenn P       Nenn T   Kleinste P   Kleinste T
   PH [Pa]                       <EN11>h>     <EN21>h>     <EN40>h>     <EN50>h>
   PR [Pa]                       <EN12>h>     <EN22>h>     <EN41>h>     <EN51>h>
+  PL [Pa]                       <EN66>h>     <EN67>h>     <EN68>h>     <EN69>h>
   PZ [Pa]                       <EN13>h>     <EN23>h>     <EN42>h>     <EN52>h>
   PZe [Pa]                      <EN14>h>     <EN24>h>     <EN43>h>     <EN53>h>
   PB [Pa]                       <EN15>h>     <EN25>h>     <EN44>h>     <EN54>h>

@@ -268,6 +268,9 @@
 42170 Nennlast
 42171 kleinste Last
 42172 * %1: die Normen widersprechen sich (DIN 4705 %2, EN 13384-1 %3)
+42180 Eingaben
+42181 nicht angegeben
+42182 Nationale Werte
 42500 erfüllt
 42501 nicht erfüllt
 42502 Die Prüfung nach EN 13384-1 war nicht möglich.

@@ -487,11 +487,13 @@ DIN = [
 
 # ---------------------------------------------------------------------------
 # Page 5: the EN 13384-1 check beside the DIN report. Its values come from the
-# "<EN01".."<EN59" block of the value table; a boiler and a stove share the
+# "<EN01".."<EN69" block of the value table; a boiler and a stove share the
 # body, an open fireplace gets the one line that the standard has no rule for it.
 # ---------------------------------------------------------------------------
 EN_NOMINEL = 2   # tag number of the nominal load's first entry
 EN_LAVESTE = 31  # the lowest load's
+EN_INDDATA = 60  # the inputs' lines, as many as there are
+EN_PL = 66       # PL of the four runs
 KRAV = (
     ("Træk PZ - PZe", "Förderdruck PZ - PZe", "Draught PZ - PZe", "Pa"),
     ("Træk PZ - PB", "Förderdruck PZ - PB", "Draught PZ - PB", "Pa"),
@@ -537,16 +539,26 @@ def en_koersler():
               ("Nominel P", "Nominel T", "Laveste P", "Laveste T"),
               ("Nenn P", "Nenn T", "Kleinste P", "Kleinste T"),
               ("Nominal P", "Nominal T", "Lowest P", "Lowest T"))))]
-    for j, navn in enumerate(KOERSELSVAERDIER):
-        celler = [en(EN_NOMINEL + 9 + j), en(EN_NOMINEL + 19 + j),
-                  en(EN_LAVESTE + 9 + j), en(EN_LAVESTE + 19 + j)]
+    raekker = [(navn, [en(EN_NOMINEL + 9 + j), en(EN_NOMINEL + 19 + j),
+                       en(EN_LAVESTE + 9 + j), en(EN_LAVESTE + 19 + j)])
+               for j, navn in enumerate(KOERSELSVAERDIER)]
+    # PL after PH and PR, so that PZ = PH - PR - PL reads down a column.
+    raekker.insert(2, ("PL [Pa]", [en(EN_PL + k) for k in range(4)]))
+    for navn, celler in raekker:
         ud.append(linje(("  " + navn).ljust(TABELKOLONNE) +
                         "".join((c + ">h>").rjust(CELLE) for c in celler)))
     return ud
 
 
+def en_inddata():
+    return [*afsnit(("Indgangsværdier", "Eingaben", "Inputs")),
+            *(linje("<!><v" + en(EN_INDDATA + k) + ">") for k in range(6))]
+
+
 EN_KROP = [
     linje("<!><v" + en(1) + ">"),
+    # Its empty lines, when fewer inputs are shown, part it from the requirements.
+    *en_inddata(),
     *afsnit(("Krav (opfyldt når værdien ikke er negativ)",
              "Anforderungen (erfüllt, wenn der Wert nicht negativ ist)",
              "Requirements (met when the value is not negative)")),

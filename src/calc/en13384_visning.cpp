@@ -59,10 +59,12 @@ void koersel(En13384visning& v, const QString& navn, const en13384::Koersel& k,
     const bool P = k.saet == en13384::Saet::P;
     const QString ingen = QStringLiteral("-");
     auto tal = [](double x, int d) { return tal_til_tekst(x, d); };
-    v.raekker.push_back({navn, tal(k.P_H, 1), tal(k.P_R, 1), P ? tal(k.P_Z, 1) : ingen,
-                         P ? tal(k.P_Ze, 1) : ingen, tal(k.P_B, 1), P ? ingen : tal(l.P_Zmax, 1),
-                         P || !pwmax ? ingen : tal(l.P_Zemax, 1), tal(k.t_ob, 1), tal(k.t_iob, 1),
-                         P ? ingen : tal(l.t_ig, 1)});
+    // PL beside PH and PR, so that PZ = PH - PR - PL adds up on screen; set T
+    // takes no wind.
+    v.raekker.push_back({navn, tal(k.P_H, 1), tal(k.P_R, 1), P ? tal(k.P_L, 1) : ingen,
+                         P ? tal(k.P_Z, 1) : ingen, P ? tal(k.P_Ze, 1) : ingen, tal(k.P_B, 1),
+                         P ? ingen : tal(l.P_Zmax, 1), P || !pwmax ? ingen : tal(l.P_Zemax, 1),
+                         tal(k.t_ob, 1), tal(k.t_iob, 1), P ? ingen : tal(l.t_ig, 1)});
 }
 
 } // namespace
@@ -81,10 +83,10 @@ En13384visning en13384_visning(const std::optional<en13384::Resultat>& r) {
         v.linjer.push_back({t("Ingen laveste varmeydelse angivet.", 42012), sort, true});
     }
     v.kolonner = QStringList{
-        t("Kørsel", 42014),           QStringLiteral("PH [Pa]"),     QStringLiteral("PR [Pa]"),
-        QStringLiteral("PZ [Pa]"),    QStringLiteral("PZe [Pa]"),    QStringLiteral("PB [Pa]"),
-        QStringLiteral("PZmax [Pa]"), QStringLiteral("PZemax [Pa]"), QStringLiteral("Tob [°C]"),
-        QStringLiteral("Tiob [°C]"),  QStringLiteral("Tig [°C]")};
+        t("Kørsel", 42014),         QStringLiteral("PH [Pa]"),    QStringLiteral("PR [Pa]"),
+        QStringLiteral("PL [Pa]"),  QStringLiteral("PZ [Pa]"),    QStringLiteral("PZe [Pa]"),
+        QStringLiteral("PB [Pa]"),  QStringLiteral("PZmax [Pa]"), QStringLiteral("PZemax [Pa]"),
+        QStringLiteral("Tob [°C]"), QStringLiteral("Tiob [°C]"),  QStringLiteral("Tig [°C]")};
     koersel(v, t("Nominel, P", 42015), r->nominel.P, r->nominel, pwmax);
     koersel(v, t("Nominel, T", 42016), r->nominel.T, r->nominel, pwmax);
     if (r->laveste) {
@@ -92,6 +94,46 @@ En13384visning en13384_visning(const std::optional<en13384::Resultat>& r) {
         koersel(v, t("Laveste, T", 42018), r->laveste->T, *r->laveste, pwmax);
     }
     return v;
+}
+
+void en13384_inddata(En13384visning& v, const en13384::Anlaeg& a) {
+    using en13384::Vind;
+    auto tal = [](double x, int d) { return tal_til_tekst(x, d); };
+    auto post = [](const QString& navn, const QString& vaerdi) {
+        return navn + QStringLiteral(": ") + vaerdi;
+    };
+    QStringList l;
+    l << post(t("Drift", 42031),
+              a.drift == en13384::Drift::vaad ? t("Våd (kondenserende)", 42033) : t("Tør", 42032));
+    l << post(t("Vindforhold ved mundingen", 42034),
+              a.vind == Vind::ugunstig_ved_kysten ? t("Ugunstigt, kystnært (40 Pa)", 42037)
+              : a.vind == Vind::ugunstig_inde_i_landet
+                  ? t("Ugunstigt, inde i landet (25 Pa)", 42036)
+                  : t("Ikke ugunstigt (0 Pa)", 42035));
+    l << post(t("Største tilladte træk PWmax", 42057),
+              a.P_Wmax > 0 ? tal(a.P_Wmax, 1) + QStringLiteral(" Pa") : t("ikke angivet", 42181));
+    if (a.laveste) {
+        const en13384::Last& m = *a.laveste;
+        l << post(t("Laveste varmeydelse", 42011),
+                  QStringLiteral("m = %1 kg/s, tW = %2 °C, CO2 = %3 %")
+                      .arg(tal(m.m, 5), tal(m.t_W, 1), tal(m.sigma_CO2, 1)));
+        // The lowest load's draughts under its flow values, to keep a line short.
+        l << QStringLiteral("    PW = %1 Pa, PB = %2 Pa").arg(tal(m.P_W, 1), tal(m.P_B, 1));
+    }
+    if (a.t_L_P != en13384::t_L_P || a.t_L_T != en13384::t_L_T || a.t_uo_T) {
+        QString n =
+            QStringLiteral("TL,P = %1 °C, TL,T = %2 °C").arg(tal(a.t_L_P, 1), tal(a.t_L_T, 1));
+        if (a.t_uo_T) {
+            n += QStringLiteral(", Tuo,T = %1 °C").arg(tal(*a.t_uo_T, 1));
+        }
+        l << post(t("Nationale værdier", 42182), n);
+    }
+    v.inddata = l;
+    std::vector<En13384linje> blok{{t("Indgangsværdier", 42180), sort, true}};
+    for (const QString& x : l) {
+        blok.push_back({x, sort});
+    }
+    v.linjer.insert(v.linjer.begin(), blok.begin(), blok.end());
 }
 
 void en13384_bemaerkninger(En13384visning& v, const en13384::Anlaeg& a,
@@ -293,6 +335,7 @@ std::optional<En13384visning> en13384_visning(const Sag& sag, const Regnetabelle
         return std::nullopt;
     }
     En13384visning v = en13384_visning(r);
+    en13384_inddata(v, *a);
     en13384_bemaerkninger(v, *a, *r);
     en13384_sammenligning(v, tabeller, *r);
     return v;

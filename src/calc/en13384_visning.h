@@ -27,6 +27,9 @@ struct En13384visning {
     // A text instead of results (an open fireplace); empty otherwise.
     QString besked;
     std::vector<En13384linje> linjer;
+    // The EN inputs the check rests on (operation, wind, PWmax, the lowest
+    // load, national values where given), a line each, for the page too.
+    QStringList inddata;
     QStringList kolonner;             // the run's name, then the values
     std::vector<QStringList> raekker; // one a run
 
@@ -48,6 +51,9 @@ void en13384_sammenligning(En13384visning& v, const Regnetabeller& tabeller,
 
 // The view of a check: nullopt result = an open fireplace.
 En13384visning en13384_visning(const std::optional<en13384::Resultat>& resultat);
+// The inputs of a plant's check as lines, into v.inddata and as a block at
+// the head of v.linjer.
+void en13384_inddata(En13384visning& v, const en13384::Anlaeg& a);
 // The remarks on a plant's check: sections whose zone and DIN share in the
 // open disagree (the check follows the zone), and heat transfer outside the
 // range of the Nusselt formula.

@@ -7,6 +7,8 @@
 #include "faelles/tekster.h"
 #include "reports/skabelon.h"
 
+#include <algorithm>
+
 namespace korvadis {
 
 namespace {
@@ -26,11 +28,16 @@ void last(std::array<QString, antal_vaerdier>& v, int b, const QString& navn,
                                     : k.opfyldt ? t("opfyldt", 42500)
                                                 : t("ikke opfyldt", 42501);
     }
-    // A row of the view holds the run's name, then its ten values.
+    // A row of the view holds the run's name, then its values; PL, the third,
+    // has entries of its own.
     for (int i = 0; i < 10; ++i) {
-        v[std::size_t(b + 9 + i)] = p->value(i + 1);
-        v[std::size_t(b + 19 + i)] = tt->value(i + 1);
+        const int k = i < 2 ? i + 1 : i + 2;
+        v[std::size_t(b + 9 + i)] = p->value(k);
+        v[std::size_t(b + 19 + i)] = tt->value(k);
     }
+    const int pl = en13384vaerdi::pl + (b == en13384vaerdi::nominel ? 0 : 2);
+    v[std::size_t(pl)] = p->value(3);
+    v[std::size_t(pl + 1)] = tt->value(3);
 }
 
 } // namespace
@@ -43,12 +50,17 @@ void Rapportmotor::fyld_en13384() {
     if (sag_.varmegiverart == pejs) {
         return;
     }
-    const auto r = en13384_kontrol(sag_, tabeller_);
+    const auto a = en13384_anlaeg(sag_, tabeller_);
+    const auto r = a ? en13384_kontrol(*a) : std::nullopt;
     if (!r) {
         v[en13384vaerdi::status] = t("EN 13384-1-kontrollen kunne ikke udføres.", 42502);
         return;
     }
-    const En13384visning vis = en13384_visning(r);
+    En13384visning vis = en13384_visning(r);
+    en13384_inddata(vis, *a);
+    for (int i = 0; i < std::min(int(vis.inddata.size()), en13384vaerdi::antal_inddata); ++i) {
+        v[std::size_t(en13384vaerdi::inddata + i)] = vis.inddata[i];
+    }
     const auto& rk = vis.raekker;
     last(v, en13384vaerdi::nominel, t("Nominel varmeydelse", 42010), r->nominel, &rk[0], &rk[1]);
     if (r->laveste) {

@@ -19,7 +19,7 @@ namespace korvadis {
 // A report line never grows beyond this; what a replacement pushes further is cut.
 constexpr int max_rapportlinje = 255;
 // The value table has the entries 0..200, the record table 0..100.
-constexpr int antal_vaerdier = 201;
+constexpr int antal_vaerdier = 210;
 constexpr int antal_postfelter = 101;
 // A pass that repeats this often without getting rid of its tag gives up.
 constexpr int max_gentagelser = 500;
@@ -55,10 +55,14 @@ constexpr int status = 141;
 constexpr int nominel = 142;
 constexpr int laveste = 171;
 constexpr int pr_last = 29;
-constexpr int sidste = 199;
+// The inputs' lines ("<EN60".."<EN65"), then PL of the four runs ("<EN66"..).
+constexpr int inddata = 200;
+constexpr int antal_inddata = 6;
+constexpr int pl = 206;
+constexpr int sidste = 209;
 } // namespace en13384vaerdi
 
-// The tags of the value table, by entry number (1..26, 101..140, 141..199);
+// The tags of the value table, by entry number (1..26, 101..140, 141..209);
 // empty for an entry without a tag.
 QString vaerditag(int entry);
 constexpr int antal_tags = 27 + 40 + (en13384vaerdi::sidste - en13384vaerdi::foerste + 1);

@@ -19,6 +19,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
 
 using namespace korvadis;
@@ -345,4 +346,84 @@ TEST_F(En13384Sag, DinOgEnSideOmSide) {
     EXPECT_EQ(celle(1, 1).tekst, QStringLiteral("indgår ikke"));
     EXPECT_EQ(celle(6, 3).tekst, QStringLiteral("indgår ikke"));
     EXPECT_TRUE(celle(5, 1).tekst.contains(QStringLiteral(" m/s  ")));
+}
+
+// The window and page show every term of PZ, so that the user can add them up
+// (to the last shown digit), and the EN inputs the check rests on.
+TEST_F(En13384Sag, PZLaegesSammenOgIndgangsvaerdierVises) {
+    struct Tilfaelde {
+        int drift, vind;
+        const char* pw_max;
+        const char* tl_p;
+        double P_L;
+        QStringList forventet; // lines of the inputs
+    };
+    const Tilfaelde tilfaelde[] = {
+        {0,
+         0,
+         "0",
+         "",
+         0,
+         {QStringLiteral("Drift: Tør"),
+          QStringLiteral("Vindforhold ved mundingen: Ikke ugunstigt (0 Pa)"),
+          QStringLiteral("Største tilladte træk PWmax: ikke angivet"),
+          QStringLiteral("Laveste varmeydelse: m = "),
+          QStringLiteral("    PW = 19.5 Pa, PB = 4.0 Pa")}},
+        {1,
+         1,
+         "30",
+         "",
+         25,
+         {QStringLiteral("Drift: Våd (kondenserende)"),
+          QStringLiteral("Vindforhold ved mundingen: Ugunstigt, inde i landet (25 Pa)"),
+          QStringLiteral("Største tilladte træk PWmax: 30.0 Pa")}},
+        {0,
+         2,
+         "0",
+         "12",
+         40,
+         {QStringLiteral("Vindforhold ved mundingen: Ugunstigt, kystnært (40 Pa)"),
+          QStringLiteral("Nationale værdier: TL,P = 12.0 °C, TL,T = -15.0 °C")}},
+    };
+    test::gaskedel_20kw(*program);
+    beregn();
+    for (const Tilfaelde& c : tilfaelde) {
+        En13384data& e = sag().en13384;
+        e.drift = c.drift;
+        e.vind = c.vind;
+        e.pw_max = QString::fromLatin1(c.pw_max);
+        e.tl_p = QString::fromLatin1(c.tl_p);
+        e.qn_min = QStringLiteral("6");
+        const auto v = en13384_visning(sag(), tabeller());
+        ASSERT_TRUE(v);
+        ASSERT_EQ(v->raekker.size(), 4u) << "both loads";
+        ASSERT_GE(v->kolonner.size(), 8);
+        EXPECT_EQ(v->kolonner[3], QStringLiteral("PL [Pa]"));
+        EXPECT_EQ(v->kolonner[4], QStringLiteral("PZ [Pa]"));
+        EXPECT_EQ(v->kolonner[7], QStringLiteral("PZmax [Pa]"));
+        for (std::size_t i = 0; i < 4; ++i) {
+            const QStringList& r = v->raekker[i];
+            const double PH = r[1].toDouble(), PR = r[2].toDouble();
+            if (i % 2 == 0) { // set P: PZ = PH - PR - PL
+                bool ok = false;
+                const double PL = r[3].toDouble(&ok);
+                ASSERT_TRUE(ok) << r[3].toStdString();
+                EXPECT_EQ(PL, c.P_L);
+                EXPECT_NEAR(PH - PR - PL, r[4].toDouble(), 0.1 + 1e-9) << i;
+            } else { // set T takes no wind: PZmax = PH - PR
+                EXPECT_EQ(r[3], QStringLiteral("-"));
+                EXPECT_NEAR(PH - PR, r[7].toDouble(), 0.1 + 1e-9) << i;
+            }
+        }
+        for (const QString& f : c.forventet) {
+            EXPECT_TRUE(std::any_of(v->inddata.begin(), v->inddata.end(), [&f](const QString& l) {
+                return l.startsWith(f);
+            })) << f.toStdString();
+            EXPECT_TRUE(std::any_of(v->linjer.begin(), v->linjer.end(),
+                                    [&f](const En13384linje& l) { return l.tekst.startsWith(f); }))
+                << f.toStdString();
+        }
+        // National values only where given.
+        EXPECT_EQ(v->inddata.filter(QStringLiteral("Nationale")).size(), *c.tl_p ? 1 : 0);
+    }
 }

@@ -396,26 +396,34 @@ TEST_F(RogbeskVinduet, En13384VisesMedKravOgKoersler) {
     ASSERT_TRUE(r && r->laveste);
     // The chimney's top metre is in the open by its DIN share but in the
     // heated building by its zone: the check goes by the zone and says so.
-    ASSERT_EQ(tekster.size(), 12);
-    EXPECT_EQ(tekster[10], QStringLiteral("Bemærkninger"));
-    EXPECT_TRUE(tekster[11].startsWith(
+    // The inputs the check rests on come first: a heading and five lines
+    // (operation, wind, PWmax, the lowest load's two).
+    constexpr int ind = 6;
+    ASSERT_EQ(tekster.size(), 12 + ind);
+    EXPECT_EQ(tekster[0], QStringLiteral("Indgangsværdier"));
+    EXPECT_EQ(tekster[1], QStringLiteral("Drift: Tør"));
+    EXPECT_TRUE(tekster[2].startsWith(QStringLiteral("Vindforhold ved mundingen: ")));
+    EXPECT_TRUE(tekster[3].startsWith(QStringLiteral("Største tilladte træk PWmax: ")));
+    EXPECT_TRUE(tekster[4].startsWith(QStringLiteral("Laveste varmeydelse: m = ")));
+    EXPECT_EQ(tekster[10 + ind], QStringLiteral("Bemærkninger"));
+    EXPECT_TRUE(tekster[11 + ind].startsWith(
         QStringLiteral("Skorsten, sektion 2: andelen i fri er \"Ude\", men zonen er inde.")));
-    EXPECT_EQ(farver[11], farve_ikke_opfyldt);
-    EXPECT_EQ(tekster[0], QStringLiteral("Nominel varmeydelse"));
-    EXPECT_EQ(tekster[5], QStringLiteral("Laveste varmeydelse"));
+    EXPECT_EQ(farver[11 + ind], farve_ikke_opfyldt);
+    EXPECT_EQ(tekster[0 + ind], QStringLiteral("Nominel varmeydelse"));
+    EXPECT_EQ(tekster[5 + ind], QStringLiteral("Laveste varmeydelse"));
     const en13384::Krav* krav[] = {
         &r->nominel.PZ_PZe,  &r->nominel.PZ_PB,  &r->nominel.PZemax_PZmax,  &r->nominel.Tiob_Tig,
         &r->laveste->PZ_PZe, &r->laveste->PZ_PB, &r->laveste->PZemax_PZmax, &r->laveste->Tiob_Tig};
     for (int i = 0; i < 8; ++i) {
-        const int linje = i < 4 ? i + 1 : i + 2;
+        const int linje = (i < 4 ? i + 1 : i + 2) + ind;
         EXPECT_EQ(farver[std::size_t(linje)], krav[i]->opfyldt ? farve_opfyldt : farve_ikke_opfyldt)
             << tekster[linje].toStdString();
         EXPECT_TRUE(tekster[linje].contains(tal_til_tekst(krav[i]->vaerdi, 1)))
             << tekster[linje].toStdString();
     }
-    EXPECT_TRUE(tekster[1].startsWith(QStringLiteral("PZ-PZe        = ")));
+    EXPECT_TRUE(tekster[1 + ind].startsWith(QStringLiteral("PZ-PZe        = ")));
     EXPECT_EQ(raekker, 4);
-    EXPECT_EQ(kolonner, 11);
+    EXPECT_EQ(kolonner, 12); // PL beside PH and PR
     EXPECT_TRUE(tabel_vist);
 
     vindue.reset();

@@ -137,6 +137,9 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
                               pejs)
                         << navn.toStdString();
                     EXPECT_EQ(skrevet.contains("PZ - PZe"), !pejs) << navn.toStdString();
+                    // Every term of PZ, and the inputs beside it.
+                    EXPECT_EQ(skrevet.contains("PL [Pa]"), !pejs) << navn.toStdString();
+                    EXPECT_EQ(skrevet.contains("PWmax:"), !pejs) << navn.toStdString();
                     // Every line fits the printed page without wrapping, as the
                     // report's rules of 79 characters do.
                     for (const QString& l : linjer) {
