@@ -135,19 +135,22 @@ void ny_sag(Program& program) {
 void indlaes_sagsfil(Program& program, const QString& filnavn,
                      const std::function<void()>& marker_varmegiver) {
     const Operationsramme ramme;
+    // Read once: the trial and the load take the same lines.
+    const Sagsfilindhold indhold = laes_sagsfilindhold(filnavn);
     {
         // On trial, into a copy without reactions: a file that fails to read
         // fails before the case it would replace is dropped.
         Sag proeve = program.sag;
         Sagsreaktioner ingen;
-        laes_sagsfil(filnavn, proeve, ingen);
+        laes_sagsfil(indhold, proeve, ingen);
     }
     // Loading starts from a new case, so that what the file does not hold takes
     // a new case's value, never the case's before. The reference tables load
     // afresh with it: the file's fuel index selects within the list as it is
     // filled now.
     ny_sag(program);
-    for (const Sagsbesked& b : laes_sagsfil(filnavn, program)) {
+    Dialogreaktioner reaktioner(program);
+    for (const Sagsbesked& b : laes_sagsfil(indhold, program.sag, reaktioner)) {
         vis_besked(b.tekst, b.titel, BeskedStil::OkInfo);
     }
     program.gem_filnavn = filnavn;

@@ -110,8 +110,8 @@ bool har_styretegn(const QString& linje) {
 // the end is absent: its member keeps the new case's value.
 class Sagslinjer {
 public:
-    explicit Sagslinjer(const QString& filnavn)
-        : filnavn_(filnavn), linjer_(laes_alle_linjer(filnavn, max_sagsfil_stoerrelse)) {
+    explicit Sagslinjer(const Sagsfilindhold& indhold)
+        : filnavn_(indhold.filnavn), linjer_(indhold.linjer) {
         // What would load as nothing but defaults and then be reported as
         // missing dimensions is said to be what it is.
         if (std::all_of(linjer_.begin(), linjer_.end(),
@@ -645,8 +645,18 @@ void skriv_sagsfil(const QString& filnavn, const Sag& sag) {
     ryd_efterladte_gemninger(filnavn);
 }
 
+Sagsfilindhold laes_sagsfilindhold(const QString& filnavn) {
+    return {filnavn, laes_alle_linjer(filnavn, max_sagsfil_stoerrelse)};
+}
+
 std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner) {
-    const Sagslinjer f(filnavn);
+    return laes_sagsfil(laes_sagsfilindhold(filnavn), sag, reaktioner);
+}
+
+std::vector<Sagsbesked> laes_sagsfil(const Sagsfilindhold& indhold, Sag& sag,
+                                     Sagsreaktioner& reaktioner) {
+    const QString& filnavn = indhold.filnavn;
+    const Sagslinjer f(indhold);
     laes_kedel(f, sag, reaktioner);
     // A file of exactly 55 lines, or a shorter one, is of the first version:
     // one section a pipe and the design texts; everything the later layouts

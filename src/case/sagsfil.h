@@ -90,4 +90,15 @@ struct Sagsbesked {
 // what it holds (an index outside its list included); what was read before stays.
 std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Sag& sag, Sagsreaktioner& reaktioner);
 
+// A case file's lines as read from the disk (within max_sagsfil_stoerrelse;
+// IoFejl otherwise), so that one reading serves a trial and the real load.
+struct Sagsfilindhold {
+    QString filnavn;
+    QStringList linjer;
+};
+Sagsfilindhold laes_sagsfilindhold(const QString& filnavn);
+// laes_sagsfil of lines read before.
+std::vector<Sagsbesked> laes_sagsfil(const Sagsfilindhold& indhold, Sag& sag,
+                                     Sagsreaktioner& reaktioner);
+
 } // namespace korvadis
