@@ -11,6 +11,7 @@
 #include "faelles/tekster.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
+#include "testprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,8 @@ using korvadis::test::MidlertidigMappe;
 
 namespace {
 
-class DimensioneringTest : public ::testing::Test {
+class DimensioneringTest : public test::MedProgram {
 protected:
-    void SetUp() override {
-        mappe.kopier_data();
-        saet_sprog(QStringLiteral("DK"));
-        program = std::make_unique<Program>();
-        indlaes_referencetabeller(*program);
-    }
     Sag& sag() { return program->sag; }
 
     // The 8 kW pellet stove with 5 Pa behind it: its 100 mm chimney of 6 m
@@ -86,10 +81,6 @@ protected:
             }
         }
     }
-
-    MidlertidigMappe mappe;
-    BeskedOptager beskeder;
-    std::unique_ptr<Program> program;
 };
 
 void forvent_samme(const Dimensioneringspunkt& p, const std::array<double, 5>& din,

@@ -14,6 +14,7 @@
 #include "faelles/tekster.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
+#include "testprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -28,21 +29,11 @@ using korvadis::test::MidlertidigMappe;
 
 namespace {
 
-class En13384Sag : public ::testing::Test {
+class En13384Sag : public test::MedProgram {
 protected:
-    void SetUp() override {
-        mappe.kopier_data();
-        saet_sprog(QStringLiteral("DK"));
-        program = std::make_unique<Program>();
-        indlaes_referencetabeller(*program);
-    }
     Sag& sag() { return program->sag; }
     void beregn() { ASSERT_TRUE(beregning(program->sag, program->tabeller)); }
     const Regnetabeller& tabeller() const { return program->tabeller; }
-
-    MidlertidigMappe mappe;
-    BeskedOptager beskeder;
-    std::unique_ptr<Program> program;
 };
 
 } // namespace

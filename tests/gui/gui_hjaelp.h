@@ -8,6 +8,7 @@
 #include "faelles/tekster.h"
 #include "faelles/vinduer/felter.h"
 #include "testhjaelp.h"
+#include "testprogram.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,22 +26,6 @@
 #include <memory>
 
 namespace korvadis::test {
-
-// A temp folder with the shipped data, Danish texts and a program with the
-// reference tables read, as the program has them after start.
-class MedProgram : public ::testing::Test {
-protected:
-    void SetUp() override {
-        mappe.kopier_data();
-        saet_sprog(QStringLiteral("DK"));
-        program = std::make_unique<Program>();
-        indlaes_referencetabeller(*program);
-    }
-
-    MidlertidigMappe mappe;
-    BeskedOptager beskeder;
-    std::unique_ptr<Program> program;
-};
 
 // Shows a window as the program does, active, so focus moves count.
 inline void vis(QWidget& v) {
