@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,22 @@ std::optional<QString> sektionstekst(Regnecelle c, int k, const Sag& sag, const 
     return std::nullopt;
 }
 
+// Whether a cell is a placeholder, from a table made once: the row list is
+// long and a page asks for hundreds of cells.
+bool pladsholder(Regnecelle c) {
+    using Kort = std::array<bool, std::size_t((antal_raekker + 1) * (antal_kolonner + 1))>;
+    static const Kort kort = [] {
+        Kort k{};
+        for (int r = 1; r <= antal_raekker; ++r) {
+            for (int s = 1; s <= antal_kolonner; ++s) {
+                k[std::size_t(r * (antal_kolonner + 1) + s)] = raekkekort::er_pladsholder({r, s});
+            }
+        }
+        return k;
+    }();
+    return kort[std::size_t(c.raekke * (antal_kolonner + 1) + c.kolonne)];
+}
+
 QString uden_foranstillede_blanke(const QString& tekst) {
     int i = 0;
     while (i < tekst.size() && tekst[i] == u' ') {
@@ -165,33 +182,71 @@ bool Celletag::gyldig() const {
            k <= antal_sektioner;
 }
 
+namespace {
+
+// The whole part of a plain "12" or "12.5" as the number reading gives it,
+// without making a text for the reading; nothing for any other form (signs,
+// blanks, exponents, long digit runs), which the reading itself must judge.
+std::optional<int> heltal_af_enkelt_tal(QStringView t) {
+    int i = 0;
+    int v = 0;
+    while (i < t.size() && i < 9 && t[i] >= u'0' && t[i] <= u'9') {
+        v = v * 10 + (t[i].unicode() - u'0');
+        ++i;
+    }
+    if (i == 0) {
+        return std::nullopt;
+    }
+    if (i < t.size() && t[i] == u'.') {
+        // Up to six decimals cannot round up to the next whole number.
+        const int decimaler_start = ++i;
+        while (i < t.size() && i - decimaler_start < 6 && t[i] >= u'0' && t[i] <= u'9') {
+            ++i;
+        }
+    }
+    return i == t.size() ? std::optional<int>(v) : std::nullopt;
+}
+
+int heltal_af(QStringView t) {
+    const auto v = heltal_af_enkelt_tal(t);
+    return v ? *v : afkort_til_heltal(tekst_til_tal(t.toString()));
+}
+
+} // namespace
+
 std::optional<Celletag> laes_celletag(const QString& linje, int fra) {
-    const int start = int(linje.indexOf(QStringLiteral("<DIN"), fra));
+    const QStringView l(linje);
+    const int start = int(l.indexOf(u"<DIN", fra));
     if (start < 0) {
         return std::nullopt;
     }
-    int slut = int(linje.indexOf(u'>', start));
+    int slut = int(l.indexOf(u'>', start));
     if (slut < 0) {
-        slut = int(linje.size());
+        slut = int(l.size());
     }
     Celletag c;
     c.tag = linje.mid(start, slut - start);
-    const QString tal = c.tag.mid(4);
+    const QStringView tal = l.mid(start + 4, slut - start - 4);
     const int p1 = int(tal.indexOf(u'.'));
     if (p1 < 0) {
         return c;
     }
     c.punktum = true;
-    c.r = tekst_til_heltal(tal.left(p1));
-    const QString rest = tal.mid(p1 + 1);
+    c.r = heltal_af(tal.left(p1));
+    const QStringView rest = tal.mid(p1 + 1);
     // The rest "1.2" of "86.1.2" reads as 1.2: its whole part is the column.
-    c.s = afkort_til_heltal(tekst_til_tal(rest));
+    c.s = heltal_af(rest);
     const int p2 = int(rest.indexOf(u'.'));
     if (p2 >= 0) {
         c.tre_tal = true;
-        QString k = rest.mid(p2 + 1);
-        k.remove(u' ');
-        c.k = afkort_til_heltal(tekst_til_tal(k));
+        const QStringView k = rest.mid(p2 + 1);
+        if (k.contains(u' ')) {
+            QString uden_blanke = k.toString();
+            uden_blanke.remove(u' ');
+            c.k = heltal_af(uden_blanke);
+        } else {
+            c.k = heltal_af(k);
+        }
     }
     return c;
 }
@@ -206,7 +261,7 @@ QString cellevaerdi(const Celletag& tag, const Sag& sag, const Regnetabeller& t)
     QString vaerdi = v == 0.0 ? QString() : tal_til_tekst(v, decimaler(v, c));
 
     // Cells no calculation writes.
-    if (raekkekort::er_pladsholder(c)) {
+    if (pladsholder(c)) {
         vaerdi = QStringLiteral("XXX");
     }
     if (er(c, celle::braendselsnavn)) {
@@ -328,10 +383,25 @@ struct Arbejdslinje {
     }
 
     // The first occurrence of `s` made of template characters, from `fra`.
-    template <class Tekst> int find(const Tekst& s, int fra = 0) const {
-        for (qsizetype p = tekst.indexOf(s, fra); p >= 0; p = tekst.indexOf(s, p + 1)) {
-            if (skabelon(int(p), int(s.size()))) {
-                return int(p);
+    // Lines are short and every tag starts with "<": a plain scan beats a
+    // general string search set up anew for each call.
+    int find(QStringView s, int fra = 0) const {
+        const int n = int(s.size());
+        if (n == 0) {
+            return fra <= laengde() ? fra : -1;
+        }
+        const QChar* t = tekst.constData();
+        const char* m = fra_skabelon.constData();
+        for (int p = fra, slut = laengde() - n; p <= slut; ++p) {
+            if (t[p] != s[0] || !m[p]) {
+                continue;
+            }
+            int j = 1;
+            while (j < n && t[p + j] == s[j] && m[p + j]) {
+                ++j;
+            }
+            if (j == n) {
+                return p;
             }
         }
         return -1;
@@ -363,11 +433,26 @@ struct Tagfund {
     std::array<int, 4> saerlige{-1, -1, -1, -1};
     bool saerlig = false;
 };
-constexpr std::array<const char*, 4> saerlige_tags{"<BL", "<DB", "<DT", "<DIN"};
 
 // The entries by their tags: five characters, or seven for the fireplace
 // measures, each packed into a number (the tags are ASCII), sorted.
 using Tagnoegle = std::uint64_t;
+
+constexpr Tagnoegle pakket(std::string_view t) {
+    Tagnoegle n = 0;
+    for (const char c : t) {
+        n = n << 8 | static_cast<unsigned char>(c);
+    }
+    return n;
+}
+
+// The order, record, text and cell tags' starts, packed, with their lengths.
+constexpr std::array<std::pair<Tagnoegle, int>, 4> saerlige_noegler{{
+    {pakket("<BL"), 3},
+    {pakket("<DB"), 3},
+    {pakket("<DT"), 3},
+    {pakket("<DIN"), 4},
+}};
 
 std::optional<Tagnoegle> tagnoegle(QStringView t) {
     Tagnoegle n = 0;
@@ -391,13 +476,9 @@ struct Tagopslag {
         std::sort(fem.begin(), fem.end());
         std::sort(syv.begin(), syv.end());
     }
-    static int slaa_op(const std::vector<std::pair<Tagnoegle, int>>& tabel, QStringView t) {
-        const auto n = tagnoegle(t);
-        if (!n) {
-            return -1;
-        }
-        const auto i = std::lower_bound(tabel.begin(), tabel.end(), std::pair(*n, -1));
-        return i != tabel.end() && i->first == *n ? i->second : -1;
+    static int slaa_op(const std::vector<std::pair<Tagnoegle, int>>& tabel, Tagnoegle n) {
+        const auto i = std::lower_bound(tabel.begin(), tabel.end(), std::pair(n, -1));
+        return i != tabel.end() && i->first == n ? i->second : -1;
     }
 };
 
@@ -409,23 +490,32 @@ const Tagopslag& tagopslag() {
 Tagfund find_tags(const Arbejdslinje& l) {
     const Tagopslag& o = tagopslag();
     Tagfund f;
-    const QStringView t(l.tekst);
-    for (qsizetype p = t.indexOf(u'<'); p >= 0; p = t.indexOf(u'<', p + 1)) {
-        const int i = int(p);
-        if (!l.fra_skabelon[i]) {
+    const QChar* t = l.tekst.constData();
+    const char* m = l.fra_skabelon.constData();
+    const int laengde = l.laengde();
+    for (int i = 0; i < laengde; ++i) {
+        if (t[i] != u'<' || !m[i]) {
             continue;
         }
-        for (std::size_t k = 0; k < saerlige_tags.size(); ++k) {
-            const QLatin1StringView saerlig(saerlige_tags[k]);
-            if (f.saerlige[k] < 0 && t.mid(i).startsWith(saerlig) &&
-                l.skabelon(i, int(saerlig.size()))) {
+        // The template's ASCII characters from here, up to seven, packed as
+        // the keys are: every tag is made of them.
+        Tagnoegle n = 0;
+        int antal = 0;
+        while (antal < 7 && i + antal < laengde && m[i + antal] && t[i + antal].unicode() <= 0x7f) {
+            n = n << 8 | t[i + antal].unicode();
+            ++antal;
+        }
+        const auto foerste = [&](int k) { return n >> (8 * (antal - k)); };
+        for (std::size_t k = 0; k < saerlige_noegler.size(); ++k) {
+            const int lg = saerlige_noegler[k].second;
+            if (f.saerlige[k] < 0 && antal >= lg && foerste(lg) == saerlige_noegler[k].first) {
                 f.saerlige[k] = i;
                 f.saerlig = true;
             }
         }
-        for (const int n : {5, 7}) {
-            if (i + n <= l.laengde() && l.skabelon(i, n)) {
-                const int e = Tagopslag::slaa_op(n == 5 ? o.fem : o.syv, t.mid(i, n));
+        for (const int k : {5, 7}) {
+            if (antal >= k) {
+                const int e = Tagopslag::slaa_op(k == 5 ? o.fem : o.syv, foerste(k));
                 if (e >= 0) {
                     f.entry[std::size_t(e)] = true;
                 }
@@ -439,6 +529,10 @@ Tagfund find_tags(const Arbejdslinje& l) {
 
 bool Rapportmotor::udvid_linje(QString& tekst) {
     markoerer(tekst);
+    // Every tag and "<!>" starts with "<": most lines of a page are text.
+    if (!tekst.contains(u'<')) {
+        return true;
+    }
     Arbejdslinje linje(tekst);
     const auto& raekkefoelge = tagraekkefoelge();
     const int antal_pas = int(raekkefoelge.size());
@@ -520,13 +614,10 @@ bool Rapportmotor::udvid_linje(QString& tekst) {
             linje.afkort();
             return true;
         };
-        const bool fandtes = linje.find(tag) >= 0;
+        int pos = linje.find(tag);
+        const bool fandtes = pos >= 0;
         bool aendret = false;
-        for (int gang = 0;; ++gang) {
-            const int pos = linje.find(tag);
-            if (pos < 0) {
-                break;
-            }
+        for (int gang = 0; pos >= 0; ++gang, pos = linje.find(tag)) {
             // An occurrence in no form stays, and the pass would find it again
             // and again until its limit.
             if (gang == max_gentagelser || !erstat(pos)) {
