@@ -93,9 +93,10 @@ Udskriftsgrundlag udskriftsgrundlag(Sag& sag, const Regnetabeller& tabeller) {
                 return;
             }
             valg->kurvevisning->FormActivate();
-            udskriv_billedside(lag, kapacitetsside(*valg->kurvevisning),
-                               valg->kurvevisning->kurve(),
-                               hent_tekst(QStringLiteral("Udskriv til printer"), 7050));
+            udskriv_billedside(
+                lag, kapacitetsside(*valg->kurvevisning),
+                [kurve = valg->kurvevisning->kurve()] { return kurve; },
+                hent_tekst(QStringLiteral("Udskriv til printer"), 7050));
         };
     }
     return g;

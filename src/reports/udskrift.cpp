@@ -494,6 +494,34 @@ QStringList ombryd_linje(const QString& linje, int bredde) {
     return ud;
 }
 
+bool eksporter_udskriftsbillede(const QImage& billede) {
+    try {
+        // Made again at every print: not worth waiting for the disk.
+        skriv_bytes_uden_synk(QStringLiteral("test.wmf"), metafil_af_billede(billede));
+        return true;
+    } catch (const IoFejl&) {
+        return false;
+    }
+}
+
+Rapportlag::~Rapportlag() {
+    // Also when an error ends the command: the pages printed before it have
+    // their export, as when each page wrote its own.
+    try {
+        skriv_eksport();
+    } catch (...) {
+    }
+}
+
+bool Rapportlag::skriv_eksport() {
+    if (!eksport_) {
+        return true;
+    }
+    const std::function<QImage()> billede = std::move(eksport_);
+    eksport_ = nullptr;
+    return eksporter_udskriftsbillede(billede());
+}
+
 bool Rapportlag::start(const QString& titel) {
     if (afbrudt_) {
         return false;

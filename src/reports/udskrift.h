@@ -181,12 +181,20 @@ QImage laes_billedfil(const QString& filnavn);
 // saying so; an empty name: no picture.
 Sidebillede produktbillede_side(const QString& filnavn);
 
+// Writes the export of a printed picture, "test.wmf", through the checked save
+// path; false when it could not be written (the print goes on without it).
+bool eksporter_udskriftsbillede(const QImage& billede);
+
 // The jobs of one print command on one target. A job whose start fails shows
 // the reason and ends the command: its later jobs print nothing.
 class Rapportlag {
 public:
     // The footer names today's date until the project is given.
     explicit Rapportlag(Udskriftsmaal& maal) : maal_(maal), sidefod_(sidefod(Projektdata{})) {}
+    // Writes the export still waiting (skriv_eksport).
+    ~Rapportlag();
+    Rapportlag(const Rapportlag&) = delete;
+    Rapportlag& operator=(const Rapportlag&) = delete;
 
     // A graphic page: the variables with this drawing file and these
     // pictures, the layout (chosen and edited first when CHANGE is "YES"),
@@ -202,10 +210,20 @@ public:
     // The footer value of the graphic pages that follow.
     void saet_sidefod(const QString& tekst) { sidefod_ = tekst; }
 
+    // The picture of a graphic page just printed, as "test.wmf" holds it for
+    // other programs. Each such page replaces the last one's, so only the
+    // last of a command is made and written: when the command ends (the
+    // layer's end) or at skriv_eksport. A picture drawn for the export alone
+    // is drawn only then.
+    void eksport(std::function<QImage()> billede) { eksport_ = std::move(billede); }
+    // Writes the waiting export now; false when it could not be written.
+    bool skriv_eksport();
+
 private:
     bool start(const QString& titel);
 
     Udskriftsmaal& maal_;
+    std::function<QImage()> eksport_;
     QString sidefod_;
     bool afbrudt_ = false;
     int jobs_ = 0;

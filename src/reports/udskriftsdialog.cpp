@@ -29,22 +29,12 @@ QString find_tegning(const QString& navn) {
 
 } // namespace
 
-bool eksporter_udskriftsbillede(const QImage& billede) {
-    try {
-        // Made again at every print: not worth waiting for the disk.
-        skriv_bytes_uden_synk(QStringLiteral("test.wmf"), metafil_af_billede(billede));
-        return true;
-    } catch (const IoFejl&) {
-        return false;
-    }
-}
-
-void udskriv_billedside(Rapportlag& lag, const Sidebillede& billede, const QImage& eksport,
-                        const QString& titel) {
+void udskriv_billedside(Rapportlag& lag, const Sidebillede& billede,
+                        std::function<QImage()> eksport, const QString& titel) {
     if (lag.afbrudt()) {
         return;
     }
-    eksporter_udskriftsbillede(eksport);
+    lag.eksport(std::move(eksport));
     Sidebilleder b;
     b.side = billede;
     lag.job(demo_layout, QString(), titel, b);
@@ -127,7 +117,8 @@ void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
     if (kryds_[CheckBox5]) {
         if (resultater_.har_fane_efter_foerste(side_din) && grundlag_.anlaegsbillede) {
             const QImage& anlaeg = anlaegsbillede();
-            udskriv_billedside(lag, Sidebillede(anlaeg), anlaeg, titel);
+            udskriv_billedside(
+                lag, Sidebillede(anlaeg), [anlaeg] { return anlaeg; }, titel);
         }
         if (resultater_.har_fane_efter_foerste(side_rogsuger)) {
             produktsider(lag, titel);
@@ -139,9 +130,10 @@ void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
     tekst(udmundingscheck, side_udmunding);
     if (kryds_[dimensioneringscheck] && grundlag_.dimensionering && !lag.afbrudt()) {
         const Dimensionering d = grundlag_.dimensionering();
-        udskriv_billedside(lag, dimensioneringsside(d),
-                           tegn_dimensioneringsdiagram(d, dimensioneringsstoerrelse).billede,
-                           titel);
+        udskriv_billedside(
+            lag, dimensioneringsside(d),
+            [d] { return tegn_dimensioneringsdiagram(d, dimensioneringsstoerrelse).billede; },
+            titel);
     }
     if (kryds_[kapacitetscheck] && grundlag_.kapacitetskurve && !lag.afbrudt()) {
         grundlag_.kapacitetskurve(lag);
@@ -158,7 +150,7 @@ void Udskriftsdialog::produktsider(Rapportlag& lag, const QString& titel) {
         const QImage& anlaeg = anlaegsbillede();
         // The plant page of this print has written it already.
         if (!eksporteret) {
-            eksporter_udskriftsbillede(anlaeg);
+            lag.eksport([anlaeg] { return anlaeg; });
         }
         b.side = Sidebillede(anlaeg);
     }

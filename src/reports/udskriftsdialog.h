@@ -64,14 +64,11 @@ struct Udskriftsgrundlag {
 
 // The graphic page of a picture, printed with "demo.lbl" and no drawing. The
 // picture is also written as "test.wmf" for other programs (`eksport`, a
-// picture of the screen's size); a failure to write that file is no failure
-// of the print. The curve window prints its diagram the same way.
-void udskriv_billedside(Rapportlag& lag, const Sidebillede& billede, const QImage& eksport,
-                        const QString& titel);
-
-// Writes the export of a printed picture, "test.wmf", through the checked save
-// path; false when it could not be written (the print goes on without it).
-bool eksporter_udskriftsbillede(const QImage& billede);
+// picture of the screen's size, made when the layer writes it: see
+// Rapportlag::eksport); a failure to write that file is no failure of the
+// print. The curve window prints its diagram the same way.
+void udskriv_billedside(Rapportlag& lag, const Sidebillede& billede,
+                        std::function<QImage()> eksport, const QString& titel);
 
 // ".BMP" (in any letter case) at the end replaced by ".WMF".
 QString tegningsnavn(const QString& billedfil);

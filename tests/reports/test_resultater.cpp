@@ -356,8 +356,10 @@ TEST(Produktudskrift, DeValgteProdukterOgKapacitetskurven) {
     ASSERT_TRUE(g.produktbilleder && g.kapacitetskurve);
     EXPECT_EQ(g.produktbilleder(), billeder);
     PdfMaal maal(m.sti(QStringLiteral("kurve.pdf")));
-    Rapportlag lag(maal);
-    g.kapacitetskurve(lag);
+    {
+        Rapportlag lag(maal);
+        g.kapacitetskurve(lag);
+    }
     maal.afslut();
     EXPECT_EQ(pdf_sider(m.sti(QStringLiteral("kurve.pdf"))), 1);
     EXPECT_EQ(laes_billedfil(QStringLiteral("test.wmf")).size(), valg.kurvevisning->kurve().size());

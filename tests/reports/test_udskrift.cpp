@@ -19,6 +19,7 @@
 #include <QtEndian>
 
 #include <cstdint>
+#include <stdexcept>
 
 using namespace korvadis;
 using korvadis::test::BeskedOptager;
@@ -387,6 +388,50 @@ TEST_F(Udskrivning, GrafiskSideViserBilledetDenFaar) {
     EXPECT_TRUE(naer(side.pixel(int(x0 + b / 4), int(y0 + h / 4)), QColor(255, 0, 0)));
     EXPECT_TRUE(naer(side.pixel(int(x0 + 3 * b / 4), int(y0 + h / 4)), QColor(0, 128, 0)));
     EXPECT_TRUE(naer(side.pixel(int(x0 + b / 4), int(y0 + 3 * h / 4)), QColor(0, 0, 255)));
+}
+
+// "test.wmf" holds the last picture page of a command: only that page's
+// export is made and written, when the command ends, also when an error ends
+// it; skriv_eksport writes it at once.
+TEST_F(Udskrivning, KunKommandoensSidsteEksportLavesOgSkrives) {
+    const QString eksport = mappe.sti(QStringLiteral("test.wmf"));
+    int foerste = 0;
+    int sidste = 0;
+    {
+        PdfMaal maal(pdf());
+        Rapportlag lag(maal);
+        lag.eksport([&foerste] {
+            ++foerste;
+            return kvadranter(40, 20);
+        });
+        lag.eksport([&sidste] {
+            ++sidste;
+            return kvadranter(30, 50);
+        });
+        EXPECT_FALSE(QFile::exists(eksport));
+    }
+    EXPECT_EQ(foerste, 0);
+    EXPECT_EQ(sidste, 1);
+    EXPECT_EQ(laes_billedfil(eksport).size(), QSize(30, 50));
+
+    PdfMaal maal(pdf());
+    try {
+        Rapportlag lag(maal);
+        lag.eksport([] { return kvadranter(11, 13); });
+        throw std::runtime_error("the command fails");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(laes_billedfil(eksport).size(), QSize(11, 13));
+
+    Rapportlag lag(maal);
+    lag.eksport([&sidste] {
+        ++sidste;
+        return kvadranter(17, 19);
+    });
+    EXPECT_TRUE(lag.skriv_eksport());
+    EXPECT_EQ(laes_billedfil(eksport).size(), QSize(17, 19));
+    EXPECT_TRUE(lag.skriv_eksport());
+    EXPECT_EQ(sidste, 2);
 }
 
 TEST_F(Udskrivning, UdenPrintYesIngenGrafiskSideMenTekstsiderne) {

@@ -47,7 +47,8 @@ Kurvehandlinger kurvehandlinger() {
                         return; // the platform print dialog was cancelled
                     }
                     Rapportlag lag(*maal);
-                    udskriv_billedside(lag, kapacitetsside(kurve), kurve.kurve(), titel);
+                    udskriv_billedside(
+                        lag, kapacitetsside(kurve), [b = kurve.kurve()] { return b; }, titel);
                     maal->afslut();
                 },
             .printeropsaetning = [](QWidget*) { vis_printeropsaetning(false); }};
