@@ -40,7 +40,9 @@ bool metafil_holder(const QByteArray& data);
 // Plays a metafile through libwmf into an image of its own size (placeable
 // files by their units per inch, at 96 pixels per inch; at most 2000 pixels
 // each way). A null image when the bytes are no metafile that holds
-// together (metafil_holder) or libwmf cannot play it.
+// together (metafil_holder) or libwmf cannot play it. The last pictures
+// played are kept for the process: the same bytes again give the kept
+// picture (the same image data) without playing them.
 QImage metafil_som_billede(const QByteArray& data);
 
 } // namespace korvadis

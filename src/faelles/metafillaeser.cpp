@@ -14,6 +14,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace korvadis {
 
@@ -240,12 +244,68 @@ QByteArray med_smalle_penne(QByteArray data) {
 
 } // namespace
 
+namespace {
+
+// Playing a metafile costs libwmf far more than its size suggests (a product's
+// small wiring picture: its fonts looked up and loaded, every glyph
+// rendered), and the same product pictures are shown and printed again and
+// again. The same bytes play to the same picture, so the last pictures
+// played are kept for the process, within a bound on their memory.
+class Spillede {
+public:
+    std::optional<QImage> find(const QByteArray& data) {
+        const std::lock_guard<std::mutex> laas(laas_);
+        for (auto i = poster_.begin(); i != poster_.end(); ++i) {
+            if (i->first == data) {
+                poster_.splice(poster_.begin(), poster_, i); // the newest first
+                return poster_.front().second;
+            }
+        }
+        return std::nullopt;
+    }
+    void gem(const QByteArray& data, const QImage& billede) {
+        const qsizetype stoerrelse = data.size() + billede.sizeInBytes();
+        if (stoerrelse > stoerste_samlet) {
+            return;
+        }
+        const std::lock_guard<std::mutex> laas(laas_);
+        poster_.emplace_front(data, billede);
+        samlet_ += stoerrelse;
+        while (poster_.size() > stoerste_antal || samlet_ > stoerste_samlet) {
+            samlet_ -= poster_.back().first.size() + poster_.back().second.sizeInBytes();
+            poster_.pop_back();
+        }
+    }
+
+private:
+    static constexpr std::size_t stoerste_antal = 32;
+    static constexpr qsizetype stoerste_samlet = qsizetype(64) << 20;
+    std::mutex laas_;
+    std::list<std::pair<QByteArray, QImage>> poster_;
+    qsizetype samlet_ = 0;
+};
+
+Spillede& spillede() {
+    static Spillede s;
+    return s;
+}
+
+} // namespace
+
 QImage metafil_som_billede(const QByteArray& data) {
     if (!metafil_holder(data)) {
         return {};
     }
+    if (std::optional<QImage> kendt = spillede().find(data)) {
+        return *std::move(kendt);
+    }
     Afspiller afspiller;
-    return afspiller.spil(med_smalle_penne(data));
+    QImage billede = afspiller.spil(med_smalle_penne(data));
+    // A failure may be a passing one (memory): played again next time.
+    if (!billede.isNull()) {
+        spillede().gem(data, billede);
+    }
+    return billede;
 }
 
 } // namespace korvadis

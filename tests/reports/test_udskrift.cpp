@@ -93,6 +93,27 @@ TEST(Metafil, EtBilledeSomStretchDibOgTilbageGennemLibwmf) {
     EXPECT_TRUE(naer(tilbage.pixel(33, 18), QColor(255, 255, 255)));
 }
 
+// The same bytes are played once: the kept picture comes back (the same
+// image data); other bytes are played; the oldest of more than the kept
+// pictures is played again, as it was.
+TEST(Metafil, SammeBytesSpillesEnGangForProcessen) {
+    const QByteArray m = metafil_af_billede(kvadranter(37, 21));
+    const QImage foerst = metafil_som_billede(m);
+    const QByteArray kopi(m.constData(), m.size());
+    EXPECT_EQ(metafil_som_billede(kopi).cacheKey(), foerst.cacheKey());
+    const QImage anden = metafil_som_billede(metafil_af_billede(kvadranter(36, 21)));
+    EXPECT_EQ(anden.size(), QSize(36, 21));
+    QImage sidste;
+    for (int i = 0; i < 32; ++i) {
+        sidste = metafil_som_billede(metafil_af_billede(kvadranter(2 + i, 5)));
+    }
+    EXPECT_EQ(metafil_som_billede(metafil_af_billede(kvadranter(33, 5))).cacheKey(),
+              sidste.cacheKey());
+    const QImage igen = metafil_som_billede(m);
+    EXPECT_NE(igen.cacheKey(), foerst.cacheKey());
+    EXPECT_EQ(igen, foerst);
+}
+
 TEST(Metafil, AndreFilerOgForStoreBillederKendesFra) {
     QByteArray png;
     {
