@@ -30,6 +30,7 @@ Gewählte Produkte
 <!>Rauchsaugerzubehör             <v<FL01> mm
 <!>Montage                        <v<EA01>
 <!>Zubehör Durchflussregelung     <v<SJ01>
+<!>Brennertyp                     <v<BR01>
 <!>Steuerung                      <v<NA02>
 <!><v<BL01>
 -------------------------------------------------------------------------------

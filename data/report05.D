@@ -15,6 +15,7 @@ Eingaben
 <!><v<EN63>
 <!><v<EN64>
 <!><v<EN65>
+
 Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 -------------------------------------------------------------------------------
    <v<EN02>
@@ -65,6 +66,7 @@ Eingaben
 <!><v<EN63>
 <!><v<EN64>
 <!><v<EN65>
+
 Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 -------------------------------------------------------------------------------
    <v<EN02>

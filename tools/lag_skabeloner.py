@@ -160,6 +160,7 @@ PROJEKTDATA = [
     vfelt(("Montage", "Montage", "Mounting"), "<EA01", udraab=True),
     vfelt(("Tilbehør flowkontrol", "Zubehör Durchflussregelung", "Flow-control accessory"),
           "<SJ01", udraab=True),
+    vfelt(("Brændertype", "Brennertyp", "Burner type"), "<BR01", udraab=True),
     vfelt(("Automatik", "Steuerung", "Control"), "<NA02", udraab=True),
     linje("<!><v<BL01>"),
     linje(TYND),
@@ -557,8 +558,8 @@ def en_inddata():
 
 EN_KROP = [
     linje("<!><v" + en(1) + ">"),
-    # Its empty lines, when fewer inputs are shown, part it from the requirements.
     *en_inddata(),
+    tom(),
     *afsnit(("Krav (opfyldt når værdien ikke er negativ)",
              "Anforderungen (erfüllt, wenn der Wert nicht negativ ist)",
              "Requirements (met when the value is not negative)")),

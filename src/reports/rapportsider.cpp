@@ -49,16 +49,10 @@ QStringList Rapportsider::byg_tekstside(int side, const std::function<void(int)>
     } else {
         motor_.byg_vaerditabel();
     }
-    const qsizetype n = rapport.size();
-    if (n < 2) {
+    if (rapport.size() < 2) {
         return rapport;
     }
-    for (qsizetype i = 0; i < n; ++i) {
-        motor_.udvid_linje(rapport[i]);
-        if (fremskridt) {
-            fremskridt(int(100 * i / (n - 1)));
-        }
-    }
+    rapport = motor_.udvid_linjer(rapport, fremskridt);
     // The fan's page says under its heading that a fan is no remedy for an
     // outlet too low.
     if (side == side_rogsuger) {

@@ -21,6 +21,7 @@ Rapportvalg rapportvalg(const Produktvalg& valg) {
     r.flowkontroltilbehor = valgt(f.flowkontroltilbehor, valg.valgt_flowkontroltilbehor());
     r.automatik = valgt(f.automatiktype, valg.valgt_automatik());
     r.flangediameter = f.flangediameter_tekst;
+    r.braendertype = f.braendertype.valgt_tekst();
     return r;
 }
 

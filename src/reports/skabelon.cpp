@@ -31,7 +31,7 @@ constexpr Tagpost faste_tags[] = {
     {11, "<OM01"},   {12, "<EF01"},   {13, "<RO01"},   {14, "<MI01"},   {15, "<KA01"},
     {16, "<FL01"},   {17, "<SJ01"},   {18, "<NA02"},   {19, "<maal_h"}, {20, "<maal_a"},
     {21, "<maal_b"}, {22, "<maal_c"}, {23, "<areal "}, {24, "<hast_a"}, {25, "<vol_a "},
-    {26, "<EA01"},   {27, "<GR01"},
+    {26, "<EA01"},   {27, "<GR01"},   {28, "<BR01"},
 };
 
 constexpr int foerste_beskrivelse = 101; // "<BE01"
@@ -156,6 +156,10 @@ bool pladsholder(Regnecelle c) {
         return k;
     }();
     return kort[std::size_t(c.raekke * (antal_kolonner + 1) + c.kolonne)];
+}
+
+bool kun_blanke(const QString& tekst) {
+    return std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c == u' '; });
 }
 
 QString uden_foranstillede_blanke(const QString& tekst) {
@@ -528,6 +532,30 @@ Tagfund find_tags(const Arbejdslinje& l) {
 } // namespace
 
 bool Rapportmotor::udvid_linje(QString& tekst) {
+    bool bortfalder = false;
+    return udvid(tekst, bortfalder);
+}
+
+QStringList Rapportmotor::udvid_linjer(const QStringList& skabelon,
+                                       const std::function<void(int)>& fremskridt) {
+    QStringList ud;
+    const qsizetype n = skabelon.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        QString linje = skabelon[i];
+        bool bortfalder = false;
+        udvid(linje, bortfalder);
+        if (!bortfalder) {
+            ud << linje;
+        }
+        if (fremskridt) {
+            fremskridt(n > 1 ? int(100 * i / (n - 1)) : 100);
+        }
+    }
+    return ud;
+}
+
+bool Rapportmotor::udvid(QString& tekst, bool& bortfalder) {
+    bortfalder = false;
     markoerer(tekst);
     // Every tag and "<!>" starts with "<": most lines of a page are text.
     if (!tekst.contains(u'<')) {
@@ -537,6 +565,12 @@ bool Rapportmotor::udvid_linje(QString& tekst) {
     const auto& raekkefoelge = tagraekkefoelge();
     const int antal_pas = int(raekkefoelge.size());
     Tagfund fund = find_tags(linje);
+    // Whether a tag was replaced, whether any gave a value, and whether "<!>"
+    // emptied the line: such a line, or one of tags that all gave nothing, is
+    // left out of the page rather than printed as a blank line.
+    bool udvidet = false;
+    bool gav_vaerdi = false;
+    bool toemt = false;
 
     // One pass for each entry, in their order. A pass whose entry's tag is not
     // in the line, while the line holds no order, record, text or cell tag,
@@ -616,6 +650,8 @@ bool Rapportmotor::udvid_linje(QString& tekst) {
         };
         int pos = linje.find(tag);
         const bool fandtes = pos >= 0;
+        udvidet = udvidet || fandtes;
+        gav_vaerdi = gav_vaerdi || (fandtes && !vaerdi.isEmpty());
         bool aendret = false;
         for (int gang = 0; pos >= 0; ++gang, pos = linje.find(tag)) {
             // An occurrence in no form stays, and the pass would find it again
@@ -633,6 +669,7 @@ bool Rapportmotor::udvid_linje(QString& tekst) {
             aendret = true;
             if (vaerdi.isEmpty()) {
                 linje = Arbejdslinje(QString());
+                toemt = true;
             } else {
                 linje.tekst.replace(udraab, 3, QStringLiteral("   "));
             }
@@ -646,6 +683,7 @@ bool Rapportmotor::udvid_linje(QString& tekst) {
         }
     }
     tekst = linje.tekst;
+    bortfalder = toemt || (udvidet && !gav_vaerdi && kun_blanke(tekst));
     return true;
 }
 

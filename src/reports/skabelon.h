@@ -12,13 +12,14 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace korvadis {
 
 // A report line never grows beyond this; what a replacement pushes further is cut.
 constexpr int max_rapportlinje = 255;
-// The value table has the entries 0..200, the record table 0..100.
+// The value table has the entries 0..209, the record table 0..100.
 constexpr int antal_vaerdier = 210;
 constexpr int antal_postfelter = 101;
 // A pass that repeats this often without getting rid of its tag gives up.
@@ -38,6 +39,7 @@ struct Rapportvalg {
     std::optional<ValgtPost> flowkontroltilbehor; // flow-control accessory
     std::optional<ValgtPost> automatik;           // control type
     QString flangediameter;                       // the flange field's text
+    QString braendertype;                         // the burner type's entry; empty: none
 };
 
 // The EN 13384-1 page's block of the value table, tags "<EN01" (entry 141) to
@@ -62,10 +64,10 @@ constexpr int pl = 206;
 constexpr int sidste = 209;
 } // namespace en13384vaerdi
 
-// The tags of the value table, by entry number (1..26, 101..140, 141..209);
+// The tags of the value table, by entry number (1..28, 101..140, 141..209);
 // empty for an entry without a tag.
 QString vaerditag(int entry);
-constexpr int antal_tags = 27 + 40 + (en13384vaerdi::sidste - en13384vaerdi::foerste + 1);
+constexpr int antal_tags = 28 + 40 + (en13384vaerdi::sidste - en13384vaerdi::foerste + 1);
 // The entries that have a tag, in the order of the tag passes.
 const std::array<int, antal_tags>& tagraekkefoelge();
 
@@ -121,8 +123,15 @@ public:
     // no form the engine knows: the message "Error at <tag>" has then been shown
     // and the line keeps what was expanded up to there.
     bool udvid_linje(QString& linje);
+    // The page of a template: each line expanded as udvid_linje does, except
+    // that a line "<!>" emptied, or one whose tags all gave nothing and left
+    // only blanks, is left out; a template's own blank lines stay.
+    // fremskridt gets the share done in percent after each line.
+    QStringList udvid_linjer(const QStringList& skabelon,
+                             const std::function<void(int)>& fremskridt = {});
 
 private:
+    bool udvid(QString& linje, bool& bortfalder);
     void markoerer(QString& linje);
     const Sag& sag_;
     const Regnetabeller& tabeller_;

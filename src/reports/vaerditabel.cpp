@@ -44,6 +44,7 @@ enum Entry {
     vol_a,
     ea01,
     gr01, // the basis of the operating point
+    br01, // the burner type
 };
 constexpr int rogsugerbeskrivelse = 101;  // "<BE01"
 constexpr int automatikbeskrivelse = 121; // "<BE21"
@@ -62,11 +63,17 @@ QString punkt(const Topunkt& p) {
 }
 
 // Description lines from `fra` on; what lies beyond the table's last entry has
-// no place and is dropped.
+// no place and is dropped. A blank line between two lines of text becomes one
+// blank, a value, so the page keeps it as the break it is, while the empty
+// entries after the description's end leave their lines out.
 void beskrivelse(std::array<QString, antal_vaerdier>& v, int fra, const QString& basenavn) {
     const QStringList linjer = laes_beskrivelse(basenavn);
-    for (int i = 0; i < linjer.size() && fra + i <= sidste_entry; ++i) {
-        v[std::size_t(fra + i)] = linjer[i];
+    qsizetype slut = linjer.size();
+    while (slut > 0 && linjer[slut - 1].trimmed().isEmpty()) {
+        --slut;
+    }
+    for (int i = 0; i < slut && fra + i <= sidste_entry; ++i) {
+        v[std::size_t(fra + i)] = linjer[i].trimmed().isEmpty() ? QStringLiteral(" ") : linjer[i];
     }
 }
 
@@ -120,6 +127,7 @@ void Rapportmotor::byg_vaerditabel() {
     if (valg_.flowkontroltilbehor) {
         e(sj01) = valg_.flowkontroltilbehor->tekst;
     }
+    e(br01) = valg_.braendertype;
     if (valg_.automatik) {
         e(na02) = valg_.automatik->tekst;
         beskrivelse(v, automatikbeskrivelse, hent_automatik(valg_.automatik->post).beskrivelse);

@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 using namespace korvadis;
 using korvadis::test::BeskedOptager;
@@ -35,6 +37,7 @@ struct Produkter {
     QString flange;
     int spjaeld = 0;
     int automatik = 0;
+    int braender = 0; // the burner type's text number; 0: none
 };
 
 Rapportvalg som_valgt(const Produkter& p) {
@@ -53,6 +56,9 @@ Rapportvalg som_valgt(const Produkter& p) {
     if (p.automatik > 0) {
         v.automatik =
             ValgtPost{hent_tekst(QString(), hent_automatik(p.automatik).tekstnummer), p.automatik};
+    }
+    if (p.braender > 0) {
+        v.braendertype = hent_tekst(QString(), p.braender);
     }
     return v;
 }
@@ -146,6 +152,70 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
                         EXPECT_LE(l.size(), 79) << navn.toStdString() << ": " << l.toStdString();
                     }
                 }
+            }
+        }
+    }
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
+// Fault mended: "Valgte produkter" listed no burner type, and each product not
+// chosen left a blank line there. A gas boiler without a damper: two-stage
+// burner and its control, or no burner chosen yet.
+TEST(Rapportsider, ValgteProdukterMedOgUdenBraender) {
+    MidlertidigMappe mappe;
+    mappe.kopier_data();
+    BeskedOptager beskeder;
+    struct Sprog {
+        const char* kode;
+        const char* overskrift;
+        const char* braender;
+        const char* totrins;
+    };
+    const Sprog sprog[] = {{"DK", "Valgte produkter", "Brændertype", "2-trins"},
+                           {"D", "Gewählte Produkte", "Brennertyp", "2-stufig"},
+                           {"UK", "Chosen products", "Burner type", "Two-stage"}};
+    struct Valg {
+        int braender;
+        int automatik;
+        int linjer; // under the heading, up to the closing rule
+    };
+    const Valg valg[] = {{5280, 5, 4}, {0, 0, 2}};
+    for (const Sprog& sp : sprog) {
+        saet_sprog(QStringLiteral("DK"));
+        Program program;
+        indlaes_referencetabeller(program);
+        test::gaskedel_fire_sektioner(program);
+        saet_sprog(QString::fromLatin1(sp.kode));
+        indlaes_referencetabeller(program);
+        Sag& sag = program.sag;
+        ASSERT_TRUE(beregning(sag, program.tabeller));
+        overfoer_til_produktvalg(sag, program.tabeller);
+        for (const Valg& v : valg) {
+            SCOPED_TRACE(std::string(sp.kode) + (v.braender ? " med braender" : " uden"));
+            Produkter p{10, 3, 0, QStringLiteral("150"), 0, v.automatik, v.braender};
+            Rapportsider sider(sag, program.tabeller, som_valgt(p));
+            const QStringList side = sider.byg_tekstside(side_projektdata);
+            const qsizetype fra = side.indexOf(QString::fromUtf8(sp.overskrift));
+            ASSERT_GE(fra, 0);
+            QStringList afsnit;
+            // The heading's rule, then the products up to the closing rule.
+            for (qsizetype i = fra + 2; i < side.size() && !side[i].startsWith(u'-'); ++i) {
+                afsnit << side[i];
+            }
+            ASSERT_EQ(afsnit.size(), v.linjer) << afsnit.join(u'|').toStdString();
+            for (const QString& l : afsnit) {
+                EXPECT_FALSE(l.trimmed().isEmpty()) << afsnit.join(u'|').toStdString();
+            }
+            const QString braender = QStringLiteral("   ") + QString::fromUtf8(sp.braender);
+            const auto linje = std::find_if(afsnit.begin(), afsnit.end(), [&](const QString& l) {
+                return l.startsWith(braender);
+            });
+            ASSERT_EQ(linje != afsnit.end(), v.braender > 0);
+            if (v.braender > 0) {
+                EXPECT_EQ(linje->split(u' ', Qt::SkipEmptyParts).last(),
+                          QString::fromUtf8(sp.totrins));
+                // Just above the control's line: the control follows from it.
+                EXPECT_EQ(linje + 1, afsnit.end() - 1);
             }
         }
     }

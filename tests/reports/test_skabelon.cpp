@@ -178,8 +178,15 @@ TEST_F(Motorfixture, BrugerensTekstErAldrigEtTag) {
 // The engine before it scanned each line once: one pass for each entry, in
 // order; while the line holds an order, record, text or cell tag, the pass
 // serves the last kind found; every occurrence of the pass's tag in its
-// forms, the limit, "<!>". Kept here to hold the engine to its output.
-bool udvid_med_alle_pas(Rapportmotor& m, const Sag& sag, const Regnetabeller& t, QString& linje) {
+// forms, the limit, "<!>". Kept here to hold the engine to its output. A
+// line "<!>" emptied, or one of tags that all gave nothing leaving blanks
+// only, is left out of the page (bortfalder).
+bool udvid_med_alle_pas(Rapportmotor& m, const Sag& sag, const Regnetabeller& t, QString& linje,
+                        bool& bortfalder) {
+    bool udvidet = false;
+    bool gav_vaerdi = false;
+    bool toemt = false;
+    bortfalder = false;
     for (const int entry : tagraekkefoelge()) {
         QString tag = vaerditag(entry);
         QString vaerdi = m.vaerditabel[std::size_t(entry)];
@@ -209,6 +216,8 @@ bool udvid_med_alle_pas(Rapportmotor& m, const Sag& sag, const Regnetabeller& t,
             vaerdi = cellevaerdi(*celle, sag, t);
         }
         const bool fandtes = linje.contains(tag);
+        udvidet = udvidet || fandtes;
+        gav_vaerdi = gav_vaerdi || (fandtes && !vaerdi.isEmpty());
         for (int gang = 0; linje.contains(tag); ++gang) {
             if (gang == max_gentagelser) {
                 return false;
@@ -235,11 +244,14 @@ bool udvid_med_alle_pas(Rapportmotor& m, const Sag& sag, const Regnetabeller& t,
         if (fandtes && udraab >= 0) {
             if (vaerdi.isEmpty()) {
                 linje.clear();
+                toemt = true;
             } else {
                 linje.replace(udraab, 3, QStringLiteral("   "));
             }
         }
     }
+    const bool blank = QString(linje).remove(u' ').isEmpty();
+    bortfalder = toemt || (udvidet && !gav_vaerdi && blank);
     return true;
 }
 
@@ -279,6 +291,7 @@ TEST_F(Motorfixture, SammeUdskriftSomHvertPasOverLinjen) {
         return (tal >> 8) % n;
     };
     int fejl = 0;
+    int udeladt = 0;
     for (int i = 0; i < 4000; ++i) {
         QString linje;
         const std::uint32_t antal = 1 + naeste(9);
@@ -290,21 +303,29 @@ TEST_F(Motorfixture, SammeUdskriftSomHvertPasOverLinjen) {
         QString a = linje;
         QString b = linje;
         const bool ok_ny = ny.udvid_linje(a);
+        const QStringList side_ny = motor().udvid_linjer({linje});
         // The page break comes first, at its first occurrence.
         const qsizetype side = b.indexOf(QStringLiteral("#NYSIDE"));
         if (side >= 0) {
             b.replace(side, 7, QStringLiteral("\f      "));
         }
-        const bool ok_gammel = udvid_med_alle_pas(gammel, sag, tabeller, b);
+        bool bortfalder = false;
+        const bool ok_gammel = udvid_med_alle_pas(gammel, sag, tabeller, b, bortfalder);
         EXPECT_EQ(ok_ny, ok_gammel) << linje.toStdString();
         if (ok_ny && ok_gammel) {
             EXPECT_EQ(a, b) << linje.toStdString();
+            EXPECT_EQ(side_ny, bortfalder ? QStringList{} : QStringList{b}) << linje.toStdString();
+        } else {
+            // A line that stopped stays on its page as far as it came.
+            EXPECT_EQ(side_ny, QStringList{a}) << linje.toStdString();
         }
         fejl += !ok_ny;
+        udeladt += ok_ny && side_ny.isEmpty();
     }
-    // Both kinds of line were made.
+    // Every kind of line was made: stopped, kept and left out.
     EXPECT_GT(fejl, 100);
     EXPECT_LT(fejl, 3000);
+    EXPECT_GT(udeladt, 100);
 }
 
 TEST_F(Motorfixture, LangeVaerdierSkaeresVed255) {
@@ -384,6 +405,54 @@ TEST_F(Motorfixture, MarkoerUdenValgtProduktToemmerPosttabellen) {
     m.udvid_linje(fla);
     EXPECT_EQ(aut, QStringLiteral("      DBN"));
     EXPECT_EQ(fla, QStringLiteral("      []"));
+}
+
+// Fault mended: a line whose tags all gave nothing stayed on the page as a
+// blank line (under "Valgte produkter" one for every product not chosen). Such
+// a line, and one "<!>" empties, is left out; a line with text of its own, a
+// template's blank line, a marker's blanks and a page break stay.
+TEST_F(Motorfixture, LinjerUdenVaerdierUdeladesFraSiden) {
+    struct Linje {
+        const char* ind;
+        const char* ud; // nullptr: left out
+    };
+    const Linje linjer[] = {
+        {"Overskrift", "Overskrift"},
+        {"<!>Tilbehoer: <v<IN01>", nullptr},
+        {"", ""},
+        {"<v<IN01>", nullptr},
+        {"   ", "   "},
+        {"  <v<IN01>  <IN01>h>  [x]", "              [x]"},
+        {"  <v<IN01>  <IN01>h>", nullptr},
+        {"<v<DIN12.1>", nullptr},
+        {"[<IN01>h>]", "[        ]"},
+        {"<!><v<PR01> <v<IN01>", "   Villa "},
+        {"<!>Projekt <v<PR01>", "   Projekt Villa"},
+        {"DB#FLA", "      "},
+        {"DB#FLA<v<DB02>", nullptr},
+        {"#NYSIDE<v<IN01>", "\f      "},
+        // A value of blanks is a value.
+        {"<!><v<DA01>", "    "},
+        // A line that stops on an unknown form stays as far as it came.
+        {"<v<IN01> <IN01>", " <IN01>"},
+    };
+    QStringList skabelon;
+    QStringList ventet;
+    for (const Linje& l : linjer) {
+        skabelon << QString::fromUtf8(l.ind);
+        if (l.ud) {
+            ventet << QString::fromUtf8(l.ud);
+        }
+    }
+    Rapportmotor m(sag, tabeller, valg);
+    m.vaerditabel[1] = QStringLiteral("Villa");
+    m.vaerditabel[3] = QStringLiteral(" ");
+    std::vector<int> fremskridt;
+    EXPECT_EQ(m.udvid_linjer(skabelon, [&](int p) { fremskridt.push_back(p); }), ventet);
+    ASSERT_EQ(fremskridt.size(), std::size(linjer));
+    EXPECT_EQ(fremskridt.back(), 100);
+    // Only the stopped line's message.
+    EXPECT_EQ(beskeder.beskeder.size(), 1u);
 }
 
 struct Sektionscase {

@@ -140,6 +140,21 @@ TEST_F(Vaerdifixture, BeskrivelseslinjerTilIndgang200) {
     EXPECT_EQ(v[200], QStringLiteral("styr 80"));
 }
 
+// A blank line inside a description is a break the page keeps; the blank
+// lines after its end are no lines of it.
+TEST_F(Vaerdifixture, BlankBeskrivelseslinjeErEtAfbrud) {
+    mappe.skriv_linjer(QStringLiteral("RS120.DK"),
+                       {QStringLiteral("a"), QString(), QStringLiteral("  "), QStringLiteral("b"),
+                        QString(), QStringLiteral(" ")});
+    valg.rogsuger = ValgtPost{QStringLiteral("RS 120"), 1};
+    const auto v = byg();
+    const QStringList ventet = {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral(" "),
+                                QStringLiteral("b"), QString(),           QString()};
+    for (int i = 0; i < ventet.size(); ++i) {
+        EXPECT_EQ(v[std::size_t(101 + i)], ventet[i]) << i;
+    }
+}
+
 struct Tilbehoercase {
     const char* navn;
     const char* tilbehor;
