@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace korvadis {
 
@@ -20,6 +21,8 @@ namespace korvadis {
 struct Beregningstabeller {
     Regnetabeller tabeller;
 };
+
+struct Husket_ny_sag;
 
 // The fan selection (Rogsugervalg) is made afresh with the dialogs at "Ny sag".
 class Program : public Indtastning, public Beregningstabeller, public Rogsugervalg {
@@ -35,6 +38,11 @@ public:
     // new case) and are made again over the new logic.
     std::function<void()> fjern_vinduer;
     std::function<void()> genskab_vinduer;
+
+    // A new case as "Ny sag" made it without windows, with what it was made
+    // from: the next one is the same while none of that has changed (a batch
+    // loads one case after the other).
+    std::shared_ptr<const Husket_ny_sag> husket_ny_sag;
 };
 
 } // namespace korvadis

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
 
 namespace korvadis {
@@ -112,10 +113,33 @@ std::vector<Sagsbesked> laes_sagsfil(const QString& filnavn, Program& program) {
     return laes_sagsfil(filnavn, program.sag, reaktioner);
 }
 
+// What indlaes_referencetabeller made of a new case, and the files it read.
+struct Husket_ny_sag {
+    QString sprog;
+    Filspor spor;
+    Sag sag;
+    Valgliste materialer;
+    Valgliste lambdaer;
+    Valgliste isolanser;
+};
+
 void ny_sag(Program& program) {
     // The windows go before their dialog logic does, so none outlives it.
     if (program.fjern_vinduer) {
         program.fjern_vinduer();
+    }
+    // Without windows (the command line), the lists of a new case come from
+    // the new case before while every table and text they were filled from is
+    // as it was then: filling them is most of loading a case. Windows show
+    // the lists as they are filled, so they always fill them.
+    const bool uden_vinduer = !program.fjern_vinduer && !program.genskab_vinduer;
+    const std::shared_ptr<const Husket_ny_sag> husket = program.husket_ny_sag;
+    const bool som_foer =
+        uden_vinduer && husket && husket->sprog == sprog() && husket->spor.uaendret();
+    auto ny = std::make_shared<Husket_ny_sag>();
+    std::optional<Filsporing> sporing;
+    if (uden_vinduer && !som_foer) {
+        sporing.emplace(ny->spor);
     }
     // The whole record starts anew, also what lives outside the dialogs (the
     // section records, the fuel group, the remembered product selection, the
@@ -128,7 +152,24 @@ void ny_sag(Program& program) {
     if (program.genskab_vinduer) {
         program.genskab_vinduer();
     }
-    indlaes_referencetabeller(program);
+    if (som_foer) {
+        program.sag = husket->sag;
+        program.materialer->materialeliste = husket->materialer;
+        program.materialer->lambdaliste = husket->lambdaer;
+        program.materialer->isolansliste = husket->isolanser;
+        program.rorzeta->toem_mulige();
+    } else {
+        indlaes_referencetabeller(program);
+        if (sporing) {
+            sporing.reset();
+            ny->sprog = sprog();
+            ny->sag = program.sag;
+            ny->materialer = program.materialer->materialeliste;
+            ny->lambdaer = program.materialer->lambdaliste;
+            ny->isolanser = program.materialer->isolansliste;
+            program.husket_ny_sag = std::move(ny);
+        }
+    }
     program.tabeller.nulstil();
 }
 

@@ -1,5 +1,6 @@
 #include "faelles/filstatus.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 
@@ -14,6 +15,7 @@ namespace {
 
 int g_dybde = 0;
 std::map<QByteArray, std::optional<struct stat>> g_svar;
+Filsporing* g_sporing = nullptr;
 
 std::optional<struct stat> spoerg(const QByteArray& sti) {
     struct stat status {};
@@ -36,10 +38,51 @@ bool filstatus(const QByteArray& sti, struct stat& status) {
         }
         svar = i->second;
     }
+    for (Filsporing* s = g_sporing; s; s = s->ydre()) {
+        s->noter(sti, svar);
+    }
     if (svar) {
         status = *svar;
     }
     return svar.has_value();
+}
+
+bool Filspor::uaendret() const {
+    if (QFile::encodeName(QDir::currentPath()) != mappe) {
+        return false;
+    }
+    for (const auto& [sti, da] : filer) {
+        struct stat nu {};
+        const bool findes = filstatus(sti, nu);
+        if (findes != da.has_value()) {
+            return false;
+        }
+        if (findes && !(nu.st_dev == da->st_dev && nu.st_ino == da->st_ino &&
+                        nu.st_size == da->st_size && nu.st_mtim.tv_sec == da->st_mtim.tv_sec &&
+                        nu.st_mtim.tv_nsec == da->st_mtim.tv_nsec)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Filsporing::Filsporing(Filspor& spor) : spor_(spor), ydre_(g_sporing) {
+    spor_.mappe = QFile::encodeName(QDir::currentPath());
+    spor_.filer.clear();
+    g_sporing = this;
+}
+
+Filsporing::~Filsporing() {
+    g_sporing = ydre_;
+}
+
+void Filsporing::noter(const QByteArray& sti, const std::optional<struct stat>& svar) {
+    for (const auto& f : spor_.filer) {
+        if (f.first == sti) {
+            return; // the first answer is what the work went by
+        }
+    }
+    spor_.filer.emplace_back(sti, svar);
 }
 
 void glem_filstatus() {

@@ -14,6 +14,10 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace korvadis {
 
 // False when there is no such file (or it cannot be looked at).
@@ -27,6 +31,35 @@ const QStringList* navne_i_mappen(const QString& lille);
 // `fjernede`: the kept listing follows instead of being taken again.
 void mappen_aendret_af_os(const QString& mappe, const QStringList& nye,
                           const QStringList& fjernede = {});
+
+// The files whose status was asked while a Filsporing recorded into it, as
+// they were then, and the current folder they were asked in: what a piece of
+// work read, so that it can tell later whether it would read the same again.
+struct Filspor {
+    QByteArray mappe;
+    std::vector<std::pair<QByteArray, std::optional<struct stat>>> filer;
+
+    // Every file is the same file as then, of the same size and time stamp
+    // (or still missing), asked in the same folder.
+    bool uaendret() const;
+};
+
+// Records every status asked while it lives (nested ones record too).
+class Filsporing {
+public:
+    explicit Filsporing(Filspor& spor);
+    ~Filsporing();
+    Filsporing(const Filsporing&) = delete;
+    Filsporing& operator=(const Filsporing&) = delete;
+
+    // For filstatus: one answer given while this records.
+    void noter(const QByteArray& sti, const std::optional<struct stat>& svar);
+    Filsporing* ydre() const { return ydre_; }
+
+private:
+    Filspor& spor_;
+    Filsporing* ydre_;
+};
 
 class Operationsramme {
 public:

@@ -478,6 +478,49 @@ TEST_F(Cli, FlereSagerBeregnesHverSomAlene) {
     EXPECT_EQ(t.ud, tekst_alene);
 }
 
+// Every example we ship, calculated in a batch among other plants (and again
+// after them, under another name), gives a lone calc's results byte for byte:
+// the same results file and the same JSON, with the EN and outlet checks.
+TEST_F(Cli, DeMedsendteEksemplerIEnSerieSomAlene) {
+    QStringList eksempler = QDir(mappe.sti(QStringLiteral("."))).entryList({"*.sag"});
+    ASSERT_FALSE(eksempler.isEmpty());
+    const QStringList valg{QStringLiteral("--json"), QStringLiteral("--en"),
+                           QStringLiteral("--outlet")};
+    QStringList serie = eksempler;
+    serie
+        << QFileInfo(gem_sag(QStringLiteral("kedel.sag"), test::gaskedel_fire_sektioner)).fileName()
+        << QFileInfo(gem_sag(QStringLiteral("pejs.sag"), test::aaben_pejs)).fileName();
+    for (const QString& e : eksempler) {
+        const QString igen = QStringLiteral("igen-") + e;
+        ASSERT_TRUE(QFile::copy(mappe.sti(e), mappe.sti(igen)));
+        serie << igen;
+    }
+    std::vector<QJsonObject> alene;
+    std::vector<QByteArray> resultater;
+    for (const QString& sag : serie) {
+        QFile::remove(mappe.sti(QStringLiteral("result.dat")));
+        const Koersel k = koer(QStringList{QStringLiteral("calc"), sag} + valg);
+        ASSERT_EQ(k.status, 0) << sag.toStdString() << k.fejl.toStdString();
+        alene.push_back(json(k));
+        resultater.push_back(mappe.laes(QStringLiteral("result.dat")));
+        ASSERT_FALSE(resultater.back().isEmpty());
+    }
+    const Koersel k = koer(QStringList{QStringLiteral("calc")} + serie + valg +
+                           QStringList{QStringLiteral("--out"), QStringLiteral("ud")});
+    ASSERT_EQ(k.status, 0) << k.fejl.toStdString();
+    const QStringList linjer = k.ud.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linjer.size(), serie.size());
+    for (qsizetype i = 0; i < serie.size(); ++i) {
+        QJsonObject o = QJsonDocument::fromJson(linjer[i].toUtf8()).object();
+        EXPECT_EQ(o.take(QStringLiteral("file")).toString(), serie[i]);
+        EXPECT_EQ(o, alene[std::size_t(i)]) << serie[i].toStdString();
+        const QString dat = QFileInfo(serie[i]).completeBaseName() + QStringLiteral(".dat");
+        EXPECT_TRUE(mappe.laes(QStringLiteral("ud/") + dat) == resultater[std::size_t(i)])
+            << dat.toStdString();
+    }
+    EXPECT_TRUE(mappe.laes(QStringLiteral("result.dat")) == resultater.back());
+}
+
 // The command line builds what the window builds: a template that cannot be
 // read is reported in the user's language, its page is left out, the others
 // are written, and the status is 2. A file error's detail is the language's

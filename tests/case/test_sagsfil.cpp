@@ -1303,6 +1303,89 @@ TEST(NySag, AltStarterForfra) {
     EXPECT_GT(s.braendsel.liste1.antal(), 0);
 }
 
+// What a new case holds, lists with their entries included, a line each.
+std::string ny_sags_indhold(const Program& p) {
+    const Sag& s = p.sag;
+    QStringList ud = filmedlemmer(s) + sagsfil_linjer(s);
+    auto liste = [&ud](const char* navn, const Valgliste& l) {
+        ud << QString::fromLatin1(navn) + u'=' + QString::number(l.valgt) + u':' +
+                  l.poster.join(u'|');
+    };
+    for (const Sektionsdialog* d : {&s.rogror, &s.skorstenen}) {
+        liste("andel_i_fri", d->andel_i_fri);
+        liste("formen", d->formen);
+        liste("ruhed", d->ruhed);
+        liste("tykkelse", d->tykkelse);
+        liste("isolans", d->isolans);
+        liste("ks", d->ks);
+        liste("klasse", d->klasse);
+        liste("zone", d->zone);
+    }
+    liste("rogvarmegiver.formen", s.rogvarmegiver.formen);
+    liste("pejsen.formen", s.pejsen.formen);
+    liste("placering", s.forudsat.placering);
+    liste("braendsel", s.braendsel.liste1);
+    liste("materialer", p.materialer->materialeliste);
+    liste("lambda", p.materialer->lambdaliste);
+    liste("isolans", p.materialer->isolansliste);
+    const Forudsat& f = s.forudsat;
+    for (const QStringList* l : {&f.plac_udetemp, &f.plac_omgtemp, &f.plac_munding, &f.plac_omg_min,
+                                 &f.plac_omg_max, &f.plac_tg}) {
+        ud << l->join(u'|');
+    }
+    ud << s.plantbillede << QString::number(s.braendselsgruppe);
+    return ud.join(u'\n').toStdString();
+}
+
+// Without windows a new case takes its lists from the new case before while
+// no table or text they came from has changed; each change below takes effect
+// at the next new case as in a program with windows, which always fills them.
+TEST(NySag, UdenVinduerSomEnNyMedVinduerOgseEfterEnTabelAendring) {
+    MidlertidigMappe mappe;
+    Startet uden(mappe);
+    Startet med(mappe);
+    med.program.genskab_vinduer = [] {};
+    ny_sag(uden.program);
+    ny_sag(med.program);
+    const std::string foer = ny_sags_indhold(med.program);
+    ny_sag(uden.program);
+    EXPECT_EQ(ny_sags_indhold(uden.program), foer);
+
+    auto erstat = [&mappe](const char* fil, const char* fra, const char* til) {
+        QByteArray b = mappe.laes(QString::fromLatin1(fil));
+        ASSERT_TRUE(b.contains(fra)) << fil;
+        b.replace(fra, til);
+        mappe.skriv(QString::fromLatin1(fil), b);
+    };
+    struct Aendring {
+        const char* hvad;
+        std::function<void()> goer;
+    };
+    const Aendring aendringer[] = {
+        {"a fuel more",
+         [&mappe] {
+             const QByteArray b = mappe.laes(QStringLiteral("fuel.txt"));
+             mappe.skriv(QStringLiteral("fuel.txt"),
+                         b + QByteArray(b.left(b.indexOf('\n') + 1)).replace("100100", "100199"));
+         }},
+        {"a placement's temperature", [&] { erstat("plac.txt", "\t15\t20\t0", "\t16\t20\t0"); }},
+        {"the user's classes gone", [] { ASSERT_TRUE(QFile::remove("matr1.txt")); }},
+        {"a text of the table", [&] { erstat("rogtxt.DK", "795 Inde", "795 Indenfor"); }},
+        {"another language", [] { saet_sprog(QStringLiteral("UK")); }},
+    };
+    std::string sidste = foer;
+    for (const Aendring& a : aendringer) {
+        a.goer();
+        ny_sag(uden.program);
+        ny_sag(med.program);
+        const std::string nu = ny_sags_indhold(med.program);
+        EXPECT_NE(nu, sidste) << a.hvad;
+        EXPECT_EQ(ny_sags_indhold(uden.program), nu) << a.hvad;
+        sidste = nu;
+    }
+    saet_sprog(QStringLiteral("DK"));
+}
+
 TEST(HentSag, AnnulleretDialogGoerIntet) {
     MidlertidigMappe mappe;
     Startet s(mappe);
