@@ -188,6 +188,17 @@ bool Celletag::gyldig() const {
 
 namespace {
 
+// The first `c` in `t` from `fra`, -1 for none: a cell tag is a few
+// characters, too short for a general search to pay.
+int tegnpos(QStringView t, char16_t c, int fra = 0) {
+    for (int i = fra; i < t.size(); ++i) {
+        if (t[i] == c) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 // The whole part of a plain "12" or "12.5" as the number reading gives it,
 // without making a text for the reading; nothing for any other form (signs,
 // blanks, exponents, long digit runs), which the reading itself must judge.
@@ -220,18 +231,26 @@ int heltal_af(QStringView t) {
 
 std::optional<Celletag> laes_celletag(const QString& linje, int fra) {
     const QStringView l(linje);
-    const int start = int(l.indexOf(u"<DIN", fra));
+    // The engine asks at the tag itself: look at each "<" rather than set up
+    // a string search.
+    int start = -1;
+    for (qsizetype p = linje.indexOf(u'<', fra); p >= 0; p = linje.indexOf(u'<', p + 1)) {
+        if (l.mid(p, 4) == u"<DIN") {
+            start = int(p);
+            break;
+        }
+    }
     if (start < 0) {
         return std::nullopt;
     }
-    int slut = int(l.indexOf(u'>', start));
+    int slut = tegnpos(l, u'>', start);
     if (slut < 0) {
         slut = int(l.size());
     }
     Celletag c;
     c.tag = linje.mid(start, slut - start);
     const QStringView tal = l.mid(start + 4, slut - start - 4);
-    const int p1 = int(tal.indexOf(u'.'));
+    const int p1 = tegnpos(tal, u'.');
     if (p1 < 0) {
         return c;
     }
@@ -240,11 +259,11 @@ std::optional<Celletag> laes_celletag(const QString& linje, int fra) {
     const QStringView rest = tal.mid(p1 + 1);
     // The rest "1.2" of "86.1.2" reads as 1.2: its whole part is the column.
     c.s = heltal_af(rest);
-    const int p2 = int(rest.indexOf(u'.'));
+    const int p2 = tegnpos(rest, u'.');
     if (p2 >= 0) {
         c.tre_tal = true;
         const QStringView k = rest.mid(p2 + 1);
-        if (k.contains(u' ')) {
+        if (tegnpos(k, u' ') >= 0) {
             QString uden_blanke = k.toString();
             uden_blanke.remove(u' ');
             c.k = heltal_af(uden_blanke);
@@ -396,8 +415,13 @@ struct Arbejdslinje {
         }
         const QChar* t = tekst.constData();
         const char* m = fra_skabelon.constData();
-        for (int p = fra, slut = laengde() - n; p <= slut; ++p) {
-            if (t[p] != s[0] || !m[p]) {
+        const int slut = laengde() - n;
+        for (int p = fra; p <= slut; ++p) {
+            p = int(tekst.indexOf(s[0], p));
+            if (p < 0 || p > slut) {
+                return -1;
+            }
+            if (!m[p]) {
                 continue;
             }
             int j = 1;
@@ -497,8 +521,11 @@ Tagfund find_tags(const Arbejdslinje& l) {
     const QChar* t = l.tekst.constData();
     const char* m = l.fra_skabelon.constData();
     const int laengde = l.laengde();
-    for (int i = 0; i < laengde; ++i) {
-        if (t[i] != u'<' || !m[i]) {
+    // QString's search for one character, not QStringView's: in this Qt the
+    // latter goes through the general string search.
+    for (qsizetype p = l.tekst.indexOf(u'<'); p >= 0; p = l.tekst.indexOf(u'<', p + 1)) {
+        const int i = int(p);
+        if (!m[i]) {
             continue;
         }
         // The template's ASCII characters from here, up to seven, packed as
@@ -696,9 +723,13 @@ void vaelg_sektioner(QStringList& rapport, int varmegiverart) {
         {"#KEDEL", kedel}, {"#PEJS", pejs}, {"#BOVN", braendeovn}, {"#ROGROR", -1}};
     bool behold = true;
     QStringList ud;
+    ud.reserve(rapport.size());
     for (QString linje : std::as_const(rapport)) {
-        for (const Sektionsmarkoer& m : markoerer) {
-            if (linje.contains(u'#') && linje.contains(QLatin1String(m.tekst))) {
+        // Every marker holds a "#": most lines have none. A kept marker's line
+        // is emptied and holds no further marker.
+        for (std::size_t i = 0; i < std::size(markoerer) && linje.contains(u'#'); ++i) {
+            const Sektionsmarkoer& m = markoerer[i];
+            if (linje.contains(QLatin1String(m.tekst))) {
                 behold = m.varmegiver < 0 || m.varmegiver == varmegiverart;
                 if (behold) {
                     linje.clear();
