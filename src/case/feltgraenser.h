@@ -10,9 +10,49 @@ namespace korvadis {
 struct Feltgraense {
     const char* lav;
     const char* hoej;
+    // The program itself may put a value above hoej into the field (a DIN
+    // formula, or a value derived from the fields beside it), and what it
+    // saves must load back: a case file is then held to lav only.
+    bool hoej_kun_ved_indtastning = false;
+    // A value a case file may hold outside the range, as files of earlier
+    // versions or of a new case do.
+    const char* ogsaa = nullptr;
 };
 
 namespace graense {
+
+// The boiler (Rogvarmegiver). An output of 0 is no output given, which the
+// calculation refuses by name; an efficiency of 0, which the field took
+// before, it does not divide by. The DIN formulas keep the efficiency and
+// the CO2 content within their ranges, but the mass flow grows with the
+// output, and the underpressure of default code 3 reaches 107 Pa at 10000 kW.
+inline constexpr Feltgraense varmeeffekt{.lav = "1", .hoej = "10000", .ogsaa = "0"};
+inline constexpr Feltgraense vgrad{.lav = "1", .hoej = "100", .ogsaa = "0"};
+inline constexpr Feltgraense kedel_co2{"0", "100"};
+inline constexpr Feltgraense kedel_massestrom{"0", "1", true};
+inline constexpr Feltgraense kedel_undertryk{"0", "100", true};
+inline constexpr Feltgraense kedel_roggastemp{"0", "500"};
+inline constexpr Feltgraense kedel_afgang{"0", "1"}; // A and B of the outlet
+inline constexpr Feltgraense kedel_dp_luft{"0", "100"};
+
+// The fireplace or stove (Pejsen). The mass flow, velocity and volume flow
+// follow from one another and the opening, the underpressure from the collar:
+// each may be computed beyond what may be typed.
+inline constexpr Feltgraense pejs_aabning{"0", "2"}; // h, a and b; c has no range
+inline constexpr Feltgraense pejs_co2{"0", "100"};
+inline constexpr Feltgraense pejs_massestrom{"0", "100", true};
+inline constexpr Feltgraense pejs_undertryk{"0", "100", true};
+inline constexpr Feltgraense pejs_roggastemp{"0", "500"};
+inline constexpr Feltgraense pejs_hastighed{"0", "100", true};
+inline constexpr Feltgraense pejs_volumenstrom{"0", "10000", true};
+inline constexpr Feltgraense pejs_stuts{"0", "1"}; // A and B of the collar
+inline constexpr Feltgraense pejs_dp_luft{"0", "100"};
+
+// A section of the flue pipe or the chimney. Its effective height runs from
+// 0 to its length.
+inline constexpr Feltgraense sektion_laengde{"0", "100"};
+inline constexpr Feltgraense sektion_maal{"0", "2"}; // A and B
+inline constexpr Feltgraense sektion_omg_temp{"-50", "50"};
 
 // The design values (Forudsat).
 inline constexpr Feltgraense geohojde{"0", "10000"};

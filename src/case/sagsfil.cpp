@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace korvadis {
 
@@ -186,27 +187,48 @@ public:
     // and not a value the calculation would take unchecked. What reads as no
     // number (empty, or nothing left after the filter) goes in as before.
     void tal(int nr, QString& felt, Feltgraense g) const {
-        if (!har(nr)) {
-            return;
+        if (har(nr)) {
+            felt = i_interval(nr, g);
         }
+    }
+    // Line nr through the field's filter, checked against g.
+    QString i_interval(int nr, Feltgraense g) const {
+        return i_interval(nr, g, QString::fromLatin1(g.hoej));
+    }
+    // The same with an upper bound that is another field's text (a section's
+    // height runs to its length).
+    QString i_interval(int nr, Feltgraense g, const QString& hoej) const {
         const QString t = fjern_ugyldigt_tegn(med_punktum(tekst(nr)));
         const TalLaesning v = laes_tal(t);
-        if (v.gyldig && (v.vaerdi < tekst_til_tal(QString::fromLatin1(g.lav)) ||
-                         v.vaerdi > tekst_til_tal(QString::fromLatin1(g.hoej)))) {
+        if (!v.gyldig || (g.ogsaa && v.vaerdi == tekst_til_tal(QString::fromLatin1(g.ogsaa)))) {
+            return t;
+        }
+        const QString lav = QString::fromLatin1(g.lav);
+        if (g.hoej_kun_ved_indtastning) {
+            if (v.vaerdi < tekst_til_tal(lav)) {
+                throw IoFejl(filnavn_,
+                             hent_tekst(QStringLiteral("linje %1: %2 er mindre end %3"), 48026)
+                                 .arg(nr)
+                                 .arg(synlig_tekst(t, 40))
+                                 .arg(lav));
+            }
+            return t;
+        }
+        if (v.vaerdi < tekst_til_tal(lav) || v.vaerdi > tekst_til_tal(hoej)) {
             throw IoFejl(filnavn_,
                          hent_tekst(QStringLiteral("linje %1: %2 ligger uden for intervallet %3 "
                                                    "til %4"),
                                     48025)
                              .arg(nr)
                              .arg(synlig_tekst(t, 40))
-                             .arg(QString::fromLatin1(g.lav))
-                             .arg(QString::fromLatin1(g.hoej)));
+                             .arg(lav)
+                             .arg(hoej));
         }
-        felt = t;
+        return t;
     }
-    // The number texts of the section records go in without the filter (an
-    // empty length marks a section to be filled from the dialog).
-    void sektionstal(int nr, QString& felt) const {
+    // Numbers without the filter: an opening's distance and top edge, which
+    // the outlet dialog takes as typed (an empty distance is no opening).
+    void ufiltreret(int nr, QString& felt) const {
         if (har(nr)) {
             felt = med_punktum(tekst(nr));
         }
@@ -250,15 +272,26 @@ private:
     QStringList linjer_;
 };
 
-// d: the pipe's dialog, whose lists the record's positions select in.
+// d: the pipe's dialog, whose lists the record's positions select in. The
+// number texts take the filter and the ranges of the section dialog, as the
+// other fields do; an empty length still marks a section to be filled from
+// the dialog. The height runs to the length just read. A length of 0, or none,
+// is a section the calculation passes over (the first it names as missing),
+// so its height is held to the length's own range.
 void laes_sektion(const Sagslinjer& f, int forste, const Sektionsdialog& d, Sektion& s) {
-    f.sektionstal(forste, s.laengde);
-    f.sektionstal(forste + 1, s.hojde);
+    f.tal(forste, s.laengde, graense::sektion_laengde);
+    if (f.har(forste + 1)) {
+        const TalLaesning laengde = laes_tal(s.laengde);
+        const QString hoej = laengde.gyldig && laengde.vaerdi != 0.0
+                                 ? s.laengde
+                                 : QString::fromLatin1(graense::sektion_laengde.hoej);
+        s.hojde = f.i_interval(forste + 1, graense::sektion_laengde, hoej);
+    }
     f.indeks(forste + 2, s.andel_i_fri, d.andel_i_fri);
-    f.sektionstal(forste + 3, s.a_maal);
-    f.sektionstal(forste + 4, s.b_maal);
-    f.sektionstal(forste + 5, s.omg_temp);
-    f.sektionstal(forste + 6, s.zeta);
+    f.tal(forste + 3, s.a_maal, graense::sektion_maal);
+    f.tal(forste + 4, s.b_maal, graense::sektion_maal);
+    f.tal(forste + 5, s.omg_temp, graense::sektion_omg_temp);
+    f.tal(forste + 6, s.zeta);
     f.indeks(forste + 7, s.formen, d.formen);
     f.indeks(forste + 8, s.klasse, d.klasse);
     f.indeks(forste + 9, s.ruhed, d.ruhed);
@@ -293,17 +326,18 @@ void laes_kryds(const Sagslinjer& f, int forste, const std::array<Kryds, N>& bok
 void laes_kedel(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     f.indeks(linje_braendsel, sag.braendsel.liste1);
     Rogvarmegiver& k = sag.rogvarmegiver;
-    f.tal(7, k.varmeeffekt);
-    f.tal(8, k.vgrad);
+    f.tal(7, k.varmeeffekt, graense::varmeeffekt);
+    f.tal(8, k.vgrad, graense::vgrad);
+    // Computed from the fields, never typed: replaced after loading.
     f.tal(9, k.indfyret_effekt);
-    f.tal(10, k.co2_indhold);
-    f.tal(11, k.massestrom);
-    f.tal(12, k.undertryk);
-    f.tal(13, k.roggastemp);
+    f.tal(10, k.co2_indhold, graense::kedel_co2);
+    f.tal(11, k.massestrom, graense::kedel_massestrom);
+    f.tal(12, k.undertryk, graense::kedel_undertryk);
+    f.tal(13, k.roggastemp, graense::kedel_roggastemp);
     f.indeks(14, k.formen);
-    f.tal(15, k.a_maal);
-    f.tal(16, k.b_maal);
-    f.tal(17, k.dp_forbraendingsluft);
+    f.tal(15, k.a_maal, graense::kedel_afgang);
+    f.tal(16, k.b_maal, graense::kedel_afgang);
+    f.tal(17, k.dp_forbraendingsluft, graense::kedel_dp_luft);
     f.tal(18, k.forelobig_diameter);
     laes_kryds(f, 19,
                std::array<Kryds, 5>{
@@ -339,25 +373,36 @@ void laes_pejsen(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     }
     // A new text of a dimension makes the dialog recompute the area and what
     // follows from it; the lines after them bring those values back as saved.
+    // Each is checked whether or not it is new: the trial load starts from
+    // the case on screen, the load itself from a new case.
+    // The c-dimension has no range.
+    using Maal = std::pair<QString Pejsen::*, const Feltgraense*>;
     int nr = 138;
-    for (QString Pejsen::*maal :
-         {&Pejsen::h_maal, &Pejsen::a_maal, &Pejsen::b_maal, &Pejsen::c_maal}) {
-        if (f.har(nr) && f.tekst(nr) != p.*maal) {
-            f.tal(nr, p.*maal);
-            r.pejsen_maal_aendret(maal);
+    for (const auto& [maal, g] :
+         {Maal{&Pejsen::h_maal, &graense::pejs_aabning},
+          Maal{&Pejsen::a_maal, &graense::pejs_aabning},
+          Maal{&Pejsen::b_maal, &graense::pejs_aabning}, Maal{&Pejsen::c_maal, nullptr}}) {
+        if (f.har(nr)) {
+            if (g) {
+                f.i_interval(nr, *g);
+            }
+            if (f.tekst(nr) != p.*maal) {
+                f.tal(nr, p.*maal);
+                r.pejsen_maal_aendret(maal);
+            }
         }
         ++nr;
     }
-    f.tal(142, p.areal);
-    f.tal(143, p.massestrom);
-    f.tal(144, p.pw);
-    f.tal(145, p.trog);
-    f.tal(146, p.hastighed);
+    f.tal(142, p.areal); // computed, never typed
+    f.tal(143, p.massestrom, graense::pejs_massestrom);
+    f.tal(144, p.pw, graense::pejs_undertryk);
+    f.tal(145, p.trog, graense::pejs_roggastemp);
+    f.tal(146, p.hastighed, graense::pejs_hastighed);
     f.indeks(147, p.formen);
-    f.tal(148, p.a_maal_stuts);
-    f.tal(149, p.b_maal_stuts);
-    f.tal(150, p.dp_forbraendingsluft);
-    f.tal(151, p.volumenstrom);
+    f.tal(148, p.a_maal_stuts, graense::pejs_stuts);
+    f.tal(149, p.b_maal_stuts, graense::pejs_stuts);
+    f.tal(150, p.dp_forbraendingsluft, graense::pejs_dp_luft);
+    f.tal(151, p.volumenstrom, graense::pejs_volumenstrom);
     laes_kryds(f, 152,
                std::array<Kryds, 5>{
                    {{&p.din01, 1}, {&p.din02, 2}, {&p.din03, 3}, {&p.din04, 4}, {&p.din05, 5}}},
@@ -469,11 +514,10 @@ void laes_udmunding(const Sagslinjer& f, Sag& sag) {
     f.kryds(nr++, u.vdi_afvigelse);
     f.tal(nr++, u.indfyret, graense::udmunding_effekt);
     f.tal(nr++, u.ydelse, graense::udmunding_effekt);
-    // An empty distance is no opening, so these go in without the filter.
     nr = linje_aabninger;
     for (Udmundingsaabning& a : u.aabninger) {
-        f.sektionstal(nr++, a.afstand);
-        f.sektionstal(nr++, a.overkant);
+        f.ufiltreret(nr++, a.afstand);
+        f.ufiltreret(nr++, a.overkant);
     }
 }
 
@@ -562,7 +606,7 @@ void laes_ny(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
     // Taken after the fireplace boxes have reacted, so the saved text wins; and
     // without the field's change reaction, which would only recompute from the
     // dimensions what the file has just brought back as saved.
-    f.tal(linje_pejs_co2, sag.pejsen.co2_indhold);
+    f.tal(linje_pejs_co2, sag.pejsen.co2_indhold, graense::pejs_co2);
     laes_en13384(f, sag);
     laes_udmunding(f, sag);
     laes_en13384_mere(f, sag);

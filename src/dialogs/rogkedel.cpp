@@ -191,34 +191,35 @@ void Rogkedel::din06Click() {
     anvend_kryds(sag_.rogvarmegiver.din06, felt_.dp_forbraendingsluft);
 }
 
-bool Rogkedel::udgang(QString& tekst, const Feltstatus& felt, const char* lav, const char* hoej) {
-    const bool besked = tjek_interval(tekst, lav, hoej, felt.etiket);
+bool Rogkedel::udgang(QString& tekst, const Feltstatus& felt, Feltgraense g) {
+    const bool besked = tjek_interval(tekst, g.lav, g.hoej, felt.etiket);
     beregn_kedeldata();
     return besked;
 }
 
 bool Rogkedel::varmeeffektExit() {
-    return udgang(sag_.rogvarmegiver.varmeeffekt, felt_.varmeeffekt, "1", "10000");
+    return udgang(sag_.rogvarmegiver.varmeeffekt, felt_.varmeeffekt, graense::varmeeffekt);
 }
 bool Rogkedel::vgradExit() {
     // An efficiency of 0 cannot fire anything (the fired output divides by it).
-    return udgang(sag_.rogvarmegiver.vgrad, felt_.vgrad, "1", "100");
+    return udgang(sag_.rogvarmegiver.vgrad, felt_.vgrad, graense::vgrad);
 }
 bool Rogkedel::co2_indholdExit() {
-    return udgang(sag_.rogvarmegiver.co2_indhold, felt_.co2_indhold, "0", "100");
+    return udgang(sag_.rogvarmegiver.co2_indhold, felt_.co2_indhold, graense::kedel_co2);
 }
 bool Rogkedel::massestromExit() {
-    return udgang(sag_.rogvarmegiver.massestrom, felt_.massestrom, "0", "1");
+    return udgang(sag_.rogvarmegiver.massestrom, felt_.massestrom, graense::kedel_massestrom);
 }
 bool Rogkedel::roggastempExit() {
-    return udgang(sag_.rogvarmegiver.roggastemp, felt_.roggastemp, "0", "500");
+    return udgang(sag_.rogvarmegiver.roggastemp, felt_.roggastemp, graense::kedel_roggastemp);
 }
 bool Rogkedel::undertrykExit() {
-    return udgang(sag_.rogvarmegiver.undertryk, felt_.undertryk, "0", "100");
+    return udgang(sag_.rogvarmegiver.undertryk, felt_.undertryk, graense::kedel_undertryk);
 }
 bool Rogkedel::a_maalExit() {
     Rogvarmegiver& k = sag_.rogvarmegiver;
-    const bool besked = tjek_interval(k.a_maal, "0", "1", felt_.a_maal.etiket);
+    const bool besked = tjek_interval(k.a_maal, graense::kedel_afgang.lav,
+                                      graense::kedel_afgang.hoej, felt_.a_maal.etiket);
     // A locked B-dimension (round or square outlet) shows the value the
     // calculation uses: the A-dimension.
     if (!felt_.b_maal.aktiv) {
@@ -228,10 +229,11 @@ bool Rogkedel::a_maalExit() {
     return besked;
 }
 bool Rogkedel::b_maalExit() {
-    return udgang(sag_.rogvarmegiver.b_maal, felt_.b_maal, "0", "1");
+    return udgang(sag_.rogvarmegiver.b_maal, felt_.b_maal, graense::kedel_afgang);
 }
 bool Rogkedel::dp_forbraendingsluftExit() {
-    return udgang(sag_.rogvarmegiver.dp_forbraendingsluft, felt_.dp_forbraendingsluft, "0", "100");
+    return udgang(sag_.rogvarmegiver.dp_forbraendingsluft, felt_.dp_forbraendingsluft,
+                  graense::kedel_dp_luft);
 }
 
 void Rogkedel::aktiver() {

@@ -3,6 +3,7 @@
 // Boiler data: heat output and the flue outlet, with the DIN 4705 default
 // formulas of the chosen fuel (field 21 of "fuel.txt", the default code K).
 
+#include "case/feltgraenser.h"
 #include "case/sag.h"
 #include "faelles/feltstatus.h"
 
@@ -106,7 +107,7 @@ public:
 
 private:
     void anvend_kryds(bool kryds, Feltstatus& felt);
-    bool udgang(QString& tekst, const Feltstatus& felt, const char* lav, const char* hoej);
+    bool udgang(QString& tekst, const Feltstatus& felt, Feltgraense g);
 
     Sag& sag_;
     Felter felt_;

@@ -220,10 +220,10 @@ void Rogpejs::co2_indholdChange() {
     efter_maal(&Pejsen::co2_indhold);
 }
 
-bool Rogpejs::tjek_maal(QString& tekst, const Feltstatus& felt, const char* lav, const char* hoej,
+bool Rogpejs::tjek_maal(QString& tekst, const Feltstatus& felt, Feltgraense g,
                         void (Rogpejs::*aendring)()) {
     const QString foer = tekst;
-    const bool besked = tjek_interval(tekst, lav, hoej, felt.etiket);
+    const bool besked = tjek_interval(tekst, g.lav, g.hoej, felt.etiket);
     if (tekst != foer) {
         (this->*aendring)(); // a corrected dimension must not leave a stale area
     }
@@ -231,44 +231,50 @@ bool Rogpejs::tjek_maal(QString& tekst, const Feltstatus& felt, const char* lav,
 }
 
 bool Rogpejs::h_maalExit() {
-    return tjek_maal(sag_.pejsen.h_maal, felt_.h_maal, "0", "2", &Rogpejs::h_maalChange);
+    return tjek_maal(sag_.pejsen.h_maal, felt_.h_maal, graense::pejs_aabning,
+                     &Rogpejs::h_maalChange);
 }
 bool Rogpejs::a_maalExit() {
-    return tjek_maal(sag_.pejsen.a_maal, felt_.a_maal, "0", "2", &Rogpejs::a_maalChange);
+    return tjek_maal(sag_.pejsen.a_maal, felt_.a_maal, graense::pejs_aabning,
+                     &Rogpejs::a_maalChange);
 }
 bool Rogpejs::b_maalExit() {
-    return tjek_maal(sag_.pejsen.b_maal, felt_.b_maal, "0", "2", &Rogpejs::b_maalChange);
+    return tjek_maal(sag_.pejsen.b_maal, felt_.b_maal, graense::pejs_aabning,
+                     &Rogpejs::b_maalChange);
 }
 bool Rogpejs::co2_indholdExit() {
-    return tjek_maal(sag_.pejsen.co2_indhold, felt_.co2_indhold, "0", "100",
+    return tjek_maal(sag_.pejsen.co2_indhold, felt_.co2_indhold, graense::pejs_co2,
                      &Rogpejs::co2_indholdChange);
 }
 bool Rogpejs::pwExit() {
-    return tjek_interval(sag_.pejsen.pw, "0", "100", felt_.pw.etiket);
+    return tjek_interval(sag_.pejsen.pw, graense::pejs_undertryk.lav, graense::pejs_undertryk.hoej,
+                         felt_.pw.etiket);
 }
 bool Rogpejs::trogExit() {
-    return tjek_interval(sag_.pejsen.trog, "0", "500", felt_.trog.etiket);
+    return tjek_interval(sag_.pejsen.trog, graense::pejs_roggastemp.lav,
+                         graense::pejs_roggastemp.hoej, felt_.trog.etiket);
 }
 bool Rogpejs::dp_forbraendingsluftExit() {
-    return tjek_interval(sag_.pejsen.dp_forbraendingsluft, "0", "100",
-                         felt_.dp_forbraendingsluft.etiket);
+    return tjek_interval(sag_.pejsen.dp_forbraendingsluft, graense::pejs_dp_luft.lav,
+                         graense::pejs_dp_luft.hoej, felt_.dp_forbraendingsluft.etiket);
 }
 
-bool Rogpejs::tjek_derefter(QString& tekst, const Feltstatus& felt, const char* lav,
-                            const char* hoej, void (Rogpejs::*derefter)()) {
-    const bool besked = tjek_interval(tekst, lav, hoej, felt.etiket);
+bool Rogpejs::tjek_derefter(QString& tekst, const Feltstatus& felt, Feltgraense g,
+                            void (Rogpejs::*derefter)()) {
+    const bool besked = tjek_interval(tekst, g.lav, g.hoej, felt.etiket);
     (this->*derefter)();
     return besked;
 }
 
 bool Rogpejs::massestromExit() {
-    return tjek_derefter(sag_.pejsen.massestrom, felt_.massestrom, "0", "100",
+    return tjek_derefter(sag_.pejsen.massestrom, felt_.massestrom, graense::pejs_massestrom,
                          &Rogpejs::anvend_din18895);
 }
 
 bool Rogpejs::hastighedExit() {
     Pejsen& p = sag_.pejsen;
-    const bool besked = tjek_interval(p.hastighed, "0", "100", felt_.hastighed.etiket);
+    const bool besked = tjek_interval(p.hastighed, graense::pejs_hastighed.lav,
+                                      graense::pejs_hastighed.hoej, felt_.hastighed.etiket);
     // From the dimensions, not from the rounded area text.
     const double A = aabningsareal();
     p.massestrom = tal_til_tekst(tekst_til_tal(p.hastighed) * A * luftdensitet(), 5);
@@ -279,7 +285,8 @@ bool Rogpejs::hastighedExit() {
 
 bool Rogpejs::volumenstromExit() {
     Pejsen& p = sag_.pejsen;
-    const bool besked = tjek_interval(p.volumenstrom, "0", "10000",
+    const bool besked = tjek_interval(p.volumenstrom, graense::pejs_volumenstrom.lav,
+                                      graense::pejs_volumenstrom.hoej,
                                       hent_tekst(QStringLiteral("Volumenstrøm"), 46000));
     p.massestrom = tal_til_tekst(tekst_til_tal(p.volumenstrom) * luftdensitet() / 3600, 5);
     p.hastighed = tal_til_tekst(pejs_hastighed(), 2);
@@ -289,7 +296,8 @@ bool Rogpejs::volumenstromExit() {
 
 bool Rogpejs::a_maal_stutsExit() {
     Pejsen& p = sag_.pejsen;
-    const bool besked = tjek_interval(p.a_maal_stuts, "0", "1", felt_.a_maal_stuts.etiket);
+    const bool besked = tjek_interval(p.a_maal_stuts, graense::pejs_stuts.lav,
+                                      graense::pejs_stuts.hoej, felt_.a_maal_stuts.etiket);
     // A locked B-dimension shows the value the calculation uses.
     if (!felt_.b_maal_stuts.aktiv) {
         p.b_maal_stuts = p.a_maal_stuts;
@@ -299,7 +307,7 @@ bool Rogpejs::a_maal_stutsExit() {
 }
 
 bool Rogpejs::b_maal_stutsExit() {
-    return tjek_derefter(sag_.pejsen.b_maal_stuts, felt_.b_maal_stuts, "0", "1",
+    return tjek_derefter(sag_.pejsen.b_maal_stuts, felt_.b_maal_stuts, graense::pejs_stuts,
                          &Rogpejs::opdater_pw);
 }
 

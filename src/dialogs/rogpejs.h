@@ -5,6 +5,7 @@
 // underpressure needed at the flue collar; a stove has one opening type and a
 // fixed underpressure. Reads the design conditions.
 
+#include "case/feltgraenser.h"
 #include "case/sag.h"
 #include "faelles/feltstatus.h"
 
@@ -135,10 +136,10 @@ private:
     // area and din01.
     void efter_maal(QString Pejsen::*felt);
     void opdater_pw();
-    bool tjek_maal(QString& tekst, const Feltstatus& felt, const char* lav, const char* hoej,
+    bool tjek_maal(QString& tekst, const Feltstatus& felt, Feltgraense g,
                    void (Rogpejs::*aendring)());
     // The range check, then what follows from the field in any case.
-    bool tjek_derefter(QString& tekst, const Feltstatus& felt, const char* lav, const char* hoej,
+    bool tjek_derefter(QString& tekst, const Feltstatus& felt, Feltgraense g,
                        void (Rogpejs::*derefter)());
     void skriv_massestrom_folger(int decimaler_hastighed);
 

@@ -181,23 +181,22 @@ void Sektionsbeskrivelse::omg_tempChange() {
 }
 
 bool Sektionsbeskrivelse::interval(QString Sektion::*felt, const Feltstatus& status,
-                                   const QString& lav, const QString& hoej) {
-    return tjek_interval(vist().*felt, lav, hoej, status.etiket);
+                                   Feltgraense g) {
+    return tjek_interval(vist().*felt, g.lav, g.hoej, status.etiket);
 }
 
 bool Sektionsbeskrivelse::laengdeExit() {
-    return interval(&Sektion::laengde, felter_.laengde, QStringLiteral("0"), QStringLiteral("100"));
+    return interval(&Sektion::laengde, felter_.laengde, graense::sektion_laengde);
 }
 
 bool Sektionsbeskrivelse::hojdeExit() {
     // The effective height cannot exceed the length; the bound is the text as typed.
     const QString laengde = vist().laengde;
-    return interval(&Sektion::hojde, felter_.hojde, QStringLiteral("0"), laengde);
+    return tjek_interval(vist().hojde, graense::sektion_laengde.lav, laengde, felter_.hojde.etiket);
 }
 
 bool Sektionsbeskrivelse::a_maalExit() {
-    const bool besked =
-        interval(&Sektion::a_maal, felter_.a_maal, QStringLiteral("0"), QStringLiteral("2"));
+    const bool besked = interval(&Sektion::a_maal, felter_.a_maal, graense::sektion_maal);
     // Square, or any shape whose B-dimension is locked: B shows the value the
     // calculation uses.
     Sektion& s = vist();
@@ -208,12 +207,11 @@ bool Sektionsbeskrivelse::a_maalExit() {
 }
 
 bool Sektionsbeskrivelse::b_maalExit() {
-    return interval(&Sektion::b_maal, felter_.b_maal, QStringLiteral("0"), QStringLiteral("2"));
+    return interval(&Sektion::b_maal, felter_.b_maal, graense::sektion_maal);
 }
 
 bool Sektionsbeskrivelse::omg_tempExit() {
-    return interval(&Sektion::omg_temp, felter_.omg_temp, QStringLiteral("-50"),
-                    QStringLiteral("50"));
+    return interval(&Sektion::omg_temp, felter_.omg_temp, graense::sektion_omg_temp);
 }
 
 void Sektionsbeskrivelse::zetatrykClick(const std::function<bool(Rorzeta&)>& vis_zetadialog) {

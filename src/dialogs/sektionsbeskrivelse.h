@@ -4,6 +4,7 @@
 // section records. The dialog edits the shown section's record in place, so
 // every edit is in the case at once; which section it shows is its own.
 
+#include "case/feltgraenser.h"
 #include "case/sag.h"
 #include "faelles/feltstatus.h"
 
@@ -120,8 +121,7 @@ public:
 
 private:
     void forbered();
-    bool interval(QString Sektion::*felt, const Feltstatus& status, const QString& lav,
-                  const QString& hoej);
+    bool interval(QString Sektion::*felt, const Feltstatus& status, Feltgraense g);
     void filtrer(QString Sektion::*felt);
 
     Sektionsdialog& d_;

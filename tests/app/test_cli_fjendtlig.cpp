@@ -110,6 +110,31 @@ const Tilfaelde tilfaelde[] = {
          return QStringList{};
      },
      2, "linje 187: 1e308 ligger uden for intervallet 0 til 10000"},
+    {"roeggastemperatur 1e308",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 13, QStringLiteral("1e308"));
+         return QStringList{};
+     },
+     2, "linje 13: 1e308 ligger uden for intervallet 0 til 500"},
+    {"braendeovn med negativ studs",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 136, QStringLiteral("2"));
+         linje(l, 148, QStringLiteral("-0.2"));
+         return QStringList{};
+     },
+     2, "linje 148: -0.2 ligger uden for intervallet 0 til 1"},
+    {"sektion hoejere end lang",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 25, QStringLiteral("1.6"));
+         return QStringList{};
+     },
+     2, "linje 25: 1.6 ligger uden for intervallet 0 til 1.5"},
+    {"negativ sektionslaengde",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 72, QStringLiteral("-6"));
+         return QStringList{};
+     },
+     2, "linje 72: -6 ligger uden for intervallet 0 til 100"},
     {"skorsten uden isolans",
      [](const MidlertidigMappe&, QStringList& l) {
          linje(l, 83, QStringLiteral("-1"));

@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "calc/beregning.h"
+#include "calc/testanlaeg.h"
 #include "dialogs/referencetabeller.h"
 #include "faelles/besked.h"
 #include "faelles/fejl.h"
@@ -752,6 +753,41 @@ TEST(Sagsfil, TalUdenForDialogensIntervalErIoFejl) {
         {234, "-51", "t.sag: linje 234: -51 ligger uden for intervallet -50 til 50"},
         {239, "3", "t.sag: linje 239: 3 ligger uden for intervallet 0 til 2"},
         {248, "91", "t.sag: linje 248: 91 ligger uden for intervallet 0 til 90"},
+        // The boiler. No heat output (0) and an efficiency of 0 load: the
+        // calculation refuses the one by name and divides by neither. Mass
+        // flow and underpressure may come from a DIN formula beyond what may
+        // be typed, so only their lower bound holds.
+        {7, "0", "", "0"},
+        {7, "0.5", "t.sag: linje 7: 0.5 ligger uden for intervallet 1 til 10000"},
+        {8, "0", "", "0"},
+        {8, "100.1", "t.sag: linje 8: 100.1 ligger uden for intervallet 1 til 100"},
+        {11, "5", "", "5"},
+        {11, "-0.1", "t.sag: linje 11: -0.1 er mindre end 0"},
+        {12, "107.2", "", "107.2"},
+        {13, "1e308", "t.sag: linje 13: 1e308 ligger uden for intervallet 0 til 500"},
+        {15, "1.01", "t.sag: linje 15: 1.01 ligger uden for intervallet 0 til 1"},
+        {17, "-4", "t.sag: linje 17: -4 ligger uden for intervallet 0 til 100"},
+        // The fireplace: the c-dimension has no range; the underpressure and
+        // the flows may be computed beyond what may be typed.
+        {138, "2.5", "t.sag: linje 138: 2.5 ligger uden for intervallet 0 til 2"},
+        {141, "50", "", "50"},
+        {144, "250", "", "250"},
+        {145, "501", "t.sag: linje 145: 501 ligger uden for intervallet 0 til 500"},
+        {151, "-1", "t.sag: linje 151: -1 er mindre end 0"},
+        {149, "1.5", "t.sag: linje 149: 1.5 ligger uden for intervallet 0 til 1"},
+        {184, "101", "t.sag: linje 184: 101 ligger uden for intervallet 0 til 100"},
+        // A section (the flue pipe's first: length 1.1, height 0.5), through
+        // the field's filter as the other fields go. The height runs to the
+        // length; in a section without a length (the chimney's fourth) to the
+        // length's own range.
+        {24, "-1", "t.sag: linje 24: -1 ligger uden for intervallet 0 til 100"},
+        {24, "2,5x", "", "2.5"},
+        {25, "1.2", "t.sag: linje 25: 1.2 ligger uden for intervallet 0 til 1.1"},
+        {25, "1.1", "", "1.1"},
+        {28, "2.1", "t.sag: linje 28: 2.1 ligger uden for intervallet 0 til 2"},
+        {29, "-51", "t.sag: linje 29: -51 ligger uden for intervallet -50 til 50"},
+        {109, "50", "", "50"},
+        {109, "101", "t.sag: linje 109: 101 ligger uden for intervallet 0 til 100"},
     };
     MidlertidigMappe mappe;
     for (const auto& t : tilfaelde) {
@@ -785,6 +821,12 @@ TEST(Sagsfil, TalUdenForDialogensIntervalErIoFejl) {
         EXPECT_EQ(e.hvad(), QStringLiteral("linje 48: -1000000 ligger uden for intervallet 0 til "
                                            "10000"));
     }
+    // Into a case that already holds the file's fireplace dimension (the
+    // trial load starts from the case on screen): refused all the same.
+    skriv_aendret(mappe, [](QStringList& l) { l[137] = QStringLiteral("2.5"); });
+    maal = med_lister(Sag{});
+    maal.pejsen.h_maal = QStringLiteral("2.5");
+    EXPECT_THROW(laes_sagsfil("t.sag", maal, ingen), IoFejl);
 }
 
 // A file cut short after the four-section layout's sections loads as far as
@@ -1204,6 +1246,32 @@ TEST(SagsfilProgram, NySagGemtOgHentetIgen) {
     s.projektdata.projekt = "Andet";
     laes_sagsfil("ny.sag", andet.program);
     EXPECT_EQ(filmedlemmer(s), filmedlemmer(ny.program.sag));
+}
+
+// What the program itself puts into a field beyond its typed range loads
+// back: the DIN mass flow and underpressure of a 10000 kW gas boiler, the
+// underpressure behind a fireplace with a narrow collar.
+TEST(SagsfilProgram, BeregnedeVaerdierUdOverIntervalletHentesIgen) {
+    MidlertidigMappe mappe;
+    Startet kedel(mappe);
+    test::gaskedel_20kw(kedel.program);
+    kedel.program.sag.rogvarmegiver.varmeeffekt = QStringLiteral("10000");
+    kedel.program.kedel->beregn_kedeldata();
+    Startet pejs(mappe);
+    test::aaben_pejs(pejs.program);
+    pejs.program.sag.pejsen.a_maal_stuts = pejs.program.sag.pejsen.b_maal_stuts =
+        QStringLiteral("0.05");
+    pejs.program.pejs->aktiver();
+    const Rogvarmegiver& k = kedel.program.sag.rogvarmegiver;
+    EXPECT_GT(tekst_til_tal(k.massestrom), 1.0);
+    EXPECT_GT(tekst_til_tal(k.undertryk), 100.0);
+    EXPECT_GT(tekst_til_tal(pejs.program.sag.pejsen.pw), 100.0);
+    for (Startet* fra : {&kedel, &pejs}) {
+        skriv_sagsfil("b.sag", fra->program.sag);
+        Startet til(mappe);
+        laes_sagsfil("b.sag", til.program);
+        EXPECT_EQ(filmedlemmer(til.program.sag), filmedlemmer(fra->program.sag));
+    }
 }
 
 // Mended: with the first two fireplace boxes unticked the typed underpressure
