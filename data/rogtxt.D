@@ -505,6 +505,10 @@
 48308 das Bild kann nicht gespeichert werden
 48309 das Diagramm kann nicht gespeichert werden
 48310 das Bild mit %1 x %2 Punkten passt in keine Metadatei
+48330 Keine Notkopie gespeichert (%1): die Projektdatei kann nicht geschrieben werden
+48331 Die Notkopie %1 konnte nicht gespeichert werden: %2
+48332 %1 konnte nicht geschrieben werden: %2
+48333 Fehler während der Fehlerbehandlung: %1
 80700 Klassen und Materialien
 80710 Definition der Klasse
 80720 Bezeichnung/Klasse

@@ -30,7 +30,7 @@ void log_linje(const QString& linje) {
     try {
         tilfoej_linjer(fejllog, {linje});
     } catch (...) {
-        til_stderr(QStringLiteral("%1 kunne ikke skrives: %2")
+        til_stderr(sikker_tekst(QStringLiteral("%1 kunne ikke skrives: %2"), 48332)
                        .arg(fejllog, fejlbesked(std::current_exception())));
         til_stderr(linje);
     }
@@ -53,7 +53,9 @@ void gem_noedkopi_af_sagen(const QString& fejl) {
     const auto& skriv = sagskommandoer().skriv_sagsfil;
     if (!skriv || g_program == nullptr) {
         log_linje(fejllinje(
-            QStringLiteral("Ingen nødkopi gemt (%1): sagsfilen kan ikke skrives").arg(navn)));
+            sikker_tekst(QStringLiteral("Ingen nødkopi gemt (%1): sagsfilen kan ikke skrives"),
+                         48330)
+                .arg(navn)));
         return;
     }
     try {
@@ -66,10 +68,11 @@ void gem_noedkopi_af_sagen(const QString& fejl) {
         g_sidste_kopi = navn;
         g_sidste_fejl = fejl;
     } catch (...) {
-        const QString besked = fejlbesked(std::current_exception());
-        til_stderr(QStringLiteral("Nødkopien %1 kunne ikke gemmes: %2").arg(navn, besked));
-        log_linje(
-            fejllinje(QStringLiteral("Nødkopien %1 kunne ikke gemmes: %2").arg(navn, besked)));
+        const QString linje =
+            sikker_tekst(QStringLiteral("Nødkopien %1 kunne ikke gemmes: %2"), 48331)
+                .arg(navn, fejlbesked(std::current_exception()));
+        til_stderr(linje);
+        log_linje(fejllinje(linje));
     }
 }
 
@@ -119,9 +122,13 @@ void saet_fejlprogram(const Program* program) {
 
 namespace {
 
+QString fejl_under_haandteringen(const QString& besked) {
+    return sikker_tekst(QStringLiteral("Fejl under fejlhåndteringen: %1"), 48333).arg(besked);
+}
+
 void haandter(const QString& besked, const QString& hvilken) noexcept {
     if (g_aktiv) {
-        til_stderr(QStringLiteral("Fejl under fejlhåndteringen: %1").arg(besked));
+        til_stderr(fejl_under_haandteringen(besked));
         return;
     }
     g_aktiv = true;
@@ -136,8 +143,7 @@ void haandter(const QString& besked, const QString& hvilken) noexcept {
         gem_noedkopi_af_sagen(hvilken);
         Ventemarkoer::fjern_alle();
     } catch (...) {
-        til_stderr(QStringLiteral("Fejl under fejlhåndteringen: %1")
-                       .arg(fejlbesked(std::current_exception())));
+        til_stderr(fejl_under_haandteringen(fejlbesked(std::current_exception())));
     }
     g_aktiv = false;
 }

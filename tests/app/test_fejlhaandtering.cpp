@@ -172,6 +172,45 @@ TEST_F(Fejlhaandtering, FejlIHaandteringenGaarIkkeIgen) {
     EXPECT_EQ(log().size(), 4);
 }
 
+// The handler's own lines about the emergency copy come from the shipped
+// text table in the user's language.
+TEST_F(Fejlhaandtering, NoedkopiensLinjerPaaBrugerensSprog) {
+    for (const char* t : {"rogtxt.UK", "rogtxt.D"}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVADIS_DATA_DIR "/") + QLatin1String(t),
+                                mappe.sti(QLatin1String(t))));
+    }
+    struct {
+        const char* sprog;
+        QStringList log;
+    } const cases[] = {
+        {"UK",
+         {QStringLiteral("ERROR  x"),
+          QStringLiteral("ERROR  The emergency copy error001.sag could not be saved: "
+                         "error001.sag: disk full"),
+          QStringLiteral("ERROR  y"),
+          QStringLiteral("ERROR  No emergency copy saved (error001.sag): the case file "
+                         "cannot be written")}},
+        {"D",
+         {QStringLiteral("FEHLER  x"),
+          QStringLiteral("FEHLER  Die Notkopie error001.sag konnte nicht gespeichert werden: "
+                         "error001.sag: disk full"),
+          QStringLiteral("FEHLER  y"),
+          QStringLiteral("FEHLER  Keine Notkopie gespeichert (error001.sag): die Projektdatei "
+                         "kann nicht geschrieben werden")}},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(mappe.sti(fejllog));
+        saet_sprog(QString::fromLatin1(c.sprog));
+        sagskommandoer().skriv_sagsfil = [](const Program&, const QString& navn) {
+            throw IoFejl(navn, QStringLiteral("disk full"));
+        };
+        haandter_fejl(QStringLiteral("x"));
+        sagskommandoer().skriv_sagsfil = {};
+        haandter_fejl(QStringLiteral("y"));
+        EXPECT_EQ(log(), c.log) << c.sprog;
+    }
+}
+
 TEST_F(Fejlhaandtering, KoerBeskyttetFangerAlt) {
     EXPECT_TRUE(koer_beskyttet([] {}));
     EXPECT_FALSE(koer_beskyttet([] { throw 7; }));
