@@ -186,7 +186,15 @@ bool Sektionsbeskrivelse::interval(QString Sektion::*felt, const Feltstatus& sta
 }
 
 bool Sektionsbeskrivelse::laengdeExit() {
-    return interval(&Sektion::laengde, felter_.laengde, graense::sektion_laengde);
+    const bool besked = interval(&Sektion::laengde, felter_.laengde, graense::sektion_laengde);
+    // A shortened length takes a height above it along, as leaving the height
+    // would: a section higher than long is refused when the case is loaded.
+    Sektion& s = vist();
+    const TalLaesning hojde = laes_tal(s.hojde);
+    if (hojde.gyldig && hojde.vaerdi > tekst_til_tal(s.laengde)) {
+        s.hojde = s.laengde;
+    }
+    return besked;
 }
 
 bool Sektionsbeskrivelse::hojdeExit() {

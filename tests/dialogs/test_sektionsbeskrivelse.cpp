@@ -190,6 +190,23 @@ TEST_F(SektionTest, HojdeHoejstLaengden) {
     EXPECT_EQ(beskeder_.beskeder.size(), 1u);
 }
 
+// Mended: shortening the length left a height above it, which the case file
+// then saved and loading refused.
+TEST_F(SektionTest, KortereLaengdeTagerHoejdenMed) {
+    Sektion& d = skorsten_->vist();
+    const struct {
+        const char *laengde, *hojde, *efter;
+    } tilfaelde[] = {
+        {"3", "4", "3"}, {"150", "120", "100"}, {"6", "4", "4"}, {"0", "4", "0"}, {"3", "", ""},
+    };
+    for (const auto& t : tilfaelde) {
+        d.laengde = QString::fromLatin1(t.laengde);
+        d.hojde = QString::fromLatin1(t.hojde);
+        skorsten_->laengdeExit();
+        EXPECT_EQ(d.hojde, QString::fromLatin1(t.efter)) << t.laengde << " " << t.hojde;
+    }
+}
+
 TEST_F(SektionTest, Intervaller) {
     struct Tilfaelde {
         QString Sektion::*felt;
