@@ -21,7 +21,8 @@ for f in ./usr/bin/korvadis ./usr/bin/korvadis-cli ./usr/libexec/korvadis/korvad
          ./usr/share/icons/hicolor/48x48/apps/korvadis.png \
          ./usr/share/icons/hicolor/256x256/apps/korvadis.png \
          ./usr/share/korvadis/rogtxt.DK ./usr/share/korvadis/fuel.txt \
-         ./usr/share/korvadis/plant5.bmp ./usr/share/korvadis/eksempel-gaskedel.sag; do
+         ./usr/share/korvadis/plant5.bmp ./usr/share/korvadis/eksempel-gaskedel.sag \
+         ./usr/share/korvadis/korvadis-tidligere.txt; do
     if ! grep -qxF "$f" <<<"$indhold"; then
         # The man page is compressed or not, as CPack makes it.
         if [ "$f" = ./usr/share/man/man1/korvadis-cli.1.gz ] &&
@@ -50,6 +51,11 @@ HOME="$hjem" XDG_DATA_HOME="$hjem/.local/share" "$prefix/usr/bin/korvadis-cli" c
 grep -q '"ok": true' "$hjem/calc.json" || { cat "$hjem/calc.json" >&2; exit 1; }
 cmp "$hjem/.local/share/korvadis/result.dat" "$kilde/tests/calc/data/eksempel-gaskedel.result.dat"
 echo "installed korvadis-cli calculated the shipped example: result.dat as the golden file"
+# The checksums of earlier versions are the installation's, not a file to copy.
+if [ -e "$hjem/.local/share/korvadis/korvadis-tidligere.txt" ]; then
+    echo "korvadis-tidligere.txt was copied into the working folder" >&2
+    exit 1
+fi
 # A command that draws is handed on to the installed korvadis-tegning, which
 # finds the same working folder.
 HOME="$hjem" XDG_DATA_HOME="$hjem/.local/share" "$prefix/usr/bin/korvadis-cli" picture \

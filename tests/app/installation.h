@@ -53,6 +53,7 @@ struct Installation {
     QTemporaryDir rod;
     QString cli;
     QString sag;
+    QString leveret; // the shipped data
     QString bruger;
     QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
 
@@ -62,7 +63,8 @@ struct Installation {
     Installation(const QString& program, const QString& data, const QString& data_fra_bin,
                  const QString& sagsfil) {
         const QString bin = rod.filePath(QStringLiteral("bin"));
-        const QString delt = QDir::cleanPath(bin + u'/' + data_fra_bin);
+        leveret = QDir::cleanPath(bin + u'/' + data_fra_bin);
+        const QString& delt = leveret;
         QDir().mkpath(bin);
         QDir().mkpath(delt);
         cli = QDir(bin).filePath(QStringLiteral("korvadis-cli"));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -74,6 +76,27 @@ const Tilfaelde tilfaelde[] = {
          QFile::remove(i.sti(liste));
          QFile::link(QStringLiteral("/dev/zero"), i.sti(liste));
          return std::function<void()>([] {});
+     },
+     "Listen %1 over de leverede filer manglede eller var beskadiget og er lavet igen."},
+    // The list lost, a copy equal to an earlier shipped version is upgraded,
+    // a copy the user changed is kept.
+    {"listen slettet, en kopi er en tidligere udgave",
+     {},
+     [](const Installation& i) {
+         QFile::remove(i.sti(liste));
+         const QByteArray gammel = "100100\tNaturgas  Hu 49 MJ/kg\r\n";
+         skriv(i.sti(QStringLiteral("fuel.txt")), gammel);
+         QFile tidligere(QDir(i.leveret).filePath(QStringLiteral("korvadis-tidligere.txt")));
+         EXPECT_TRUE(tidligere.open(QIODevice::Append));
+         tidligere.write("fuel.txt\t" +
+                         QCryptographicHash::hash(gammel, QCryptographicHash::Sha1).toHex() +
+                         "\r\n");
+         skriv(i.sti(QStringLiteral("plac.txt")), "min placering\r\n");
+         return std::function<void()>([&i] {
+             EXPECT_EQ(laes(i.sti(QStringLiteral("fuel.txt"))),
+                       laes(QDir(i.leveret).filePath(QStringLiteral("fuel.txt"))));
+             EXPECT_EQ(laes(i.sti(QStringLiteral("plac.txt"))), "min placering\r\n");
+         });
      },
      "Listen %1 over de leverede filer manglede eller var beskadiget og er lavet igen."},
     // A user who keeps his classes in a file of his own and links it in.
