@@ -174,11 +174,11 @@ void ny_sag(Program& program) {
 }
 
 void indlaes_sagsfil(Program& program, const QString& filnavn,
-                     const std::function<void()>& marker_varmegiver) {
+                     const std::function<void()>& marker_varmegiver, Proeve proeve) {
     const Operationsramme ramme;
     // Read once: the trial and the load take the same lines.
     const Sagsfilindhold indhold = laes_sagsfilindhold(filnavn);
-    {
+    if (proeve == Proeve::foerst) {
         // On trial, into a copy without reactions: a file that fails to read
         // fails before the case it would replace is dropped.
         Sag proeve = program.sag;
@@ -212,9 +212,9 @@ void indlaes_sagsfil(Program& program, const QString& filnavn,
 }
 
 bool indlaes_sag(Program& program, const QString& filnavn,
-                 const std::function<void()>& marker_varmegiver) {
+                 const std::function<void()>& marker_varmegiver, Proeve proeve) {
     const Operationsramme ramme;
-    indlaes_sagsfil(program, filnavn, marker_varmegiver);
+    indlaes_sagsfil(program, filnavn, marker_varmegiver, proeve);
     return beregn_kommando(program.sag, program.tabeller, Afsender::aabendialog);
 }
 

@@ -40,12 +40,18 @@ void ny_sag(Program& program);
 // as it was.
 // marker_varmegiver runs once the file is read, before the dialogs are
 // refreshed: there the window ticks the loaded heat producer's menu entry.
+// With Proeve::ingen the file is read once, into the new case: for a batch,
+// where a file that fails has no case before it to keep (the next case
+// starts anew in any case).
+enum class Proeve { foerst, ingen };
 bool indlaes_sag(Program& program, const QString& filnavn,
-                 const std::function<void()>& marker_varmegiver = {});
+                 const std::function<void()>& marker_varmegiver = {},
+                 Proeve proeve = Proeve::foerst);
 // The same without the calculation at its end: for a command that calculates
 // the case its own way and writes no results file.
 void indlaes_sagsfil(Program& program, const QString& filnavn,
-                     const std::function<void()>& marker_varmegiver = {});
+                     const std::function<void()>& marker_varmegiver = {},
+                     Proeve proeve = Proeve::foerst);
 
 // "Hent sag" with its open dialog. False when the user cancelled.
 // marker_varmegiver as for indlaes_sag.

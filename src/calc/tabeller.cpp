@@ -145,6 +145,8 @@ namespace {
 Samlet_resultatfil* g_samlet = nullptr;
 const QString resultatfilnavn = QStringLiteral("result.dat");
 
+} // namespace
+
 QByteArray resultatfil_indhold(const Regnetabeller& tabeller) {
     // ASCII only, so these bytes are the Windows-1252 text with CR LF.
     QByteArray ud;
@@ -157,18 +159,20 @@ QByteArray resultatfil_indhold(const Regnetabeller& tabeller) {
     return ud;
 }
 
-} // namespace
-
 void skriv_resultatfil(const Regnetabeller& tabeller, const QString& filnavn) {
     if (g_samlet && filnavn == resultatfilnavn) {
-        g_samlet->sidste_ = tabeller;
+        if (g_samlet->hold_ == Samlet_resultatfil::Hold::kopi) {
+            g_samlet->sidste_ = tabeller;
+        } else {
+            g_samlet->uden_bytes_ = true;
+        }
         return;
     }
     // Made again by every calculation: no wait for the disk.
     skriv_bytes_uden_synk(filnavn, resultatfil_indhold(tabeller));
 }
 
-Samlet_resultatfil::Samlet_resultatfil() : foer_(g_samlet) {
+Samlet_resultatfil::Samlet_resultatfil(Hold hold) : hold_(hold), foer_(g_samlet) {
     g_samlet = this;
 }
 
@@ -176,9 +180,19 @@ Samlet_resultatfil::~Samlet_resultatfil() {
     g_samlet = foer_;
 }
 
+void Samlet_resultatfil::husk(const QByteArray& indhold) {
+    bytes_ = indhold;
+    uden_bytes_ = false;
+}
+
 void Samlet_resultatfil::skriv() {
+    if (uden_bytes_) {
+        throw std::logic_error("result.dat: a calculation's bytes were not given");
+    }
     if (sidste_) {
         skriv_bytes_uden_synk(resultatfilnavn, resultatfil_indhold(*sidste_));
+    } else if (bytes_) {
+        skriv_bytes_uden_synk(resultatfilnavn, *bytes_);
     }
 }
 

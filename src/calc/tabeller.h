@@ -7,6 +7,7 @@
 
 #include "calc/resultat.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -145,6 +146,9 @@ QString resultat_tal(double vaerdi);
 // A value exceeds the limit in absolute value, row by row, column by column.
 QStringList resultat_linjer(const Arbejdstabel& arbejdstabel, const Sektionstabel& sektionstabel);
 
+// The bytes of "result.dat" for the tables: Windows-1252 with CR LF.
+QByteArray resultatfil_indhold(const Regnetabeller& tabeller);
+
 // Writes "result.dat" (or the given file) in Windows-1252 with CR LF, replacing
 // an earlier one. Throws IoFejl.
 void skriv_resultatfil(const Regnetabeller& tabeller,
@@ -156,16 +160,27 @@ void skriv_resultatfil(const Regnetabeller& tabeller,
 // A file of another name is written at once as always.
 class Samlet_resultatfil {
 public:
-    Samlet_resultatfil();
+    // kopi: a copy of each calculation's tables is kept. Without it the caller
+    // gives the bytes it made of them by husk() after every calculation that
+    // made a results file (a batch that formats each case's own file anyway
+    // spares the copy).
+    enum class Hold { kopi, givne_bytes };
+    explicit Samlet_resultatfil(Hold hold = Hold::kopi);
     ~Samlet_resultatfil();
     Samlet_resultatfil(const Samlet_resultatfil&) = delete;
     Samlet_resultatfil& operator=(const Samlet_resultatfil&) = delete;
-    // Writes "result.dat" when a calculation made one. Throws IoFejl.
+    // The last calculation's results file, as resultatfil_indhold made it.
+    void husk(const QByteArray& indhold);
+    // Writes "result.dat" when a calculation made one. Throws IoFejl;
+    // std::logic_error when a calculation's bytes were not given.
     void skriv();
 
 private:
     friend void skriv_resultatfil(const Regnetabeller&, const QString&);
+    Hold hold_;
     std::optional<Regnetabeller> sidste_;
+    std::optional<QByteArray> bytes_;
+    bool uden_bytes_ = false; // a calculation came after the last husk()
     Samlet_resultatfil* foer_;
 };
 

@@ -16,6 +16,7 @@
 #include "calc/udmunding.h"
 #include "faelles/fejl.h"
 #include "faelles/tal.h"
+#include "faelles/tekstfil.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -243,8 +244,17 @@ namespace {
 // One case as a lone "calc" calculates and prints it; in a batch the JSON
 // document is one line that names the case's file.
 int beregn_sag(const Valg& v, const QString& fil, const QString& navn, Program& program,
-               bool batch) {
-    const bool ok = indlaes_sag(program, fil);
+               Samlet_resultatfil* samlet) {
+    const bool batch = samlet != nullptr;
+    const bool ok = indlaes_sag(program, fil, {}, batch ? Proeve::ingen : Proeve::foerst);
+    const auto ud = v.vaerdi("--out");
+    // One formatting for both files: result.dat is this one's bytes if no
+    // other case calculates after it.
+    const QByteArray indhold =
+        ok && ud && samlet ? resultatfil_indhold(program.tabeller) : QByteArray();
+    if (ok && ud && samlet) {
+        samlet->husk(indhold);
+    }
     const bool en = v.har("--en");
     // The EN check rests on the tables of a DIN calculation that ran through.
     const std::optional<en13384::Resultat> resultat =
@@ -252,8 +262,10 @@ int beregn_sag(const Valg& v, const QString& fil, const QString& navn, Program& 
     // Where the chimney ends needs no calculation, only the case as loaded.
     const std::optional<udmunding::Resultat> udm =
         v.har("--outlet") ? std::optional(udmunding::kontroller(program.sag)) : std::nullopt;
-    if (ok) {
-        if (const auto ud = v.vaerdi("--out")) {
+    if (ok && ud) {
+        if (samlet) {
+            skriv_bytes_uden_synk(resultatfil(*ud, fil), indhold);
+        } else {
             skriv_resultatfil(program.tabeller, resultatfil(*ud, fil));
         }
     }
@@ -317,25 +329,28 @@ int koer_calc(const Valg& v, Program& program) {
         throw IoFejl(*ud, filfejltekst("mappen kan ikke oprettes"));
     }
     if (v.filer.size() <= 1) {
-        return beregn_sag(v, v.fil, v.fil, program, false);
+        return beregn_sag(v, v.fil, v.fil, program, nullptr);
     }
     // One case after the other in this process, each loaded as "Hent sag"
     // loads it into the started program (a new case first, every dialog and
-    // table as a lone calc has them); a case that fails is named and the
-    // others go on. The status is the worst of theirs.
+    // table as a lone calc has them), but without its trial read: a case that
+    // fails has no case before it to keep, the next one starts anew. A case
+    // that fails is named and the others go on. The status is the worst of
+    // theirs.
     // result.dat is written once, at the end: each case's would replace the
     // one before, so what is left is the last calculated case's, as after
     // lone calcs one after the other.
-    Samlet_resultatfil samlet;
+    Samlet_resultatfil samlet(v.har("--out") ? Samlet_resultatfil::Hold::givne_bytes
+                                             : Samlet_resultatfil::Hold::kopi);
     int status = koert;
     for (qsizetype i = 0; i < v.filer.size(); ++i) {
         const QString& fil = v.filer[i];
         const QString navn = v.givne_filer.value(i, fil);
         nulstil_beskeder(navn + QStringLiteral(": "));
         try {
-            // Loading empties the tables once the file has read (a new case);
-            // a file that fails to read ends the case before they are looked at.
-            status = std::max(status, beregn_sag(v, fil, navn, program, true));
+            // A file that fails to read ends its case before the tables are
+            // looked at.
+            status = std::max(status, beregn_sag(v, fil, navn, program, &samlet));
         } catch (...) {
             vis_som_fejlhaandteringen(std::current_exception());
             ved_fejl(v, program, navn, true);
