@@ -17,6 +17,14 @@ bool Aendringsvagt::aendret() const {
     return sagsfil_linjer(program_.sag) != gemt_;
 }
 
+void Aendringsvagt::uden_aendring(const std::function<void()>& trin) {
+    const bool foer = aendret();
+    trin();
+    if (!foer) {
+        gemt_ = sagsfil_linjer(program_.sag);
+    }
+}
+
 bool Aendringsvagt::maa_fortsaette() {
     if (!aendret()) {
         return true;

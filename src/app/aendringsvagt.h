@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace korvadis {
 
 class Program;
@@ -22,6 +24,10 @@ public:
     // when the question's "Gem" saves.
     void husk(const QString& filnavn = {});
     bool aendret() const;
+    // Runs a step the program takes by itself, as the fan selection applies
+    // what the case implies when it opens: a case unchanged before it counts
+    // as unchanged after it. Only what the user then does marks it changed.
+    void uden_aendring(const std::function<void()>& trin);
     // The file the case came from or went to; empty for a new case.
     const QString& filnavn() const { return filnavn_; }
 

@@ -70,9 +70,16 @@ int x_bredde() {
 
 Hovedmenu::Hovedmenu(Program& program, QStringList argumenter)
     : program_(program), argumenter_(std::move(argumenter)), vagt_(program) {
+    program_.aendringsvagt = &vagt_;
     vagt_.husk();
     p(Punkt::Engelsk1).aktiv = false;
     anvend_tekster();
+}
+
+Hovedmenu::~Hovedmenu() {
+    if (program_.aendringsvagt == &vagt_) {
+        program_.aendringsvagt = nullptr;
+    }
 }
 
 namespace {

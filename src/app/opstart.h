@@ -72,6 +72,9 @@ class Hovedmenu {
 public:
     // argumenter: the command line without the program name.
     Hovedmenu(Program& program, QStringList argumenter);
+    ~Hovedmenu();
+    Hovedmenu(const Hovedmenu&) = delete;
+    Hovedmenu& operator=(const Hovedmenu&) = delete;
 
     // Activation: start folder, language, proposed file name, language ticks,
     // help file, texts. Runs when the window is first shown and whenever the

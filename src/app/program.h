@@ -16,6 +16,8 @@
 
 namespace korvadis {
 
+class Aendringsvagt;
+
 // The tables of the last calculation: all cells 0 until the first one. A base
 // of its own, so they exist before the fan selection that reads them.
 struct Beregningstabeller {
@@ -43,6 +45,10 @@ public:
     // from: the next one is the same while none of that has changed (a batch
     // loads one case after the other).
     std::shared_ptr<const Husket_ny_sag> husket_ny_sag;
+
+    // Whether the case changed since it was loaded or saved: the main menu's
+    // guard while there is one.
+    Aendringsvagt* aendringsvagt = nullptr;
 };
 
 } // namespace korvadis

@@ -194,6 +194,11 @@ struct HusketProduktvalg {
     int flangediameter = -1;
     int braendertype = -1;
     int automatiktype = -1;
+    QString flangetekst = QStringLiteral("0"); // the flange diameter's line as saved
+
+    // Loaded and not yet replayed: until then it is the case's selection, and
+    // the case file holds it as it was read.
+    bool venter() const { return varmegiver >= 0; }
 };
 
 // The controls of the product selection dialog that the calculation fills and

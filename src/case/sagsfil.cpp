@@ -431,10 +431,12 @@ void laes_produktblok(const Sagslinjer& f, Sag& sag) {
         *felt = *v;
         ++nr;
     }
-    // The flange diameter's text: checked, not used.
+    // The flange diameter's text: checked, and written again as it was while
+    // the selection is not replayed.
     if (!f.har(nr) || !f.er_tal(nr)) {
         return;
     }
+    h.flangetekst = f.tekst(nr);
     ++nr;
     for (int* felt : {&h.braendertype, &h.automatiktype}) {
         const auto v = f.har(nr) ? f.heltal_hvis(nr) : std::nullopt;
@@ -649,12 +651,23 @@ QStringList sagsfil_linjer(const Sag& sag) {
         l << s.zetafilnavn;
     }
     const Produktfelter& v = sag.produktvalgsprogram;
-    l << v.temperatur << v.mstrom << v.trykbehov << heltal(v.varmegiver.valgt)
-      << heltal(v.braendsel.valgt) << heltal(v.aftraek.valgt) << heltal(v.flowkontrol.valgt)
-      << heltal(v.flowkontroltilbehor.valgt) << v.tryktabspjaeld << heltal(v.rogsugertype.valgt)
-      << heltal(v.rogsugertilbehor.valgt) << heltal(v.flangediameter.valgt)
-      << (v.flangediameter.har_valg() ? v.flangediameter.valgt_tekst() : QStringLiteral("0"))
-      << heltal(v.braendertype.valgt) << heltal(v.automatiktype.valgt);
+    l << v.temperatur << v.mstrom << v.trykbehov;
+    if (const HusketProduktvalg& h = sag.husket_produktvalg; h.venter()) {
+        // A loaded selection the dialog has not replayed yet is the case's:
+        // saved before the dialog opens, the file keeps it.
+        l << heltal(h.varmegiver) << heltal(h.braendsel) << heltal(h.aftraek)
+          << heltal(h.flowkontrol) << heltal(h.flowkontroltilbehor)
+          << (h.tryktabspjaeld >= 0 ? heltal(h.tryktabspjaeld) : v.tryktabspjaeld)
+          << heltal(h.rogsugertype) << heltal(h.rogsugertilbehor) << heltal(h.flangediameter)
+          << h.flangetekst << heltal(h.braendertype) << heltal(h.automatiktype);
+    } else {
+        l << heltal(v.varmegiver.valgt) << heltal(v.braendsel.valgt) << heltal(v.aftraek.valgt)
+          << heltal(v.flowkontrol.valgt) << heltal(v.flowkontroltilbehor.valgt) << v.tryktabspjaeld
+          << heltal(v.rogsugertype.valgt) << heltal(v.rogsugertilbehor.valgt)
+          << heltal(v.flangediameter.valgt)
+          << (v.flangediameter.har_valg() ? v.flangediameter.valgt_tekst() : QStringLiteral("0"))
+          << heltal(v.braendertype.valgt) << heltal(v.automatiktype.valgt);
+    }
     l << sag.projektdata.projekt << sag.projektdata.initialer << sag.projektdata.dato;
     l << heltal(d.placering.valgt) << p.co2_indhold;
     const En13384data& e = sag.en13384;

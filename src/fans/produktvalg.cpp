@@ -702,11 +702,13 @@ void Produktvalg::FormActivate() {
     }
     if (sag_.ny_beregning) {
         // Once per calculation: showing the dialog again keeps the choices.
+        // A loaded selection not replayed yet gives way to the new start.
         sag_.ny_beregning = false;
+        sag_.husket_produktvalg = HusketProduktvalg{};
         aendring(varmegiver_k); // the fuel's rule follows from its preselection
         return;
     }
-    if (sag_.husket_produktvalg.varmegiver >= 0) {
+    if (sag_.husket_produktvalg.venter()) {
         anvend_husket();
     }
 }
@@ -715,6 +717,12 @@ void Produktvalg::anvend_husket() {
     // Replayed once after each load; afterwards the dialog's own choices hold.
     const HusketProduktvalg h = sag_.husket_produktvalg;
     sag_.husket_produktvalg = HusketProduktvalg{};
+    // The saved loss, not the field's default: the damper's rule searches
+    // with it. It is the field's text even where no damper takes it, so the
+    // case holds what it was loaded with.
+    if (h.tryktabspjaeld >= 0) {
+        pv_.tryktabspjaeld = QString::number(h.tryktabspjaeld);
+    }
     const std::array<std::pair<int, int>, 10> valg{{{varmegiver_k, h.varmegiver},
                                                     {braendsel_k, h.braendsel},
                                                     {aftraek_k, h.aftraek},
@@ -729,12 +737,6 @@ void Produktvalg::anvend_husket() {
         for (const auto& [pos, nr] : valg) {
             if (nr >= 0 && kriterium_[std::size_t(pos)].aktiv) {
                 vaelg(pos, nr);
-            }
-            if (pos == flowkontroltilbehor_k && spjaeld_aktiv() && h.tryktabspjaeld >= 0) {
-                // The saved loss, not the field's default; the search then
-                // runs with it, as when the user leaves the field.
-                pv_.tryktabspjaeld = QString::number(h.tryktabspjaeld);
-                spjaeldregel();
             }
         }
     } catch (const Fejl&) {

@@ -590,6 +590,31 @@ TEST(Sagsfil, FilPaa156LinjerRoererIkkeProduktvalgEllerProjekt) {
     EXPECT_EQ(ind.pejsen.din05, eksempel().pejsen.din05);
 }
 
+// Fault mended: a case saved after loading, before the fan selection had been
+// opened, lost its selection (the lists are filled only when the dialog
+// replays it). Until then the remembered selection is what the file gets,
+// line for line as it was read: choices, damper loss and flange text.
+TEST(Sagsfil, GemtFoerProduktvalgetAabnesBeholderValget) {
+    MidlertidigMappe mappe;
+    Sag fra = eksempel();
+    fra.produktvalgsprogram.tryktabspjaeld = "12";
+    skriv_sagsfil("a.sag", fra);
+    const Sag ind = indlaest("a.sag", med_lister(Sag{}));
+    ASSERT_TRUE(ind.husket_produktvalg.venter());
+    skriv_sagsfil("b.sag", ind);
+    const QStringList a = laes_alle_linjer("a.sag");
+    const QStringList b = laes_alle_linjer("b.sag");
+    ASSERT_EQ(a.size(), b.size());
+    // The operating point (165-167) is the calculation's and follows it.
+    EXPECT_EQ(b.mid(167, 12), a.mid(167, 12));
+    EXPECT_EQ(b[172], "12");
+    EXPECT_EQ(b[176], "150");
+    // Once the dialog has replayed it, its lists are the selection again.
+    Sag afspillet = ind;
+    afspillet.husket_produktvalg = HusketProduktvalg{};
+    EXPECT_EQ(sagsfil_linjer(afspillet)[167], "-1");
+}
+
 // The product block ends quietly at the first line that is not what it holds.
 TEST(Sagsfil, ProduktblokStopperVedLinjeDerIkkeErEtTal) {
     struct {

@@ -356,6 +356,9 @@ TEST(Produktvalg, HusketValgEfterHentSag) {
     laes_sagsfil(f.m.sti(QStringLiteral("valg.sag")), f.sag, ingen);
     EXPECT_EQ(f.sag.husket_produktvalg.tryktabspjaeld, 12);
     EXPECT_EQ(f.sag.husket_produktvalg.automatiktype, 0);
+    // Until it is replayed the case holds the selection as it was saved, so
+    // the replay changes none of its lines.
+    EXPECT_EQ(sagsfil_linjer(f.sag).mid(167, 12), linjer.mid(167, 12));
     f.valg.FormActivate();
     EXPECT_EQ(tilstand(f.valg), QStringLiteral("2@0 3@0 - 3@1 2@1 T12 1@0 4@0 4@1=160 - 1@0"));
     EXPECT_EQ(f.valg.valgt_rogsuger(), 3);
@@ -375,7 +378,10 @@ TEST(Produktvalg, NyBeregning) {
     f.valg.beregnet = [] { return true; };
     f.sag.ny_beregning = true;
     f.sag.varmegiverart = Varmegiverart::kedel;
+    // A loaded selection not replayed yet gives way to the new start for good.
+    f.sag.husket_produktvalg.varmegiver = 1;
     f.valg.FormActivate();
+    EXPECT_FALSE(f.sag.husket_produktvalg.venter());
     EXPECT_EQ(tilstand(f.valg), QStringLiteral("2@0 3@2 - - - - 1 - - - -"));
     EXPECT_EQ(f.valg.tekster().overfort, QStringLiteral("Overførte værdier"));
     f.vaelg("rogsugertype=0");

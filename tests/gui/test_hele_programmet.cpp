@@ -375,6 +375,79 @@ TEST_F(HeleProgrammet, HentSagStarterValgetForfraOgAfviserEnSkadetFil) {
     EXPECT_FALSE(QFileInfo::exists(mappe.sti(QStringLiteral("error001.sag"))));
 }
 
+// Fault mended: opening the fan selection after "Hent sag" marked the case
+// changed (the question on leaving it, the caption's mark), because the
+// dialog fills in by itself what the case implies: the heat source and fuel
+// of the calculation, and a loaded case's remembered choices. Opening and
+// closing it leaves the case unchanged; a choice of the user marks it. Saved
+// before the dialog opens, a case keeps its remembered choices.
+TEST_F(HeleProgrammet, AabnetProduktvalgAendrerIkkeSagen) {
+    beskeder.svar = Knap::Nej; // a changed case is not saved before the next load
+    const auto hent = [this](const char* navn) {
+        svar = mappe.sti(QString::fromLatin1(navn));
+        vindue->handling(Punkt::Hentsag1)->trigger();
+    };
+    const auto gem = [this](const char* navn) {
+        svar = mappe.sti(QString::fromLatin1(navn));
+        vindue->handling(Punkt::Gemsag1)->trigger();
+    };
+    const auto aendret = [this] {
+        vindue->opdater_titel(); // as when the user is back in the main window
+        EXPECT_EQ(vindue->isWindowModified(), vindue->hovedmenu().sag_aendret());
+        return vindue->hovedmenu().sag_aendret();
+    };
+    const auto tryktab = [this] { return test::find<Talfelt>(produktvalg(), "tryktabspjaeld"); };
+
+    // A case with a selection: oil, flue damper with its loss typed.
+    hent("eksempel-gaskedel.sag");
+    aaben_produktvalg();
+    vaelg(braendsel_k, 1);
+    vaelg(flowkontrol_k, 1);
+    vaelg(flowkontroltilbehor_k, 1);
+    test::skriv(tryktab(), QStringLiteral("15"));
+    test::forlad(tryktab());
+    const QString valgt = valgskaerm();
+    produktvalg().hide();
+    gem("valgt.sag");
+    ASSERT_FALSE(aendret());
+
+    struct Tilfaelde {
+        const char* fil;
+        const char* vist; // what the dialog shows once opened; nullptr: its own start
+    };
+    const Tilfaelde tilfaelde[] = {{"eksempel-gaskedel.sag", nullptr}, {"valgt.sag", "valgt"}};
+    for (const Tilfaelde& t : tilfaelde) {
+        SCOPED_TRACE(t.fil);
+        hent(t.fil);
+        EXPECT_FALSE(aendret());
+        for (int gang = 0; gang < 2; ++gang) {
+            aaben_produktvalg();
+            if (t.vist) {
+                EXPECT_EQ(valgskaerm(), valgt);
+            }
+            produktvalg().hide();
+            QApplication::processEvents();
+            EXPECT_FALSE(aendret()) << "opened " << gang + 1;
+        }
+        // A choice of the user's own.
+        aaben_produktvalg();
+        vaelg(flowkontrol_k, t.vist ? 0 : 1);
+        produktvalg().hide();
+        EXPECT_TRUE(aendret());
+    }
+
+    // Loaded and saved again without opening the selection: the file keeps it.
+    hent("valgt.sag");
+    gem("igen.sag");
+    const QStringList foer = laes_alle_linjer(mappe.sti(QStringLiteral("valgt.sag")));
+    const QStringList efter = laes_alle_linjer(mappe.sti(QStringLiteral("igen.sag")));
+    EXPECT_EQ(efter, foer);
+    hent("igen.sag");
+    aaben_produktvalg();
+    EXPECT_EQ(valgskaerm(), valgt);
+    EXPECT_EQ(tryktab()->text(), QStringLiteral("15"));
+}
+
 TEST_F(HeleProgrammet, AfbrudtHentningRoererIntet) {
     svar.reset();
     const QString foer = program->sag.rogvarmegiver.varmeeffekt;

@@ -48,7 +48,8 @@ protected:
         kurver = std::make_unique<KurveVindue>(*program, kurvehandlinger());
         Produktvalgshandlinger h{.kapkurver = [this](QWidget*) { kurver->exec(); },
                                  .resultater = [this](QWidget*) { ++resultater; },
-                                 .beregn = {}};
+                                 .beregn = {},
+                                 .aktivering = {}};
         vindue = std::make_unique<ProduktvalgVindue>(program->sag, *program, std::move(h));
     }
     void TearDown() override {

@@ -1,5 +1,6 @@
 #include "app/vinduer/produktvalgsvinduer.h"
 
+#include "app/aendringsvagt.h"
 #include "app/program.h"
 #include "calc/beregning.h"
 #include "faelles/tekster.h"
@@ -30,6 +31,14 @@ void saet_produktvalgsvinduer() {
                                      [&program] {
                                          const Ventemarkoer vent;
                                          sikr_beregning(program.sag, program.tabeller);
+                                     },
+                                 .aktivering =
+                                     [&program](const std::function<void()>& aktiver) {
+                                         if (program.aendringsvagt) {
+                                             program.aendringsvagt->uden_aendring(aktiver);
+                                         } else {
+                                             aktiver();
+                                         }
                                      }};
         return new ProduktvalgVindue(program.sag, program, std::move(h), ejer);
     });

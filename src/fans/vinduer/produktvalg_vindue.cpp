@@ -288,10 +288,17 @@ bool ProduktvalgVindue::event(QEvent* e) {
 }
 
 void ProduktvalgVindue::FormActivate() {
-    if (handlinger_.beregn) {
-        handlinger_.beregn();
+    const auto aktiver = [this] {
+        if (handlinger_.beregn) {
+            handlinger_.beregn();
+        }
+        logik().FormActivate();
+    };
+    if (handlinger_.aktivering) {
+        handlinger_.aktivering(aktiver);
+    } else {
+        aktiver();
     }
-    logik().FormActivate();
     vis();
 }
 

@@ -31,6 +31,10 @@ struct Produktvalgshandlinger {
     // Before each activation: a calculation of an earlier state of the case
     // is renewed, so the operating point handed over is the case's.
     std::function<void()> beregn;
+    // Runs the activation (that renewal and what the logic applies as it
+    // opens) as a step the program takes by itself, which does not make the
+    // case count as changed. None: it just runs.
+    std::function<void(const std::function<void()>& aktiver)> aktivering;
 };
 
 class ProduktvalgVindue : public QDialog {
