@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -99,6 +100,37 @@ auto find_raekke(const QString& filnavn, const QString& navnet, Fra fra)
     return fra(t.linje(nr));
 }
 
+// The rows found by their names within one operation (filstatus_operation),
+// in one language: a calculation looks a section's material up for every
+// section, and a sizing grid calculates hundreds of times; each name is
+// searched for (every line's name translated until one carries it) and its
+// line parsed once. A lookup that throws keeps nothing.
+template <class Raekke> struct Fundne {
+    std::uint64_t operation = 0;
+    QString sprog;
+    std::map<QString, std::optional<Raekke>> raekker;
+};
+
+template <class Raekke, class Fra>
+std::optional<Raekke> find_husket(Fundne<Raekke>& fundne, const QString& filnavn,
+                                  const QString& navnet, Fra fra) {
+    const std::uint64_t operation = filstatus_operation();
+    if (operation == 0) {
+        return find_raekke(filnavn, navnet, fra);
+    }
+    const QString nu = sprog();
+    if (fundne.operation != operation || fundne.sprog != nu) {
+        fundne.raekker.clear();
+        fundne.operation = operation;
+        fundne.sprog = nu;
+    }
+    auto i = fundne.raekker.find(navnet);
+    if (i == fundne.raekker.end()) {
+        i = fundne.raekker.emplace(navnet, find_raekke(filnavn, navnet, fra)).first;
+    }
+    return i->second;
+}
+
 // The names of a table's lines, in table order; nothing else of them is read.
 QStringList laes_navne(const QString& filnavn) {
     QStringList navne;
@@ -139,7 +171,8 @@ QStringList laes_braendselsnavne() {
 }
 
 std::optional<Braendselslinje> find_braendsel(const QString& navnet) {
-    return find_raekke(braendselsfil, navnet, braendselslinje);
+    static Fundne<Braendselslinje> fundne;
+    return find_husket(fundne, braendselsfil, navnet, braendselslinje);
 }
 
 std::vector<Placeringslinje> laes_placeringer() {
@@ -189,7 +222,8 @@ std::vector<Materialelinje> laes_materialer() {
 }
 
 std::optional<Materialelinje> find_materiale(const QString& navnet) {
-    return find_raekke(materialefil, navnet, materialelinje);
+    static Fundne<Materialelinje> fundne;
+    return find_husket(fundne, materialefil, navnet, materialelinje);
 }
 
 std::vector<Isoleringslinje> laes_isoleringer() {

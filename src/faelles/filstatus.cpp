@@ -14,6 +14,7 @@ namespace korvadis {
 namespace {
 
 int g_dybde = 0;
+std::uint64_t g_operation = 0;
 std::map<QByteArray, std::optional<struct stat>> g_svar;
 Filsporing* g_sporing = nullptr;
 
@@ -87,10 +88,18 @@ void Filsporing::noter(const QByteArray& sti, const std::optional<struct stat>& 
 
 void glem_filstatus() {
     g_svar.clear();
+    ++g_operation;
+}
+
+std::uint64_t filstatus_operation() {
+    // What is recorded must be asked again, not answered from what was kept.
+    return g_dybde > 0 && g_sporing == nullptr ? g_operation : 0;
 }
 
 Operationsramme::Operationsramme() {
-    ++g_dybde;
+    if (g_dybde++ == 0) {
+        ++g_operation;
+    }
 }
 
 Operationsramme::~Operationsramme() {

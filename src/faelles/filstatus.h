@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -60,6 +61,14 @@ private:
     Filspor& spor_;
     Filsporing* ydre_;
 };
+
+// What the statuses answered holds while this number stays the same: a new
+// number at the start of every outermost operation and whenever a save
+// forgets the answers; 0 outside an operation, where nothing holds, and
+// while a Filsporing records (what it records must be asked for again).
+// Whatever is derived only from the tables' contents (and the language) may
+// be kept for as long.
+std::uint64_t filstatus_operation();
 
 class Operationsramme {
 public:

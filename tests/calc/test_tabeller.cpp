@@ -1,5 +1,8 @@
 #include "calc/tabelfiler.h"
 #include "calc/tabeller.h"
+#include "faelles/filstatus.h"
+#include "faelles/tekster.h"
+#include "faelles/tekstfil.h"
 #include "testhjaelp.h"
 
 #include <QDir>
@@ -8,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 using namespace korvadis;
@@ -104,6 +109,57 @@ TEST(Braendselsdata, LaesesFraLinjeIFil) {
     EXPECT_EQ(f(1), 9);
     EXPECT_EQ(f.fR(), -0.0004);
     EXPECT_EQ(f(9), 0);
+}
+
+// A row found by its name holds as the table's lines do: within one
+// operation until the operation saves the table itself, and in the language
+// of the lookup; a changed table is seen by the next operation.
+TEST(Tabelfiler, FundneRaekkerHolderSomTabellensLinjer) {
+    MidlertidigMappe m;
+    saet_sprog(QStringLiteral("DK"));
+    m.skriv_linjer(QStringLiteral("rogtxt.DK"),
+                   {QStringLiteral("1 Stål"), QStringLiteral("123 Beton")});
+    m.skriv_linjer(QStringLiteral("rogtxt.UK"),
+                   {QStringLiteral("1 Steel"), QStringLiteral("123 Concrete")});
+    m.skriv_linjer(QStringLiteral("matr.txt"),
+                   {QStringLiteral("1\tStål\tx\tx\t0.1"), QStringLiteral("123\tBeton\tx\tx\t3")});
+    const auto ruhed = [](const char* navn) {
+        const std::optional<Materialelinje> l = find_materiale(QString::fromUtf8(navn));
+        return l ? l->ruhed : QStringLiteral("ingen");
+    };
+    EXPECT_EQ(ruhed("Beton"), QStringLiteral("3"));
+    {
+        const Operationsramme ramme;
+        EXPECT_EQ(ruhed("Beton"), QStringLiteral("3"));
+        m.skriv_linjer(QStringLiteral("matr.txt"), {QStringLiteral("123\tBeton\tx\tx\t55")});
+        EXPECT_EQ(ruhed("Beton"), QStringLiteral("3"));
+        EXPECT_EQ(ruhed("Stål"), QStringLiteral("0.1"));
+        skriv_alle_linjer(m.sti(QStringLiteral("matr.txt")),
+                          {QStringLiteral("123\tBeton\tx\tx\t777")});
+        EXPECT_EQ(ruhed("Beton"), QStringLiteral("777"));
+        EXPECT_EQ(ruhed("Stål"), QStringLiteral("ingen"));
+        saet_sprog(QStringLiteral("UK"));
+        EXPECT_EQ(ruhed("Beton"), QStringLiteral("ingen"));
+        EXPECT_EQ(ruhed("Concrete"), QStringLiteral("777"));
+        saet_sprog(QStringLiteral("DK"));
+        EXPECT_EQ(ruhed("Beton"), QStringLiteral("777"));
+    }
+    m.skriv_linjer(QStringLiteral("matr.txt"), {QStringLiteral("123\tBeton\tx\tx\t9999")});
+    EXPECT_EQ(ruhed("Beton"), QStringLiteral("9999"));
+    const Operationsramme ramme;
+    EXPECT_EQ(ruhed("Beton"), QStringLiteral("9999"));
+    // A lookup recorded still reads the table, found before or not.
+    Filspor spor;
+    {
+        const Filsporing sporing(spor);
+        EXPECT_EQ(ruhed("Beton"), QStringLiteral("9999"));
+    }
+    const auto laest = [&spor](const char* fil) {
+        return std::any_of(spor.filer.begin(), spor.filer.end(),
+                           [fil](const auto& f) { return f.first.endsWith(fil); });
+    };
+    EXPECT_TRUE(laest("matr.txt"));
+    EXPECT_TRUE(laest("rogtxt.DK"));
 }
 
 TEST(Resultatfil, TalFormatet) {
