@@ -1,6 +1,7 @@
 #include "calc/en13384.h"
 
 #include "calc/formler.h"
+#include "calc/svarhukommelse.h"
 #include "calc/varme.h"
 #include "faelles/fejl.h"
 
@@ -88,7 +89,9 @@ double Pr(double eta, double c_p, double lambda) {
     return endelig(eta * c_p / lambda, "Pr");
 }
 
-double psi(double Re, double r, double D_h) {
+namespace {
+
+double psi_iteration(double Re, double r, double D_h) {
     // Fixed point in x = 1/sqrt(psi); it converges from any positive start
     // because the right side changes slowly with x.
     const double ruhed = endelig(r / (3.71 * D_h), "psi");
@@ -106,6 +109,13 @@ double psi(double Re, double r, double D_h) {
         x = ny;
     }
     return endelig(1.0 / (x * x), "psi");
+}
+
+} // namespace
+
+double psi(double Re, double r, double D_h) {
+    thread_local Svarhukommelse<1024, 3> husket;
+    return husket.svar({Re, r, D_h}, [&] { return psi_iteration(Re, r, D_h); });
 }
 
 double Nu(double psi, double psi_smooth, double Re, double Pr, double D_h, double L) {

@@ -1,6 +1,7 @@
 #include "calc/varme.h"
 
 #include "calc/formler.h"
+#include "calc/svarhukommelse.h"
 #include "faelles/fejl.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ double colebrook_rest(double psi, double Re, double ruhedsled) {
     return endelig(1.0 / std::sqrt(psi) + 2.0 * std::log10(arg), "friktionstal_bisektion");
 }
 
-double halvering(double Re, double ruhedsled) {
+double halvering_beregnet(double Re, double ruhedsled) {
     double psi_a = 0.2; // upper bound
     double psi_b = 0.006;
     double psi = 0.0;
@@ -40,6 +41,11 @@ double halvering(double Re, double ruhedsled) {
         }
     } while (!(std::fabs(f) < 0.00001) && n != bisektion_maks_trin);
     return psi;
+}
+
+double halvering(double Re, double ruhedsled) {
+    thread_local Svarhukommelse<1024, 2> husket;
+    return husket.svar({Re, ruhedsled}, [&] { return halvering_beregnet(Re, ruhedsled); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calc/formler.h"
+#include "calc/svarhukommelse.h"
 #include "calc/varme.h"
 #include "faelles/fejl.h"
 
@@ -56,6 +57,35 @@ TEST(Varme, FriktionstalVedHalvering) {
     });
     EXPECT_GT(friktionstal_bisektion(2300, 0.001, 0.13), friktionstal_bisektion(2300));
     EXPECT_EQ(friktionstal_bisektion(1e5, 0, 1), friktionstal_bisektion(1e5));
+}
+
+// A kept answer is the function's own for exactly those arguments: the same
+// bits give it without calculating, any other bits (also -0.0 for 0.0, and
+// arguments that fall on the same place) are calculated, a throw keeps nothing.
+TEST(Svarhukommelse, KunSammeBitsGiverDetGemteSvar) {
+    Svarhukommelse<1, 2> husk; // one place: every other argument takes it
+    int regnet = 0;
+    const auto svar = [&](double a, double b) {
+        return husk.svar({a, b}, [&] {
+            ++regnet;
+            return a * 1000.0 + b;
+        });
+    };
+    struct {
+        double a, b;
+        int regnet; // calculations so far
+    } tilfaelde[] = {
+        {1.0, 2.0, 1},  {1.0, 2.0, 1}, {0.0, 2.0, 2},
+        {-0.0, 2.0, 3}, {0.0, 2.0, 4}, {3.0, 4.0, 5},
+        {1.0, 2.0, 6},  {1.0, 2.0, 6}, {std::nextafter(1.0, 2.0), 2.0, 7},
+    };
+    for (const auto& t : tilfaelde) {
+        EXPECT_EQ(svar(t.a, t.b), t.a * 1000.0 + t.b) << t.a << " " << t.b;
+        EXPECT_EQ(regnet, t.regnet) << t.a << " " << t.b;
+    }
+    EXPECT_THROW(husk.svar({11.0, 12.0}, []() -> double { throw RegneFejl(QStringLiteral("x")); }),
+                 RegneFejl);
+    EXPECT_EQ(husk.svar({11.0, 12.0}, [] { return 5.0; }), 5.0);
 }
 
 TEST(AlfaInde, TurbulentStroemningIRoegroer) {
