@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace korvadis {
 
@@ -460,10 +459,11 @@ struct Tagfund {
     // -1 for none.
     std::array<int, 4> saerlige{-1, -1, -1, -1};
     bool saerlig = false;
+    int antal = 0; // entries found
 };
 
 // The entries by their tags: five characters, or seven for the fireplace
-// measures, each packed into a number (the tags are ASCII), sorted.
+// measures, each packed into a number (the tags are ASCII).
 using Tagnoegle = std::uint64_t;
 
 constexpr Tagnoegle pakket(std::string_view t) {
@@ -493,21 +493,44 @@ std::optional<Tagnoegle> tagnoegle(QStringView t) {
     return n;
 }
 
-struct Tagopslag {
-    std::vector<std::pair<Tagnoegle, int>> fem;
-    std::vector<std::pair<Tagnoegle, int>> syv;
+// The entries by their packed tags in an open-addressed table: a line is
+// scanned once or twice for every "<" it holds, so a lookup is a few steps.
+class Tagopslag {
+public:
     Tagopslag() {
         for (const int e : tagraekkefoelge()) {
-            const QString t = vaerditag(e);
-            (t.size() == 5 ? fem : syv).emplace_back(*tagnoegle(t), e);
+            const Tagnoegle n = *tagnoegle(vaerditag(e));
+            std::size_t i = plads(n);
+            while (pladser_[i].noegle != 0) {
+                i = (i + 1) % pladser_.size();
+            }
+            pladser_[i] = {n, e};
         }
-        std::sort(fem.begin(), fem.end());
-        std::sort(syv.begin(), syv.end());
     }
-    static int slaa_op(const std::vector<std::pair<Tagnoegle, int>>& tabel, Tagnoegle n) {
-        const auto i = std::lower_bound(tabel.begin(), tabel.end(), std::pair(n, -1));
-        return i != tabel.end() && i->first == n ? i->second : -1;
+    // The entry of a tag; -1 for none. No tag packs to 0 (they start with "<").
+    int slaa_op(Tagnoegle n) const {
+        for (std::size_t i = plads(n);; i = (i + 1) % pladser_.size()) {
+            if (pladser_[i].noegle == n) {
+                return pladser_[i].entry;
+            }
+            if (pladser_[i].noegle == 0) {
+                return -1;
+            }
+        }
     }
+
+private:
+    struct Plads {
+        Tagnoegle noegle = 0;
+        int entry = -1;
+    };
+    // Over three times the tags, so a search ends after a step or two.
+    static constexpr int bits = 9;
+    static_assert(antal_tags * 3 <= (1 << bits));
+    static std::size_t plads(Tagnoegle n) {
+        return std::size_t((n * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    }
+    std::array<Plads, std::size_t(1) << bits> pladser_{};
 };
 
 const Tagopslag& tagopslag() {
@@ -546,9 +569,10 @@ Tagfund find_tags(const Arbejdslinje& l) {
         }
         for (const int k : {5, 7}) {
             if (antal >= k) {
-                const int e = Tagopslag::slaa_op(k == 5 ? o.fem : o.syv, foerste(k));
-                if (e >= 0) {
+                const int e = o.slaa_op(foerste(k));
+                if (e >= 0 && !f.entry[std::size_t(e)]) {
                     f.entry[std::size_t(e)] = true;
+                    ++f.antal;
                 }
             }
         }
@@ -605,6 +629,9 @@ bool Rapportmotor::udvid(QString& tekst, bool& bortfalder) {
     // only after a pass changed the line.
     for (int pas = 0; pas < antal_pas; ++pas) {
         if (!fund.saerlig) {
+            if (fund.antal == 0) {
+                break;
+            }
             while (pas < antal_pas && !fund.entry[std::size_t(raekkefoelge[std::size_t(pas)])]) {
                 ++pas;
             }
