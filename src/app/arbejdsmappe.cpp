@@ -203,9 +203,14 @@ std::optional<QByteArray> laes_fil(const Mappefd& mappe, const char* navn) {
 // the size and time stamp the two files had when they were last hashed.
 // `skadet` tells a list that was lost or held lines no start could have
 // written; a link, a device or a list beyond the size limit is not read.
+// The line of the list that records the state of the shipped folder: a name
+// no file has, no version taken, the folder's stamp.
+const QByteArray mappelinje = ".";
+
 struct Manifest {
     QByteArray tekst; // what the posts' names and checksums point into
     std::vector<Post> poster;
+    QByteArray mappestempel; // the shipped folder when last listed
 };
 Manifest laes_manifest(const Mappefd& mappe, bool& skadet) {
     Manifest ud;
@@ -226,6 +231,10 @@ Manifest laes_manifest(const Mappefd& mappe, bool& skadet) {
         p.taget = som_kontrolsum(f[1]);
         if (p.taget.isEmpty()) {
             skadet = true;
+            return;
+        }
+        if (f[0] == mappelinje) {
+            ud.mappestempel = som_kontrolsum(f[2]);
             return;
         }
         p.navn = uden_kopi(f[0]);
@@ -353,6 +362,29 @@ qint64 tid_ns(const struct stat& st) {
     return qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
 }
 
+// A time stamp more than two seconds old: a change in the same moment as the
+// one it records might not have moved it, a later change will.
+bool roligt(const struct stat& st) {
+    return ::time(nullptr) - st.st_ctim.tv_sec > 2;
+}
+
+// The shipped folder as it is: where, which folder, and its time stamps,
+// which a file added to it, removed from it or renamed in it moves (a file
+// written in place does not: each file is still looked at). Empty when it is
+// too recent to be trusted.
+QByteArray mappens_stempel(const QString& data, const Mappefd& kilde) {
+    struct stat st {};
+    if (::fstat(kilde.fd, &st) != 0 || !roligt(st)) {
+        return {};
+    }
+    const auto ns = [](const timespec& t) {
+        return QByteArray::number(qint64(t.tv_sec) * 1000000000 + t.tv_nsec);
+    };
+    return kontrolsum(QFile::encodeName(data) + ':' + QByteArray::number(quint64(st.st_dev)) + ':' +
+                      QByteArray::number(quint64(st.st_ino)) + ':' + ns(st.st_mtim) + ':' +
+                      ns(st.st_ctim));
+}
+
 // The checksum of a regular file, taken again only when its size or time stamp
 // differs from what was recorded; empty when it is no regular file within the
 // size limit. A time stamp within two seconds of now is not kept: a change in
@@ -372,8 +404,7 @@ QByteArray sum_af(const Mappefd& mappe, const char* navn, const struct stat& st,
         *indhold = *b;
     }
     aftryk.sum = kontrolsum(*b);
-    const bool roligt = ::time(nullptr) - st.st_ctim.tv_sec > 2;
-    aftryk.stoerrelse = roligt ? qint64(st.st_size) : -1;
+    aftryk.stoerrelse = roligt(st) ? qint64(st.st_size) : -1;
     aftryk.tid_ns = tid_ns(st);
     return aftryk.sum;
 }
@@ -412,16 +443,27 @@ QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe, bool
     bool skadet = false;
     Manifest laest = laes_manifest(maal, skadet);
     std::vector<Post>& manifest = laest.poster;
-    const std::vector<QByteArray> leverede = leverede_filer(data, kilde);
+    // The shipped folder as it was when last listed: its files are those the
+    // list names.
+    const QByteArray mappestempel = mappens_stempel(data, kilde);
+    std::vector<QByteArray> leverede;
+    if (!skadet && !mappestempel.isEmpty() && mappestempel == laest.mappestempel) {
+        leverede.reserve(manifest.size());
+        for (const Post& p : manifest) {
+            leverede.emplace_back(p.navn.constData(), p.navn.size()); // ended by a NUL
+        }
+    } else {
+        leverede = leverede_filer(data, kilde);
+    }
     const Tilstede tilstede(maal);
+    bool aendret = skadet || mappestempel != laest.mappestempel;
     std::optional<std::vector<std::pair<QByteArray, QByteArray>>> tidligere;
     QStringList kopieret;
-    bool aendret = skadet;
     bool nogen_kopi = false;
     for (const QByteArray& n : leverede) {
         struct stat leveret {};
-        if (::fstatat(kilde.fd, n.constData(), &leveret, 0) != 0) {
-            continue; // gone since the folder was listed
+        if (::fstatat(kilde.fd, n.constData(), &leveret, 0) != 0 || !S_ISREG(leveret.st_mode)) {
+            continue; // gone since the folder was listed (or a link that now leads elsewhere)
         }
         auto i = std::lower_bound(manifest.begin(), manifest.end(), n, foer_navn);
         if (i == manifest.end() || i->navn != n) {
@@ -491,6 +533,9 @@ QStringList opdater_arbejdsmappe(const QString& data, const QString& mappe, bool
     }
     if (aendret) {
         QByteArray tekst;
+        if (!mappestempel.isEmpty()) {
+            tekst += mappelinje + '\t' + ingen_udgave + '\t' + mappestempel + '\n';
+        }
         for (const Post& p : manifest) {
             tekst += p.navn + '\t' + p.taget + '\t' + skriv_aftryk(p.leveret) + '\t' +
                      skriv_aftryk(p.kopi) + '\n';

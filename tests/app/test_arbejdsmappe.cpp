@@ -268,8 +268,9 @@ void tilbagedater(const QString& sti, const struct stat& st) {
 }
 
 // Once the stamps are recorded, a start with nothing changed reads no shipped
-// file and no copy; an edit in place that keeps size and modification time,
-// of a shipped file or of a copy, is seen all the same.
+// file and no copy (and does not list the shipped folder again); an edit in
+// place that keeps size and modification time, of a shipped file or of a
+// copy, is seen all the same, and so is a file added to the shipped folder.
 TEST(Arbejdsmappe, EnUaendretStartLaeserIntetOgEnRettelseISammeStoerrelseSes) {
     MidlertidigMappe m;
     QDir().mkpath(QStringLiteral("data"));
@@ -306,6 +307,9 @@ TEST(Arbejdsmappe, EnUaendretStartLaeserIntetOgEnRettelseISammeStoerrelseSes) {
     m.skriv(QStringLiteral("data/fuel.txt"), "brændsel 2\r\n" + stor);
     EXPECT_TRUE(opdater_arbejdsmappe(data, bruger).isEmpty());
     EXPECT_TRUE(m.laes(QStringLiteral("bruger/fuel.txt")).startsWith("brændsel X\r\n"));
+    // A file added to the shipped folder since is found too.
+    m.skriv(QStringLiteral("data/form.txt"), "form\r\n");
+    EXPECT_EQ(opdater_arbejdsmappe(data, bruger), QStringList{QStringLiteral("form.txt")});
 }
 
 // Run from the build tree the program keeps its folder.
