@@ -4,6 +4,7 @@
 #include "faelles/tal.h"
 #include "faelles/tekster.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -19,6 +20,35 @@ const QColor groen(0, 128, 0);
 
 double kurvepunkt_x(const FundenRogsuger& r, int i) {
     return r.qmin + i * (r.qmax - r.qmin) / kurvepunkter;
+}
+
+void tegn(QPainter& maler, const Diagramgrundlag& g, QSize stoerrelse,
+          std::vector<Tekstfelt>* felter);
+
+// Words of the text on lines no wider than `bredde`; a single longer word
+// keeps a line of its own.
+QStringList ombryd(const QString& tekst, const QFontMetrics& m, int bredde) {
+    QStringList linjer;
+    for (const QString& ord : tekst.split(u' ', Qt::SkipEmptyParts)) {
+        if (!linjer.isEmpty() && m.horizontalAdvance(linjer.back() + u' ' + ord) <= bredde) {
+            linjer.back() += u' ' + ord;
+        } else {
+            linjer << ord;
+        }
+    }
+    return linjer;
+}
+
+// The current fan's line: the label and the fan's list entry on one line
+// where they fit up to the picture's edge, else the name under the label.
+// Fan names of some families in German and English ran off the picture.
+QStringList rogsugerlinjer(const QString& etiket, const QString& navn, const QFontMetrics& m,
+                           int bredde) {
+    const QString en_linje = etiket + navn;
+    if (navn.isEmpty() || m.horizontalAdvance(en_linje) <= bredde) {
+        return {en_linje};
+    }
+    return QStringList{etiket.trimmed()} + ombryd(navn, m, bredde);
 }
 
 } // namespace
@@ -45,11 +75,27 @@ QImage tegn_kapacitetsdiagram(const Diagramgrundlag& g, QSize stoerrelse) {
 }
 
 void tegn_kapacitetsdiagram(QPainter& maler, const Diagramgrundlag& g, QSize stoerrelse) {
+    tegn(maler, g, stoerrelse, nullptr);
+}
+
+std::vector<Tekstfelt> kapacitetsdiagrammets_tekster(const Diagramgrundlag& g, QSize stoerrelse) {
+    QImage billede(stoerrelse, QImage::Format_RGB32);
+    QPainter maler(&billede);
+    std::vector<Tekstfelt> felter;
+    tegn(maler, g, stoerrelse, &felter);
+    return felter;
+}
+
+namespace {
+
+void tegn(QPainter& maler, const Diagramgrundlag& g, QSize stoerrelse,
+          std::vector<Tekstfelt>* felter) {
     maler.save();
     maler.setClipRect(QRect(QPoint(0, 0), stoerrelse), Qt::IntersectClip);
     maler.fillRect(QRect(QPoint(0, 0), stoerrelse), Qt::white);
     maler.setRenderHint(QPainter::Antialiasing, false);
     Plot plot(maler, stoerrelse.width(), stoerrelse.height());
+    plot.noter_tekster(felter);
 
     const Diagramakser akser = diagramakser(g.fundne);
     const double xmax = akser.flow.slut;
@@ -61,6 +107,10 @@ void tegn_kapacitetsdiagram(QPainter& maler, const Diagramgrundlag& g, QSize sto
     const QImage logo(QStringLiteral("logo.bmp"));
     if (!logo.isNull()) {
         maler.drawImage(QRect(0, 0, logo.width(), logo.height()), logo);
+        if (felter) {
+            felter->push_back(
+                {QStringLiteral("logo.bmp"), QRect(0, 0, logo.width(), logo.height())});
+        }
     }
 
     // Operating point and its legend marker.
@@ -109,7 +159,16 @@ void tegn_kapacitetsdiagram(QPainter& maler, const Diagramgrundlag& g, QSize sto
     // in another language never runs into it.
     const QString for_rogsuger = hent_tekst("For røgsuger : ", 6031);
     const bool navngivet = g.aktuel >= 0 && g.aktuel < int(g.navne.size());
-    plot.tekst(0.1 * xmax, 1.3 * ymax, navngivet ? for_rogsuger + g.navne[g.aktuel] : for_rogsuger);
+    {
+        const QFontMetrics m(maler.font(), maler.device());
+        const QPoint start = plot.pixel(0.1 * xmax, 1.3 * ymax);
+        const int bredde = stoerrelse.width() - start.x() - m.horizontalAdvance(u' ');
+        const QStringList linjer =
+            rogsugerlinjer(for_rogsuger, navngivet ? g.navne[g.aktuel] : QString(), m, bredde);
+        for (int i = 0; i < linjer.size(); ++i) {
+            plot.tekst_ved_pixel(QPoint(start.x(), start.y() + i * m.height()), linjer[i]);
+        }
+    }
 
     // Operating values.
     plot.saet_skrift(8);
@@ -145,5 +204,7 @@ void tegn_kapacitetsdiagram(QPainter& maler, const Diagramgrundlag& g, QSize sto
     plot.saet_pen(Qt::black, 1);
     maler.restore();
 }
+
+} // namespace
 
 } // namespace korvadis

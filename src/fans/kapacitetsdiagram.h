@@ -53,6 +53,10 @@ QImage tegn_kapacitetsdiagram(const Diagramgrundlag& g, QSize stoerrelse);
 // any size.
 void tegn_kapacitetsdiagram(QPainter& maler, const Diagramgrundlag& g, QSize stoerrelse);
 
+// The texts of the diagram drawn on a picture of that size, each with the
+// pixels its ink covers: labels, legend, values and the axes' numbers.
+std::vector<Tekstfelt> kapacitetsdiagrammets_tekster(const Diagramgrundlag& g, QSize stoerrelse);
+
 inline constexpr QSize diagramstoerrelse{640, 480};
 inline constexpr int kurvepunkter = 100;
 

@@ -120,8 +120,12 @@ void Plot::tekst_ved_pixel(QPoint hjoerne, const QString& tekst) {
     const QPen pen = maler_.pen();
     maler_.setPen(Qt::black);
     const QFontMetrics m(maler_.font(), maler_.device());
-    maler_.drawText(QPoint(hjoerne.x(), hjoerne.y() + m.ascent()), tekst);
+    const QPoint grundlinje(hjoerne.x(), hjoerne.y() + m.ascent());
+    maler_.drawText(grundlinje, tekst);
     maler_.setPen(pen);
+    if (felter_) {
+        felter_->push_back({tekst, m.tightBoundingRect(tekst).translated(grundlinje)});
+    }
 }
 
 void Plot::markoer(double x, double y, int r) {

@@ -8,9 +8,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace korvadis {
 
@@ -34,6 +36,12 @@ QString aksetal(double vaerdi);
 // The tick an axis title stands at: the first of 0, trin, 2 trin, ... up to
 // slut with v / (slut - v) >= grense (the last tick always qualifies).
 double titel_ved(double slut, double trin, double grense);
+
+// A text as drawn: its characters and the pixels their ink covers.
+struct Tekstfelt {
+    QString tekst;
+    QRect felt;
+};
 
 class Plot {
 public:
@@ -59,6 +67,9 @@ public:
     // Black text whose top-left corner is the world point.
     void tekst(double x, double y, const QString& tekst);
     void tekst_ved_pixel(QPoint hjoerne, const QString& tekst);
+    // From now on each text drawn is noted there too, with the rectangle of
+    // its ink by the font's metrics; nullptr: none.
+    void noter_tekster(std::vector<Tekstfelt>* felter) { felter_ = felter; }
     // Disc of r pixels around the point: the pen's outline, red inside.
     void markoer(double x, double y, int r);
     // Disc of r pixels around the point, its left half filled with one colour
@@ -81,6 +92,7 @@ private:
     int hoejde_;
     double x0_ = 0, y0_ = 0, x1_ = 1, y1_ = 1;
     QPoint pen_sted_;
+    std::vector<Tekstfelt>* felter_ = nullptr;
 };
 
 } // namespace korvadis

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 using namespace korvadis;
 using namespace korvadis::test;
 
@@ -166,4 +170,71 @@ TEST(Kapacitetsdiagram, Kurvevisning) {
     EXPECT_EQ(sag.produktvalgsprogram.rogsugertype.valgt, 1);
     EXPECT_EQ(sag.produktvalgsprogram.rogsugertilbehor.antal(), 3); // QKT: LQKT
     EXPECT_EQ(m.laes(QStringLiteral("test1.bmp")), m.laes(QStringLiteral("F2.BMP")));
+}
+
+// Fault mended: the English pressure title was cut at the picture's edge
+// ("ssure [Pa]") and "For chimney fan" ran into the fan's name. Every text of
+// the diagram (and the logo), by its font's metrics, lies wholly inside the
+// picture and overlaps no other, in each language, for every fan of the
+// shipped range as the current one among those its search finds, with the
+// longest legend (a damper's).
+TEST(Kapacitetsdiagram, TeksterneHolderSigIndenforOgFraHinanden) {
+    MidlertidigMappe m;
+    m.kopier_data();
+    BeskedOptager beskeder;
+    const int familier[] = {85400, 85430, 85440, 85450, 85480};
+    const double flows[] = {40, 400, 1500, 4000};
+    std::set<int> vist;
+    for (const char* kode : {"DK", "D", "UK"}) {
+        saet_sprog(QString::fromLatin1(kode));
+        for (const int familie : familier) {
+            for (const double q : flows) {
+                Soegning s;
+                soeg_rogsugere({q, 1, 120}, familie, 0, s);
+                Diagramgrundlag g;
+                g.mstrom = QString::number(q);
+                g.temperatur = QStringLiteral("120");
+                g.flow = q;
+                g.tryk = 1;
+                g.spjaeld = true;
+                g.massefylde = 0.854;
+                g.fundne = s.fundne;
+                for (const FundenRogsuger& f : s.fundne) {
+                    g.navne << f.tekst;
+                }
+                for (int i = 0; i < int(s.fundne.size()); ++i) {
+                    vist.insert(s.fundne[std::size_t(i)].nummer);
+                    g.aktuel = i;
+                    const std::vector<Tekstfelt> t =
+                        kapacitetsdiagrammets_tekster(g, diagramstoerrelse);
+                    const QRect billede(QPoint(0, 0), diagramstoerrelse);
+                    const auto hvor = [&](const Tekstfelt& f) {
+                        return std::string(kode) + " " + std::to_string(int(q)) + " m3/h: \"" +
+                               f.tekst.toStdString() + "\"";
+                    };
+                    for (std::size_t a = 0; a < t.size(); ++a) {
+                        EXPECT_TRUE(billede.contains(t[a].felt)) << hvor(t[a]);
+                        for (std::size_t b = a + 1; b < t.size(); ++b) {
+                            EXPECT_FALSE(t[a].felt.intersects(t[b].felt))
+                                << hvor(t[a]) << " and \"" << t[b].tekst.toStdString() << "\"";
+                        }
+                    }
+                    // The texts that were cut or ran together are among them,
+                    // the fan's name in full, on the label's line or below it.
+                    QStringList alle;
+                    for (const Tekstfelt& f : t) {
+                        alle << f.tekst;
+                    }
+                    EXPECT_TRUE(alle.contains(hent_tekst("Tryk [Pa]", 6020).simplified()));
+                    EXPECT_TRUE(alle.contains(hent_tekst("Luftmængde [m3/h]", 6010).simplified()));
+                    EXPECT_TRUE(alle.join(u' ').contains(
+                        hent_tekst("For røgsuger : ", 6031).simplified() + u' ' + g.navne[i]))
+                        << hvor(t[0]);
+                }
+            }
+        }
+    }
+    // Every fan of the range was the current one.
+    EXPECT_EQ(vist.size(), 17u);
+    saet_sprog(QStringLiteral("DK"));
 }
