@@ -289,7 +289,7 @@ QString store_bogstaver(const QString& tekst) {
 }
 
 void slet_fil(const QString& filnavn) {
-    glem_filstatus();
+    glem_filstatus(filnavn);
     QFile f(filnavn);
     if (!f.exists()) {
         return;

@@ -96,6 +96,34 @@ std::uint64_t filstatus_operation() {
     return g_dybde > 0 && g_sporing == nullptr ? g_operation : 0;
 }
 
+void glem_filstatus(const QString& filnavn) {
+    if (g_svar.empty()) {
+        return;
+    }
+    const QByteArray sti = QFile::encodeName(filnavn);
+    const QByteArray navn = sti.mid(sti.lastIndexOf('/') + 1);
+    struct stat nu {};
+    const bool findes = ::stat(sti.constData(), &nu) == 0;
+    bool glemt = false;
+    for (auto i = g_svar.begin(); i != g_svar.end();) {
+        const QByteArray& s = i->first;
+        const std::optional<struct stat>& svar = i->second;
+        const bool samme_navn =
+            s.endsWith(navn) && (s.size() == navn.size() || s[s.size() - navn.size() - 1] == '/');
+        const bool samme_fil =
+            findes && svar && svar->st_dev == nu.st_dev && svar->st_ino == nu.st_ino;
+        if (samme_navn || samme_fil || !svar || S_ISDIR(svar->st_mode)) {
+            i = g_svar.erase(i);
+            glemt = true;
+        } else {
+            ++i;
+        }
+    }
+    if (glemt) {
+        ++g_operation; // what was derived from what was asked holds no longer
+    }
+}
+
 Operationsramme::Operationsramme() {
     if (g_dybde++ == 0) {
         ++g_operation;

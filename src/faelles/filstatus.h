@@ -24,6 +24,11 @@ namespace korvadis {
 // False when there is no such file (or it cannot be looked at).
 bool filstatus(const QByteArray& sti, struct stat& status);
 void glem_filstatus();
+// Forgets only what a save, removal or append of this file can have changed:
+// what was asked of the same file (a link or another path to it), of a file
+// of the same name, of a file that was missing, or of a folder. What an
+// operation asked of its tables stays known when it writes another file.
+void glem_filstatus(const QString& filnavn);
 
 // The names in the current folder spelt `lille` in lower case (its listing
 // is kept while the folder is unchanged); nullptr when there is none.
@@ -64,7 +69,7 @@ private:
 
 // What the statuses answered holds while this number stays the same: a new
 // number at the start of every outermost operation and whenever a save
-// forgets the answers; 0 outside an operation, where nothing holds, and
+// forgets any of the answers; 0 outside an operation, where nothing holds, and
 // while a Filsporing records (what it records must be asked for again).
 // Whatever is derived only from the tables' contents (and the language) may
 // be kept for as long.

@@ -316,7 +316,7 @@ QString mappe_af(const QString& filnavn) {
 class Gemning {
 public:
     explicit Gemning(const QString& filnavn) : filnavn_(filnavn) {
-        glem_filstatus(); // what this writes is seen at once, written or not
+        glem_filstatus(filnavn); // what this writes is seen at once, written or not
         const QFileInfo maal(filnavn);
         maal_ = QFile::encodeName(maal.absoluteFilePath());
         ny_ = QFile::encodeName(maal.absolutePath() + QStringLiteral("/.") + maal.fileName() +
@@ -519,7 +519,7 @@ void skriv_alle_linjer_uden_synk(const QString& filnavn, const QStringList& linj
 }
 
 void tilfoej_linjer(const QString& filnavn, const QStringList& linjer) {
-    glem_filstatus(); // what this writes is seen at once, written or not
+    glem_filstatus(filnavn); // what this writes is seen at once, written or not
     // A link planted under the log's name is not followed into another file.
     const Fd f(::open(QFile::encodeName(filnavn).constData(),
                       O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));

@@ -1,3 +1,4 @@
+#include "faelles/datalinje.h"
 #include "faelles/fejl.h"
 #include "faelles/filstatus.h"
 #include "faelles/tekster.h"
@@ -66,6 +67,12 @@ TEST_F(TekstTabel, AendretTabelTagesIBrug) {
                           {QStringLiteral("99130 Gemt her")});
         EXPECT_EQ(tekst(), QStringLiteral("Gemt her"));
         mappe.skriv_linjer(QStringLiteral("rogtxt.DK"), {QStringLiteral("99130 Udefra igen")});
+        EXPECT_EQ(tekst(), QStringLiteral("Gemt her"));
+        // Saving, appending to or removing another file leaves the table as
+        // asked (a batch writes a file a case and looks at its tables once).
+        skriv_alle_linjer(mappe.sti(QStringLiteral("andet.txt")), {QStringLiteral("x")});
+        tilfoej_linjer(mappe.sti(QStringLiteral("andet.txt")), {QStringLiteral("y")});
+        slet_fil(mappe.sti(QStringLiteral("andet.txt")));
         EXPECT_EQ(tekst(), QStringLiteral("Gemt her"));
     }
     EXPECT_EQ(tekst(), QStringLiteral("Udefra igen"));
