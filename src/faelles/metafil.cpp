@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace korvadis {
 
@@ -52,9 +53,10 @@ public:
 // BITMAPINFOHEADER and the rows bottom-up, 24 bits a pixel (blue, green, red),
 // each row padded to four bytes.
 QByteArray dib(const QImage& billede) {
-    const QImage rgb = billede.convertToFormat(QImage::Format_RGB888);
-    const int b = rgb.width();
-    const int h = rgb.height();
+    // Red and blue swapped in bytes of three: each row is the DIB's as it is.
+    const QImage bgr = billede.convertToFormat(QImage::Format_RGB888).rgbSwapped();
+    const int b = bgr.width();
+    const int h = bgr.height();
     const int raekke = (b * 3 + 3) / 4 * 4;
     Skriver s;
     s.u32(40);
@@ -70,13 +72,8 @@ QByteArray dib(const QImage& billede) {
     s.u32(0);
     QByteArray pixels(qsizetype(raekke) * h, '\0');
     for (int y = 0; y < h; ++y) {
-        const uchar* kilde = rgb.constScanLine(h - 1 - y);
-        char* maal = pixels.data() + qsizetype(y) * raekke;
-        for (int x = 0; x < b; ++x) {
-            maal[3 * x] = static_cast<char>(kilde[3 * x + 2]);
-            maal[3 * x + 1] = static_cast<char>(kilde[3 * x + 1]);
-            maal[3 * x + 2] = static_cast<char>(kilde[3 * x]);
-        }
+        std::memcpy(pixels.data() + qsizetype(y) * raekke, bgr.constScanLine(h - 1 - y),
+                    std::size_t(b) * 3);
     }
     return s.data + pixels;
 }

@@ -79,6 +79,16 @@ TEST(Metafil, EtBilledeSomStretchDibOgTilbageGennemLibwmf) {
         if (funktioner.back() == 0x0F43) {
             EXPECT_EQ(u32(m, pos + 28), 40u);     // BITMAPINFOHEADER
             EXPECT_EQ(u16(m, pos + 28 + 14), 24); // bits per pixel
+            // Bottom-up rows of blue, green, red, each padded to 112 bytes:
+            // the bottom row blue then white, the top row red then green.
+            const QByteArray pixels = m.mid(pos + 28 + 40, 112 * 21);
+            const auto bgr = [&pixels](int y, int x) { return pixels.mid(y * 112 + 3 * x, 3); };
+            EXPECT_EQ(bgr(0, 0), QByteArray("\xff\x00\x00", 3));
+            EXPECT_EQ(bgr(0, 36), QByteArray("\xff\xff\xff", 3));
+            EXPECT_EQ(bgr(20, 17), QByteArray("\x00\x00\xff", 3));
+            EXPECT_EQ(bgr(20, 18), QByteArray("\x00\x80\x00", 3));
+            EXPECT_EQ(pixels[111], '\0');
+            EXPECT_EQ(pixels[20 * 112 + 111], '\0');
         }
         pos += int(u32(m, pos)) * 2;
     }
