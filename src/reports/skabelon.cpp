@@ -8,6 +8,8 @@
 #include "faelles/tekstfil.h"
 #include "fans/produkttabeller.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -385,7 +387,8 @@ namespace {
 // table's field) is text and never read as a tag, whatever it holds.
 struct Arbejdslinje {
     QString tekst;
-    QByteArray fra_skabelon; // 1: template character
+    // 1: template character. On the stack for a line of the usual length.
+    QVarLengthArray<char, 2 * max_rapportlinje> fra_skabelon;
 
     explicit Arbejdslinje(const QString& linje)
         : tekst(linje), fra_skabelon(linje.size(), char(1)) {}
@@ -439,13 +442,14 @@ struct Arbejdslinje {
     void indsaet(int fra, int antal, const QString& vaerdi) {
         antal = std::min(antal, laengde() - fra);
         tekst.replace(fra, antal, vaerdi);
-        fra_skabelon.replace(fra, antal, QByteArray(vaerdi.size(), char(0)));
+        const auto p = fra_skabelon.begin() + fra;
+        fra_skabelon.insert(fra_skabelon.erase(p, p + antal), vaerdi.size(), char(0));
     }
 
     void afkort() {
         if (laengde() > max_rapportlinje) {
             tekst.truncate(max_rapportlinje);
-            fra_skabelon.truncate(max_rapportlinje);
+            fra_skabelon.resize(max_rapportlinje);
         }
     }
 };
