@@ -485,7 +485,6 @@
 48023 ist keine Projektdatei (sie enth‰lt Bin‰rdaten)
 48024 Die Projektdatei %1 hat %2 Zeilen, nicht %3; sie ist vielleicht unvollst‰ndig.
 48025 Zeile %1: %2 liegt auﬂerhalb des Bereichs %3 bis %4
-48026 Zeile %1: %2 ist kleiner als %3
 48240 Der Arbeitsspeicher reicht nicht aus, um den Vorgang abzuschlieﬂen.
 48241 der Druck konnte nicht gestartet werden
 48242 Das Bild %1 fehlt oder kann nicht gelesen werden.

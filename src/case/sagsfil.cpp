@@ -191,9 +191,10 @@ public:
             felt = i_interval(nr, g);
         }
     }
-    // Line nr through the field's filter, checked against g.
+    // Line nr through the field's filter, checked against g: up to what the
+    // program itself may compute there, where that is more than may be typed.
     QString i_interval(int nr, Feltgraense g) const {
-        return i_interval(nr, g, QString::fromLatin1(g.hoej));
+        return i_interval(nr, g, QString::fromLatin1(g.hoej_beregnet ? g.hoej_beregnet : g.hoej));
     }
     // The same with an upper bound that is another field's text (a section's
     // height runs to its length).
@@ -204,16 +205,6 @@ public:
             return t;
         }
         const QString lav = QString::fromLatin1(g.lav);
-        if (g.hoej_kun_ved_indtastning) {
-            if (v.vaerdi < tekst_til_tal(lav)) {
-                throw IoFejl(filnavn_,
-                             hent_tekst(QStringLiteral("linje %1: %2 er mindre end %3"), 48026)
-                                 .arg(nr)
-                                 .arg(synlig_tekst(t, 40))
-                                 .arg(lav));
-            }
-            return t;
-        }
         if (v.vaerdi < tekst_til_tal(lav) || v.vaerdi > tekst_til_tal(hoej)) {
             throw IoFejl(filnavn_,
                          hent_tekst(QStringLiteral("linje %1: %2 ligger uden for intervallet %3 "

@@ -116,6 +116,15 @@ const Tilfaelde tilfaelde[] = {
          return QStringList{};
      },
      2, "linje 13: 1e308 ligger uden for intervallet 0 til 500"},
+    // An unticked box keeps the file's underpressure: held to the most the
+    // DIN formula gives, not calculated.
+    {"undertryk 1e308 uden DIN-kryds",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 12, QStringLiteral("1e308"));
+         linje(l, 22, QStringLiteral("FALSE"));
+         return QStringList{};
+     },
+     2, "linje 12: 1e308 ligger uden for intervallet 0 til 107"},
     {"braendeovn med negativ studs",
      [](const MidlertidigMappe&, QStringList& l) {
          linje(l, 136, QStringLiteral("2"));

@@ -781,24 +781,37 @@ TEST(Sagsfil, TalUdenForDialogensIntervalErIoFejl) {
         // The boiler. No heat output (0) and an efficiency of 0 load: the
         // calculation refuses the one by name and divides by neither. Mass
         // flow and underpressure may come from a DIN formula beyond what may
-        // be typed, so only their lower bound holds.
+        // be typed, so they are held to what the program computes there.
         {7, "0", "", "0"},
         {7, "0.5", "t.sag: linje 7: 0.5 ligger uden for intervallet 1 til 10000"},
         {8, "0", "", "0"},
         {8, "100.1", "t.sag: linje 8: 100.1 ligger uden for intervallet 1 til 100"},
         {11, "5", "", "5"},
-        {11, "-0.1", "t.sag: linje 11: -0.1 er mindre end 0"},
-        {12, "107.2", "", "107.2"},
+        {11, "-0.1", "t.sag: linje 11: -0.1 ligger uden for intervallet 0 til 1000"},
+        {11, "1000", "", "1000"},
+        {11, "1000.01", "t.sag: linje 11: 1000.01 ligger uden for intervallet 0 til 1000"},
+        {12, "107", "", "107"},
+        {12, "107.2", "t.sag: linje 12: 107.2 ligger uden for intervallet 0 til 107"},
+        {12, "1e308", "t.sag: linje 12: 1e308 ligger uden for intervallet 0 til 107"},
         {13, "1e308", "t.sag: linje 13: 1e308 ligger uden for intervallet 0 til 500"},
         {15, "1.01", "t.sag: linje 15: 1.01 ligger uden for intervallet 0 til 1"},
         {17, "-4", "t.sag: linje 17: -4 ligger uden for intervallet 0 til 100"},
         // The fireplace: the c-dimension has no range; the underpressure and
-        // the flows may be computed beyond what may be typed.
+        // the flows may be computed beyond what may be typed, up to their
+        // physical bounds.
         {138, "2.5", "t.sag: linje 138: 2.5 ligger uden for intervallet 0 til 2"},
         {141, "50", "", "50"},
+        {143, "10000", "", "10000"},
+        {143, "10000.1", "t.sag: linje 143: 10000.1 ligger uden for intervallet 0 til 10000"},
         {144, "250", "", "250"},
+        {144, "10000000", "", "10000000"},
+        {144, "1e308", "t.sag: linje 144: 1e308 ligger uden for intervallet 0 til 10000000"},
         {145, "501", "t.sag: linje 145: 501 ligger uden for intervallet 0 til 500"},
-        {151, "-1", "t.sag: linje 151: -1 er mindre end 0"},
+        {146, "100000", "", "100000"},
+        {146, "100000.5", "t.sag: linje 146: 100000.5 ligger uden for intervallet 0 til 100000"},
+        {151, "-1", "t.sag: linje 151: -1 ligger uden for intervallet 0 til 10000000"},
+        {151, "1e7", "", "1e7"},
+        {151, "10000001", "t.sag: linje 151: 10000001 ligger uden for intervallet 0 til 10000000"},
         {149, "1.5", "t.sag: linje 149: 1.5 ligger uden for intervallet 0 til 1"},
         {184, "101", "t.sag: linje 184: 101 ligger uden for intervallet 0 til 100"},
         // A section (the flue pipe's first: length 1.1, height 0.5), through
@@ -1296,6 +1309,105 @@ TEST(SagsfilProgram, BeregnedeVaerdierUdOverIntervalletHentesIgen) {
         Startet til(mappe);
         laes_sagsfil("b.sag", til.program);
         EXPECT_EQ(filmedlemmer(til.program.sag), filmedlemmer(fra->program.sag));
+    }
+}
+
+namespace {
+
+// A 10000 kW boiler burning `braendsel`, its DIN boxes all ticked.
+Rogvarmegiver& kedel_10000_kw(Program& p, const char* braendsel) {
+    test::gaskedel_20kw(p);
+    Valgliste& l = p.sag.braendsel.liste1;
+    l.valgt = test::position(l, QString::fromUtf8(braendsel));
+    p.sag.rogvarmegiver.varmeeffekt = QStringLiteral("10000");
+    return p.sag.rogvarmegiver;
+}
+constexpr const char* braende = "Brænde (kløvet træ)  Hu 13,7 MJ/kg";
+
+// The largest fireplace opening (type 4) at sea level and -50 °C, which give
+// the densest air; a collar of diameter `stuts`.
+void stoerste_pejs(Program& p, const char* h, const char* stuts) {
+    test::aaben_pejs(p);
+    Forudsat& f = p.sag.forudsat;
+    f.din01 = f.din02 = false;
+    f.geohojde = QStringLiteral("0");
+    f.udetemp = f.omgtemp = QStringLiteral("-50");
+    Pejsen& pj = p.sag.pejsen;
+    pj.billedvaelger = 4;
+    pj.h_maal = QString::fromLatin1(h);
+    pj.a_maal = pj.b_maal = QStringLiteral("2");
+    pj.a_maal_stuts = pj.b_maal_stuts = QString::fromLatin1(stuts);
+}
+
+} // namespace
+
+// At the corners of the input ranges (or, where a formula has no bound, of
+// physical values) what the program computes stays within what a case file
+// may hold, and loads back.
+TEST(SagsfilProgram, HjoernerneAfIntervallerneHentesIgen) {
+    const struct {
+        const char* navn;
+        std::function<void(Program&)> saet_op;
+        std::function<QString(const Sag&)> felt;
+        double forventet;
+    } tilfaelde[] = {
+        {"braende 10000 kW efter DIN",
+         [](Program& p) {
+             kedel_10000_kw(p, braende);
+             p.kedel->beregn_kedeldata();
+         },
+         [](const Sag& s) { return s.rogvarmegiver.massestrom; }, 8.466},
+        {"gas 10000 kW efter DIN",
+         [](Program& p) {
+             kedel_10000_kw(p, "Naturgas H  Hu 49,1 MJ/kg");
+             p.kedel->beregn_kedeldata();
+         },
+         [](const Sag& s) { return s.rogvarmegiver.undertryk; }, 107.0},
+        {"braende 10000 kW, virkningsgrad 1 %",
+         [](Program& p) {
+             Rogvarmegiver& k = kedel_10000_kw(p, braende);
+             k.din01 = false;
+             k.vgrad = QStringLiteral("1");
+             p.kedel->beregn_kedeldata();
+         },
+         [](const Sag& s) { return s.rogvarmegiver.massestrom; }, 650.2},
+        {"koks 10000 kW, 10 % og 1 % CO2",
+         [](Program& p) {
+             Rogvarmegiver& k = kedel_10000_kw(p, "Koks  Hu 31,1 MJ/kg");
+             k.din01 = k.din02 = false;
+             k.vgrad = QStringLiteral("10");
+             k.co2_indhold = QStringLiteral("1");
+             p.kedel->beregn_kedeldata();
+         },
+         [](const Sag& s) { return s.rogvarmegiver.massestrom; }, 732.0},
+        {"stoerste pejsaabning efter DIN gennem 50 mm",
+         [](Program& p) {
+             stoerste_pejs(p, "1.99", "0.05");
+             p.pejs->aktiver();
+         },
+         [](const Sag& s) { return s.pejsen.pw; }, 7.356e5},
+        {"100 m/s gennem 12,8 m2 og 1 m",
+         [](Program& p) {
+             stoerste_pejs(p, "2", "1");
+             p.sag.pejsen.din01 = false;
+             p.pejs->aktiver();
+             p.sag.pejsen.hastighed = QStringLiteral("100");
+             p.pejs->hastighedExit();
+             // As the dialog shows it when next opened, and as loading leaves it.
+             p.pejs->aktiver();
+         },
+         [](const Sag& s) { return s.pejsen.massestrom; }, 1932.3},
+    };
+    MidlertidigMappe mappe;
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.navn);
+        Startet fra(mappe);
+        t.saet_op(fra.program);
+        EXPECT_NEAR(tekst_til_tal(t.felt(fra.program.sag)), t.forventet, t.forventet * 1e-3);
+        skriv_sagsfil("h.sag", fra.program.sag);
+        Startet til(mappe);
+        laes_sagsfil("h.sag", til.program);
+        EXPECT_EQ(filmedlemmer(til.program.sag), filmedlemmer(fra.program.sag));
     }
 }
 
