@@ -334,6 +334,12 @@ std::vector<QByteArray> leverede_filer(const QString& data, const Mappefd& mappe
 class Tilstede {
 public:
     explicit Tilstede(const Mappefd& mappe) : mappe_(mappe) {
+        // The folder's size grows with its entries on the usual file systems:
+        // a large one is not even begun.
+        struct stat st {};
+        if (::fstat(mappe.fd, &st) != 0 || st.st_size > 64 * 1024) {
+            return;
+        }
         if (std::optional<std::vector<Indgang>> alle = indgange(mappe, 4096)) {
             navne_.emplace();
             navne_->reserve(alle->size());
