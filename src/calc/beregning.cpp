@@ -646,17 +646,22 @@ void beregn_slutvaerdier(Regneresultat& r, const Forudsat& forudsat) {
     S(e.slankhed, e.slankhed_max - sum_H_Dh);
 }
 
-Beregningsresultat beregn(const Sag& sag, Grundlag grundlag) {
+bool beregn_vaerdier(const Sag& sag, Regnetabeller& tabeller, QStringList& beskeder) {
     const Operationsramme ramme; // each table and the text table looked at once
-    Beregningsresultat r;
     try {
-        r.ok = Beregner(sag, r.tabeller).koer();
-        if (r.ok && grundlag == Grundlag::med) {
-            r.tabeller.grundlag = beregningsgrundlag(sag);
-        }
+        return Beregner(sag, tabeller).koer();
     } catch (const Stop& stop) {
-        r.ok = false;
-        r.beskeder << stop.besked;
+        beskeder << stop.besked;
+        return false;
+    }
+}
+
+Beregningsresultat beregn(const Sag& sag, Grundlag grundlag) {
+    const Operationsramme ramme;
+    Beregningsresultat r;
+    r.ok = beregn_vaerdier(sag, r.tabeller, r.beskeder);
+    if (r.ok && grundlag == Grundlag::med) {
+        r.tabeller.grundlag = beregningsgrundlag(sag);
     }
     // The calculation writes no cell: the tables are still as made.
     skriv_ark(r.tabeller, Arkstart::tomt);

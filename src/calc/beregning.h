@@ -64,6 +64,13 @@ struct Beregningsresultat {
 enum class Grundlag { med, uden };
 Beregningsresultat beregn(const Sag& sag, Grundlag grundlag = Grundlag::med);
 
+// The same calculation onto tables a caller keeps for many (a sizing grid):
+// tabeller.resultat and the fuel values become the calculation's, with no
+// basis; the sheet (the cells of both tables) is neither cleared nor written
+// and says nothing of this calculation. Refused as beregn refuses, its
+// messages added to beskeder; throws as beregn throws.
+bool beregn_vaerdier(const Sag& sag, Regnetabeller& tabeller, QStringList& beskeder);
+
 // Shows a calculation's messages, caption "Fejl", with the normal arrow while
 // each is read.
 void vis_beregningsbeskeder(const QStringList& beskeder);

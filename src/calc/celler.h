@@ -64,7 +64,7 @@ namespace korvadis {
 struct Kontrolvaerdi {
     const char* navn;
     int raekke;
-    Regnecelle celle() const { return {raekke, 1}; }
+    constexpr Regnecelle celle() const { return {raekke, 1}; }
 };
 constexpr std::array<Kontrolvaerdi, 5> kontrolvaerdier{{
     {"Pz-Pze", celle::Pz_Pze.raekke},

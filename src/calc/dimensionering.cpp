@@ -3,6 +3,7 @@
 #include "calc/beregning.h"
 #include "calc/celler.h"
 #include "calc/en13384_sag.h"
+#include "calc/raekker.h"
 #include "faelles/besked.h"
 #include "faelles/fejl.h"
 #include "faelles/filstatus.h"
@@ -115,10 +116,20 @@ bool til_hoejde(Sag& sag, double H, double egen_H, Hoejdevariation v) {
     return true;
 }
 
-Dinvurdering din_vurdering(const Arbejdstabel& A) {
+// The comparison values as the sheet holds them, read from the result: a
+// grid point's sheet is never written.
+constexpr std::array<raekkekort::Feltadgang, kontrolvaerdier.size()> kontrolfelter = [] {
+    std::array<raekkekort::Feltadgang, kontrolvaerdier.size()> felter{};
+    for (std::size_t i = 0; i < felter.size(); ++i) {
+        felter[i] = raekkekort::fast_vaerdi(kontrolvaerdier[i].celle());
+    }
+    return felter;
+}();
+
+Dinvurdering din_vurdering(Regneresultat& r) {
     Dinvurdering v;
     for (std::size_t i = 0; i < kontrolvaerdier.size(); ++i) {
-        v.vaerdier[i] = A(kontrolvaerdier[i].celle());
+        v.vaerdier[i] = kontrolfelter[i](r, 0);
         if (v.foerste_fejl < 0 && !(v.vaerdier[i] > 0.0)) {
             v.foerste_fejl = int(i);
         }
@@ -264,16 +275,15 @@ std::optional<double> Dimensionering::laveste_hoejde(Standard standard) const {
 
 namespace {
 
-// One point in memory, its tables made in place (they are large, and a point
-// is calculated hundreds of times a grid). A point's result is never asked
-// whether it still belongs to a case, so its basis is not rendered.
-Beregningsresultat punktberegning(const Sag& kopi) {
+// One point in memory: only the calculation's values, on the grid's own
+// tables (they are large, and a point is calculated hundreds of times a grid);
+// its verdicts are read from the values, never from a sheet.
+bool punktberegning(const Sag& kopi, Regnetabeller& tabeller, QStringList& beskeder) {
     try {
-        return beregn(kopi, Grundlag::uden);
+        return beregn_vaerdier(kopi, tabeller, beskeder);
     } catch (const RegneFejl& e) {
-        Beregningsresultat r;
-        r.beskeder << e.besked();
-        return r;
+        beskeder << e.besked();
+        return false;
     }
 }
 
@@ -281,7 +291,8 @@ Beregningsresultat punktberegning(const Sag& kopi) {
 
 struct Dimensionerer::Data {
     Sag grund;
-    int naeste = 0; // -1: the case's own point, then the grid
+    int naeste = 0;         // -1: the case's own point, then the grid
+    Regnetabeller tabeller; // every point's values in turn
 };
 
 Dimensionerer::Dimensionerer(const Sag& sag, const Dimensioneringsvalg& valg)
@@ -342,19 +353,20 @@ void Dimensionerer::beregn(int n) {
                 continue;
             }
         }
-        const Beregningsresultat r = punktberegning(kopi);
-        if (!r.ok) {
+        Regnetabeller& tabeller = data_->tabeller;
+        QStringList afvist;
+        if (!punktberegning(kopi, tabeller, afvist)) {
             p.status = Punktstatus::afvist;
-            p.beskeder = r.beskeder;
+            p.beskeder = afvist;
             continue;
         }
         p.status = Punktstatus::beregnet;
-        p.din = din_vurdering(r.tabeller.arbejdstabel);
+        p.din = din_vurdering(tabeller.resultat);
         if (d_.med_en) {
             // The EN check still says what stops it through the message service.
             Beskedopsamler beskeder;
             try {
-                if (const std::optional<en13384::Resultat> en = en13384_kontrol(kopi, r.tabeller)) {
+                if (const std::optional<en13384::Resultat> en = en13384_kontrol(kopi, tabeller)) {
                     p.en = en_vurdering(*en);
                 }
             } catch (const RegneFejl& e) {

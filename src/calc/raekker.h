@@ -220,6 +220,25 @@ constexpr Regnecelle celle_af(std::string_view navn) {
     throw "no cell of this name";
 }
 
+// The value a cell of the work table holds for the whole result: the cell's
+// only entry, of Regel::fast, whose value skriv_ark puts there as it is. Does
+// not compile where a constant is needed and the cell is not such a cell.
+constexpr Feltadgang fast_vaerdi(Regnecelle c) {
+    Feltadgang fundet = nullptr;
+    for (const Raekkefelt& f : raekkefelter) {
+        if (f.celle.raekke == c.raekke && f.celle.kolonne == c.kolonne) {
+            if (f.regel != Regel::fast || fundet != nullptr) {
+                throw "not a cell of one fixed value";
+            }
+            fundet = f.felt;
+        }
+    }
+    if (fundet == nullptr) {
+        throw "no cell of this place";
+    }
+    return fundet;
+}
+
 // Whether the report texts show "XXX" for a cell.
 constexpr bool er_pladsholder(Regnecelle c) {
     for (const Raekkefelt& f : raekkefelter) {

@@ -282,6 +282,64 @@ TEST_F(Beregning, ArketErVaerdierneSkrevetPaaRyddedeTabeller) {
     EXPECT_TRUE(samme_ark(afvist));
 }
 
+// The values alone onto tables kept from before: the same values as beregn's
+// (its sheet, written from them), the same refusal, no basis, and the cells
+// as they were.
+TEST_F(Beregning, VaerdierneAleneRegnesPaaBeholdteTabeller) {
+    test::gaskedel_fire_sektioner(*program);
+    Regnetabeller beholdt;
+    for (int rk = 1; rk <= antal_raekker; ++rk) {
+        for (int k = 1; k <= antal_kolonner; ++k) {
+            beholdt.arbejdstabel(rk, k) = 7.5;
+            for (int s = 1; s <= antal_sektioner; ++s) {
+                beholdt.sektionstabel(rk, k, s) = -3.25;
+            }
+        }
+    }
+    const auto celler_som_foer = [&beholdt] {
+        for (int rk = 1; rk <= antal_raekker; ++rk) {
+            for (int k = 1; k <= antal_kolonner; ++k) {
+                for (int s = 1; s <= antal_sektioner; ++s) {
+                    if (beholdt.arbejdstabel(rk, k) != 7.5 ||
+                        beholdt.sektionstabel(rk, k, s) != -3.25) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    };
+    const int braendsel = sag().braendsel.liste1.valgt;
+    sag().braendsel.liste1.valgt = -1;
+    QStringList beskeder;
+    EXPECT_FALSE(beregn_vaerdier(sag(), beholdt, beskeder));
+    EXPECT_EQ(beskeder, beregn(sag()).beskeder);
+    EXPECT_FALSE(beskeder.isEmpty());
+    sag().braendsel.liste1.valgt = braendsel;
+    beskeder.clear();
+    ASSERT_TRUE(beregn_vaerdier(sag(), beholdt, beskeder));
+    EXPECT_TRUE(beskeder.isEmpty());
+    EXPECT_TRUE(celler_som_foer());
+    EXPECT_TRUE(beholdt.grundlag.isEmpty());
+    const Beregningsresultat alene = beregn(sag());
+    ASSERT_TRUE(alene.ok);
+    Regnetabeller ark = beholdt;
+    skriv_ark(ark);
+    for (int rk = 1; rk <= antal_raekker; ++rk) {
+        for (int k = 1; k <= antal_kolonner; ++k) {
+            ASSERT_EQ(ark.arbejdstabel(rk, k), alene.tabeller.arbejdstabel(rk, k))
+                << rk << "," << k;
+            for (int s = 1; s <= antal_sektioner; ++s) {
+                ASSERT_EQ(ark.sektionstabel(rk, k, s), alene.tabeller.sektionstabel(rk, k, s))
+                    << rk << "," << k << " section " << s;
+            }
+        }
+    }
+    for (int i = 1; i <= 17; ++i) {
+        EXPECT_EQ(ark.braendselsdata(i), alene.tabeller.braendselsdata(i)) << i;
+    }
+}
+
 TEST_F(Beregning, EnSektionHverHoldrSektion2Til4Tomme) {
     test::tom_sektion(sag().skorstenen, 2);
     beregn_ok();
