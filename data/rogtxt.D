@@ -479,6 +479,8 @@
 48011 Schornstein, Abschnitt %1: in „%2“ ist nichts gewählt.
 48012 Die Wärmeleistung muss größer als 0 sein.
 48013 Die Gaskonstante der Luft %1 ergibt keinen Luftdruck bei der geodätischen Höhe %2 m und der Außentemperatur %3 °C.
+48014 Der Abgasmassenstrom %1 kg/s ist größer als %2 kg/s.
+48015 Der notwendige Förderdruck der Feuerstätte %1 Pa ist größer als %2 Pa.
 48020 Zeile %1 ist keine ganze Zahl: „%2“
 48021 Zeile %1: %2 liegt außerhalb der Liste (-1 bis %3)
 48022 ist keine Projektdatei (sie ist leer)

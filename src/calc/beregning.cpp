@@ -5,6 +5,7 @@
 #include "calc/raekker.h"
 #include "calc/tabelfiler.h"
 #include "calc/varme.h"
+#include "case/feltgraenser.h"
 #include "case/sagsfil.h"
 #include "faelles/besked.h"
 #include "faelles/datalinje.h"
@@ -295,6 +296,23 @@ private:
         });
         tjek(!(tal(co2_tekst()) > 0.0), [&] {
             return hent_tekst(QStringLiteral("CO2-indhold skal være større end 0."), co2);
+        });
+        // The dialogs compute the mass flow and the underpressure from the
+        // fields beside them, and from absurd ones (a CO2 content near 0, a
+        // collar of a millimetre) beyond any use: held to the same bound as a
+        // case file, which a ticked formula recomputes after loading.
+        const Feltgraense gm = kedel() ? graense::kedel_massestrom : graense::pejs_massestrom;
+        tjek(tal(massestrom_tekst()) > tal(QString::fromLatin1(gm.hoej_beregnet)), [&] {
+            return hent_tekst(QStringLiteral("Massestrøm røggas %1 kg/s er større end %2 kg/s."),
+                              48014)
+                .arg(massestrom_tekst(), QString::fromLatin1(gm.hoej_beregnet));
+        });
+        const Feltgraense gp = kedel() ? graense::kedel_undertryk : graense::pejs_undertryk;
+        const QString& undertryk = kedel() ? sag_.rogvarmegiver.undertryk : sag_.pejsen.pw;
+        tjek(tal(undertryk) > tal(QString::fromLatin1(gp.hoej_beregnet)), [&] {
+            return hent_tekst(QStringLiteral("Undertryk bag varmegiver %1 Pa er større end %2 Pa."),
+                              48015)
+                .arg(undertryk, QString::fromLatin1(gp.hoej_beregnet));
         });
         // The boiler's heat output goes into logarithms of the DIN formulas.
         tjek(kedel() && !(tal(sag_.rogvarmegiver.varmeeffekt) > 0.0), [&] {

@@ -125,6 +125,15 @@ const Tilfaelde tilfaelde[] = {
          return QStringList{};
      },
      2, "linje 12: 1e308 ligger uden for intervallet 0 til 107"},
+    // A CO2 content in its range but near 0, the DIN mass flow ticked: what
+    // loading recomputes is refused by the calculation, not calculated.
+    {"CO2 naer 0 med DIN-massestroem",
+     [](const MidlertidigMappe&, QStringList& l) {
+         linje(l, 10, QStringLiteral("0.00001"));
+         linje(l, 20, QStringLiteral("FALSE"));
+         return QStringList{};
+     },
+     1, "Massestrøm røggas 8621.09045 kg/s er større end 1000 kg/s."},
     {"braendeovn med negativ studs",
      [](const MidlertidigMappe&, QStringList& l) {
          linje(l, 136, QStringLiteral("2"));

@@ -669,6 +669,25 @@ TEST_F(Beregning, AfvisningerAfUfysiskeInddata) {
           QStringLiteral("Røgrørets sektion 1: intet valgt i \"Vangetykkelse\"."),
           QStringLiteral("Skorstenens sektion 1: intet valgt i \"Skorstensklasse\"."),
           QStringLiteral("Skorstenens sektion 1: intet valgt i \"Isolans\".")}},
+        // Above what a case file may hold (and a dialog may compute from sound
+        // inputs); at the bound it is calculated.
+        {"massestrøm over grænsen",
+         [](Sag& s) { s.rogvarmegiver.massestrom = QStringLiteral("1000.1"); },
+         {QStringLiteral("Massestrøm røggas 1000.1 kg/s er større end 1000 kg/s.")}},
+        {"undertryk over grænsen",
+         [](Sag& s) { s.rogvarmegiver.undertryk = QStringLiteral("107.1"); },
+         {QStringLiteral("Undertryk bag varmegiver 107.1 Pa er større end 107 Pa.")}},
+        {"undertryk ved grænsen",
+         [](Sag& s) { s.rogvarmegiver.undertryk = QStringLiteral("107"); },
+         {}},
+        {"pejsens undertryk 1e308",
+         [](Sag& s) {
+             s.varmegiverart = Varmegiverart::pejs;
+             s.pejsen.a_maal_stuts = QStringLiteral("0.2");
+             s.pejsen.massestrom = QStringLiteral("0.07");
+             s.pejsen.pw = QStringLiteral("1e308");
+         },
+         {QStringLiteral("Undertryk bag varmegiver 1e308 Pa er større end 10000000 Pa.")}},
         // Flue pipe first, then chimney.
         {"flere",
          [](Sag& s) {
