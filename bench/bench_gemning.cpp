@@ -5,6 +5,7 @@
 #include "faelles/tekstfil.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -40,5 +41,32 @@ void BM_gemt_med_synk(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_gemt_med_synk)->Unit(benchmark::kMicrosecond);
+
+// What "calc ... --out DIR" of 1000 cases pays for its files alone: 1000
+// results files of a case each (6 KB, as the largest plant's), each saved
+// over the one of the round before, beside 1000 saves of one result.dat as
+// 1000 calculations one after the other make them. Every save is a new file;
+// an old one that has reached the disk is given back to it when replaced.
+void BM_1000_resultatfiler(benchmark::State& state) {
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-XXXXXX"));
+    const bool hver_sin = state.range(0) != 0;
+    QStringList filer;
+    for (int i = 0; i < 1000; ++i) {
+        filer << QDir(dir.path())
+                     .filePath(hver_sin ? QStringLiteral("s%1.dat").arg(i)
+                                        : QStringLiteral("result.dat"));
+    }
+    const QByteArray indhold(6138, 'x');
+    for (auto _ : state) {
+        for (const QString& f : filer) {
+            korvadis::skriv_bytes_uden_synk(f, indhold);
+        }
+    }
+}
+BENCHMARK(BM_1000_resultatfiler)
+    ->ArgName("hver_sin_fil")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
