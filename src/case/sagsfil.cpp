@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace korvadis {
@@ -109,6 +110,18 @@ bool har_styretegn(const QString& linje) {
 
 // The lines of one case file, addressed by line number from 1. A line beyond
 // the end is absent: its member keeps the new case's value.
+
+// A bound of the field table as a number: the same few texts come again for
+// every field of every case read, so each is read once (a thread's own).
+double grensetal(const char* tekst) {
+    thread_local std::unordered_map<const char*, double> tal;
+    const auto i = tal.find(tekst);
+    if (i != tal.end()) {
+        return i->second;
+    }
+    return tal.emplace(tekst, tekst_til_tal(QString::fromLatin1(tekst))).first->second;
+}
+
 class Sagslinjer {
 public:
     explicit Sagslinjer(const Sagsfilindhold& indhold)
@@ -194,26 +207,31 @@ public:
     // Line nr through the field's filter, checked against g: up to what the
     // program itself may compute there, where that is more than may be typed.
     QString i_interval(int nr, Feltgraense g) const {
-        return i_interval(nr, g, QString::fromLatin1(g.hoej_beregnet ? g.hoej_beregnet : g.hoej));
+        const char* hoej = g.hoej_beregnet ? g.hoej_beregnet : g.hoej;
+        return i_interval_tal(nr, g, grensetal(hoej), hoej, nullptr);
     }
     // The same with an upper bound that is another field's text (a section's
     // height runs to its length).
     QString i_interval(int nr, Feltgraense g, const QString& hoej) const {
+        return i_interval_tal(nr, g, tekst_til_tal(hoej), nullptr, &hoej);
+    }
+    // The upper bound as a number, and as the text of the table or the field.
+    QString i_interval_tal(int nr, Feltgraense g, double hoej_tal, const char* hoej_i_tabel,
+                           const QString* hoej_i_felt) const {
         const QString t = fjern_ugyldigt_tegn(med_punktum(tekst(nr)));
         const TalLaesning v = laes_tal(t);
-        if (!v.gyldig || (g.ogsaa && v.vaerdi == tekst_til_tal(QString::fromLatin1(g.ogsaa)))) {
+        if (!v.gyldig || (g.ogsaa && v.vaerdi == grensetal(g.ogsaa))) {
             return t;
         }
-        const QString lav = QString::fromLatin1(g.lav);
-        if (v.vaerdi < tekst_til_tal(lav) || v.vaerdi > tekst_til_tal(hoej)) {
+        if (v.vaerdi < grensetal(g.lav) || v.vaerdi > hoej_tal) {
             throw IoFejl(filnavn_,
                          hent_tekst(QStringLiteral("linje %1: %2 ligger uden for intervallet %3 "
                                                    "til %4"),
                                     48025)
                              .arg(nr)
                              .arg(synlig_tekst(t, 40))
-                             .arg(lav)
-                             .arg(hoej));
+                             .arg(QString::fromLatin1(g.lav))
+                             .arg(hoej_i_felt ? *hoej_i_felt : QString::fromLatin1(hoej_i_tabel)));
         }
         return t;
     }
