@@ -123,7 +123,7 @@ def main() -> int:
             print("lag_tidligere.py: run python3 tools/lag_tidligere.py and commit "
                   + str(LISTE.relative_to(ROD)), file=sys.stderr)
             return 1
-        print(f"lag_tidligere.py: {len(historie)} versions of the history listed")
+        print(f"lag_tidligere.py: {len(historie)} versions in the history, each listed or today's")
         return 0
     linjer = HOVED + [f"{navn}\t{sum_}" for navn, sum_ in sorted(historie | nu)]
     indhold = ("\r\n".join(linjer) + "\r\n").encode("ascii")
