@@ -165,7 +165,6 @@ void Hovedmenu::anvend_tekster() {
     seneste_tekst_ = hent_tekst(QStringLiteral("Seneste sager"), 46500);
 
     hjaelpefil_ = QStringLiteral("help.") + sprog();
-    program_.gem_filnavn.clear();
     opdater_udskriv();
 }
 

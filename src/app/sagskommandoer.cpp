@@ -91,6 +91,14 @@ std::optional<QString> vaelg_sagsfil(Program& program, bool gem) {
         QDir::setCurrent(program.sagsmappe);
     }
     dialog.mappe = QDir::currentPath();
+    // "Gem" of a case that has a file proposes that file, in its own folder.
+    if (gem && !dialog.filnavn.isEmpty()) {
+        const QFileInfo fil(dialog.filnavn);
+        if (fil.isAbsolute() && fil.dir().exists()) {
+            dialog.mappe = fil.absolutePath();
+            dialog.filnavn = fil.fileName();
+        }
+    }
     std::optional<QString> valgt;
     try {
         valgt = vaelg_fil(dialog);
@@ -147,6 +155,8 @@ void ny_sag(Program& program) {
     // case comes back when a dialog opens. The tables are emptied below, so the
     // old case's results are no longer there to print either.
     program.sag = Sag{};
+    // A new case has no file yet: "Gem" proposes no name of the case before.
+    program.gem_filnavn.clear();
     program.opret_dialoger();
     program.opret_produktvalg();
     if (program.genskab_vinduer) {

@@ -167,14 +167,15 @@ TEST_F(Opstart, SprogUdenTabelGiverEnBeskedOgDansk) {
     EXPECT_TRUE(beskeder.beskeder[1].tekst.contains(QStringLiteral("rogtxt.D ")));
 }
 
-TEST_F(Opstart, AktiveringBeholderSprogOgToemmerGemmefilnavn) {
+// The save dialog's proposal is the open case's file: activation keeps it.
+TEST_F(Opstart, AktiveringBeholderSprogOgGemmefilnavn) {
     Hovedmenu m(program, {});
     m.FormActivate();
     m.Tysk1Click();
     program.gem_filnavn = QStringLiteral("sag1.sag");
     m.FormActivate();
     EXPECT_EQ(sprog(), QStringLiteral("D"));
-    EXPECT_TRUE(program.gem_filnavn.isEmpty());
+    EXPECT_EQ(program.gem_filnavn, QStringLiteral("sag1.sag"));
 }
 
 TEST_F(Opstart, SprogskiftSkifterTeksterMarkeringOgLister) {

@@ -448,6 +448,39 @@ TEST_F(HeleProgrammet, AabnetProduktvalgAendrerIkkeSagen) {
     EXPECT_EQ(tryktab()->text(), QStringLiteral("15"));
 }
 
+// Mended: "Gem sag" of a loaded case proposed no file name, as the main
+// window's activation forgot it. A loaded case proposes its own file in its
+// folder, after the window was activated again and after a change of language;
+// a new case proposes none.
+TEST_F(HeleProgrammet, GemForeslaarDenHentedeSagsFil) {
+    beskeder.svar = Knap::Nej; // a changed case is not saved before the new one
+    ASSERT_TRUE(QDir(mappe.sti(QString())).mkpath(QStringLiteral("sager")));
+    const QString villa = mappe.sti(QStringLiteral("sager/villa.sag"));
+    ASSERT_TRUE(QFile::copy(mappe.sti(QStringLiteral("eksempel-gaskedel.sag")), villa));
+    const auto gem_forslag = [this] {
+        svar.reset(); // the user cancels
+        vindue->handling(Punkt::Gemsag1)->trigger();
+        EXPECT_TRUE(dialoger.back().gem);
+        // "name in folder", readable when it fails
+        return (dialoger.back().filnavn + QStringLiteral(" i ") + dialoger.back().mappe)
+            .toStdString();
+    };
+    EXPECT_EQ(gem_forslag().substr(0, 3), " i ") << "a program just started";
+
+    svar = villa;
+    vindue->handling(Punkt::Hentsag1)->trigger();
+    ASSERT_EQ(program->sag.rogvarmegiver.varmeeffekt, QStringLiteral("20"));
+    const std::string hentet = "villa.sag i " + QFileInfo(villa).absolutePath().toStdString();
+    vindue->FormActivate(); // back in the main window after the dialog
+    EXPECT_EQ(gem_forslag(), hentet);
+    vindue->handling(Punkt::Tysk1)->trigger();
+    EXPECT_EQ(gem_forslag(), hentet) << "after a change of language";
+
+    vindue->handling(Punkt::NySag1)->trigger();
+    vindue->FormActivate();
+    EXPECT_EQ(gem_forslag().substr(0, 3), " i ") << "a new case";
+}
+
 TEST_F(HeleProgrammet, AfbrudtHentningRoererIntet) {
     svar.reset();
     const QString foer = program->sag.rogvarmegiver.varmeeffekt;

@@ -403,12 +403,13 @@ TEST_F(Hovedvindue, AktiveringKunVedSkiftFraIkkeModaltVindue) {
     };
     tilbage_til_hovedvinduet();
 
-    // What "Hent sag" leaves in the save dialog must survive the return from a
-    // modal window: activation would empty it.
-    beskrivelse->mens_vist = [this] { program.gem_filnavn = QStringLiteral("villa.sag"); };
+    // Activation takes the current folder as the start folder: a mark left
+    // there while a modal window is shown tells whether it ran on the return.
+    const QString maerke = QStringLiteral("ikke aktiveret");
+    beskrivelse->mens_vist = [this, &maerke] { program.startmappe = maerke; };
     a(Punkt::Kedel1)->trigger();
     tilbage_til_hovedvinduet();
-    EXPECT_EQ(program.gem_filnavn, QStringLiteral("villa.sag"));
+    EXPECT_EQ(program.startmappe, maerke);
 
     // Back from a window that is not modal (the help), activation runs.
     a(Punkt::Hjlpesystem1)->trigger();
@@ -417,7 +418,7 @@ TEST_F(Hovedvindue, AktiveringKunVedSkiftFraIkkeModaltVindue) {
     hjaelp->activateWindow();
     QTest::qWait(30);
     tilbage_til_hovedvinduet();
-    EXPECT_TRUE(program.gem_filnavn.isEmpty());
+    EXPECT_EQ(program.startmappe, QDir::currentPath());
 }
 
 TEST_F(Hovedvindue, OmBoksenMedLogoOgTitel) {
