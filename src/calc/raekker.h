@@ -224,17 +224,21 @@ constexpr Regnecelle celle_af(std::string_view navn) {
 // only entry, of Regel::fast, whose value skriv_ark puts there as it is. Does
 // not compile where a constant is needed and the cell is not such a cell.
 constexpr Feltadgang fast_vaerdi(Regnecelle c) {
-    Feltadgang fundet = nullptr;
+    // Counted, not compared with nullptr: a sanitizing compiler does not take
+    // a function's address against null as a constant.
+    Feltadgang fundet{};
+    int antal = 0;
     for (const Raekkefelt& f : raekkefelter) {
         if (f.celle.raekke == c.raekke && f.celle.kolonne == c.kolonne) {
-            if (f.regel != Regel::fast || fundet != nullptr) {
+            if (f.regel != Regel::fast) {
                 throw "not a cell of one fixed value";
             }
             fundet = f.felt;
+            ++antal;
         }
     }
-    if (fundet == nullptr) {
-        throw "no cell of this place";
+    if (antal != 1) {
+        throw "not a cell of one fixed value";
     }
     return fundet;
 }
