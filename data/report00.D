@@ -6,7 +6,7 @@ KORVADIS Rauchsaugerprogramm - Projektdaten
    Kürzel                         <v<IN01>
    Datum                          <v<DA01>
 
-Anlage (DIN 4705)
+<^>Anlage (DIN 4705)
 -------------------------------------------------------------------------------
 <!>Brennstoff                     <v<DIN1.2>
 <!>Nennwärmeleistung QN                         <DIN2.1>h> kW
@@ -17,14 +17,14 @@ Anlage (DIN 4705)
    Förderdruckbedarf Pze                       <DIN88.1>h> Pa
    Pz - Pze (negativ: Rauchsauger nötig)       <DIN99.1>h> Pa
 
-Betriebspunkt des Rauchsaugers
+<^>Betriebspunkt des Rauchsaugers
 -------------------------------------------------------------------------------
    Abgasvolumenstrom                              <RM01>h> m3/h
    Abgastemperatur                                <RT01>h> °C
    Druckbedarf                                    <DP02>h> Pa
    Grundlage                      <v<GR01>
 
-Gewählte Produkte
+<^>Gewählte Produkte
 -------------------------------------------------------------------------------
 <!>Rauchsauger                    <v<NA01>
 <!>Rauchsaugerzubehör             <v<FL01> mm

@@ -7,7 +7,7 @@ Rauchsauger
    Kürzel                         <v<IN01>
    Datum                          <v<DA01>
 
-Gewählter Rauchsauger
+<^>Gewählter Rauchsauger
 -------------------------------------------------------------------------------
    Bezeichnung                    <v<NA01>
    Baureihe                       <v<DT01>
@@ -21,7 +21,7 @@ Gewählter Rauchsauger
 <!>Werkstoff                      <v<DB10>
    Arbeitsbereich (Luft 20 °C)    <v<DB51> - <v<DB52> m3/h
 
-Anforderung der Anlage an der Mündung
+<^>Anforderung der Anlage an der Mündung
 -------------------------------------------------------------------------------
    Abgasvolumenstrom                              <RM01>h> m3/h
    Abgasvolumenstrom                              <RM02>h> m3/s
@@ -30,7 +30,7 @@ Anforderung der Anlage an der Mündung
    Druckbedarf umgerechnet auf Luft 20 °C         <DP01>h> Pa
    Grundlage                      <v<GR01>
 
-Daten des Rauchsaugers beim Volumenstrom
+<^>Daten des Rauchsaugers beim Volumenstrom
 -------------------------------------------------------------------------------
 <!>Drehzahl                                       <OM01>h> 1/min
 <!>Leistungsaufnahme                              <EF01>h> W
@@ -39,19 +39,19 @@ Daten des Rauchsaugers beim Volumenstrom
 <!>Stromaufnahme                                  <MI01>h> A
 
 DB#FLA
-Rauchsaugerzubehör
+<^>Rauchsaugerzubehör
 -------------------------------------------------------------------------------
 <!>Zubehör und Flansch            <v<FL01> mm
 <!>Montage                        <v<EA01>
 <!>Artikelnummer                  <v<DB02>
 
 DB#SPJ
-Durchflussregelung
+<^>Durchflussregelung
 -------------------------------------------------------------------------------
 <!>Zubehör Durchflussregelung     <v<SJ01>
 <!>Artikelnummer                  <v<DB02>
 
-Beschreibung
+<^>Beschreibung
 -------------------------------------------------------------------------------
 <!>  <v<BE01>
 <!>  <v<BE02>

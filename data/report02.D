@@ -7,15 +7,15 @@ Steuerung
    Kürzel                         <v<IN01>
    Datum                          <v<DA01>
 
-Gewählte Steuerung
+<^>Gewählte Steuerung
 -------------------------------------------------------------------------------
-   Bezeichnung                    <v<NA02>
+<!>Bezeichnung                    <v<NA02>
 <!>Name in den Produktdaten       <v<DT01>
 <!>Für Steuerungsart              <v<DB02>
 <!>Artikelnummer                  <v<DB03>
 <!>Versorgung                     <v<DB04>
 
-Steuert den Rauchsauger
+<^>Steuert den Rauchsauger
 -------------------------------------------------------------------------------
    Rauchsauger                    <v<NA01>
    Abgasvolumenstrom                              <RM01>h> m3/h
@@ -23,7 +23,7 @@ Steuert den Rauchsauger
    Druckbedarf                                    <DP02>h> Pa
 <!>Zubehör Durchflussregelung     <v<SJ01>
 
-Beschreibung
+<^>Beschreibung
 -------------------------------------------------------------------------------
 <!>  <v<BE21>
 <!>  <v<BE22>

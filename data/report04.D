@@ -6,7 +6,7 @@ DIN 4705 - Berechnung des Abgaswegs
    Kürzel                         <v<IN01>
    Datum                          <v<DA01>
 
-Brennstoff und Abgas
+<^>Brennstoff und Abgas
 -------------------------------------------------------------------------------
 <!>Brennstoff                     <v<DIN1.2>
    CO2-Gehalt im Abgas                          <DIN3.1>h> %
@@ -17,7 +17,7 @@ Brennstoff und Abgas
    Taupunkt tp                                 <DIN44.1>h> °C
 
 #KEDEL
-Heizkessel
+<^>Heizkessel
 -------------------------------------------------------------------------------
    Nennwärmeleistung QN                         <DIN2.1>h> kW
    Wirkungsgrad                                 <DIN2.2>h> %
@@ -32,7 +32,7 @@ Heizkessel
    Geschwindigkeit im Stutzen w0               <DIN74.1>h> m/s
 
 #PEJS
-Offener Kamin (DIN 18895)
+<^>Offener Kamin (DIN 18895)
 -------------------------------------------------------------------------------
    Höhe der Feuerraumöffnung h                  <maal_h>h> m
    Maß a                                        <maal_a>h> m
@@ -51,7 +51,7 @@ Offener Kamin (DIN 18895)
    Geschwindigkeit im Stutzen w0               <DIN74.1>h> m/s
 
 #BOVN
-Kaminofen
+<^>Kaminofen
 -------------------------------------------------------------------------------
    Förderdruck hinter Feuerstätte PW            <DIN6.1>h> Pa
    Querschnitt des Abgasstutzens  <v<DIN7.1>
@@ -63,7 +63,7 @@ Kaminofen
    Geschwindigkeit im Stutzen w0               <DIN74.1>h> m/s
 
 #ROGROR
-Randbedingungen
+<^>Randbedingungen
 -------------------------------------------------------------------------------
    Geodätische Höhe z                          <DIN35.1>h> m
    Luftdruck pL                                <DIN36.1>h> Pa
@@ -75,7 +75,7 @@ Randbedingungen
    Strömungssicherheitszahl SE                 <DIN46.1>h>
 
 #NYSIDE
-Verbindungsstück
+<^>Verbindungsstück
 -------------------------------------------------------------------------------
                 Form        Lage        Klasse
 <!>  Abschnitt 1:<DIN14.1.1> <DIN17.1.1> <v<DIN11.1.1>
@@ -122,7 +122,7 @@ Verbindungsstück
    Dasselbe ohne schwankenden Betrieb to1      <DIN58.1>h> °C
 
 #NYSIDE
-Schornstein
+<^>Schornstein
 -------------------------------------------------------------------------------
                 Form        Lage        Klasse
 <!>  Abschnitt 1:<DIN24.1.1> <DIN27.1.1> <v<DIN21.1.1>
@@ -165,7 +165,7 @@ Schornstein
   Druckverlust PR [Pa]     <DIN94.1.1>h><DIN94.1.2>h><DIN94.1.3>h><DIN94.1.4>h>
   Förderdruck Pz [Pa]      <DIN95.1.1>h><DIN95.1.2>h><DIN95.1.3>h><DIN95.1.4>h>
 
-Ergebnisse an der Mündung
+<^>Ergebnisse an der Mündung
 -------------------------------------------------------------------------------
    Abgastemperatur tob                         <DIN70.1>h> °C
    Innenwandtemperatur Tiob                    <DIN72.1>h> °C
@@ -175,7 +175,7 @@ Ergebnisse an der Mündung
    Mindestgeschwindigkeit wmin                 <DIN97.1>h> m/s
    Größte Schlankheit (H/Dh)max                <DIN98.1>h>
 
-Bedingungen (erfüllt, wenn der Wert positiv ist)
+<^>Bedingungen (erfüllt, wenn der Wert positiv ist)
 -------------------------------------------------------------------------------
    Druckbedingung Pz - Pze                     <DIN99.1>h> Pa
    Temperaturbedingung Tiob - Tg              <DIN100.1>h> K

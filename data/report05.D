@@ -7,7 +7,7 @@ KORVADIS Rauchsaugerprogramm - Nachweis nach EN 13384-1
 
 #KEDEL
 <!><v<EN01>
-Eingaben
+<^>Eingaben
 -------------------------------------------------------------------------------
 <!><v<EN60>
 <!><v<EN61>
@@ -16,7 +16,7 @@ Eingaben
 <!><v<EN64>
 <!><v<EN65>
 
-Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
+<^>Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 -------------------------------------------------------------------------------
    <v<EN02>
 -------------------------------------------------------------------------------
@@ -32,7 +32,7 @@ Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 <!>Größter Zug PZemax - PZmax       <EN34>h> Pa  <v<EN38>
 <!>Temperatur Tiob - Tig            <EN35>h> K   <v<EN39>
 
-Berechnungen (P: Druck, T: Temperatur)
+<^>Berechnungen (P: Druck, T: Temperatur)
 -------------------------------------------------------------------------------
                                   Nenn P       Nenn T   Kleinste P   Kleinste T
   PH [Pa]                       <EN11>h>     <EN21>h>     <EN40>h>     <EN50>h>
@@ -47,7 +47,7 @@ Berechnungen (P: Druck, T: Temperatur)
   Tiob [°C]                     <EN19>h>     <EN29>h>     <EN48>h>     <EN58>h>
   Tig [°C]                      <EN20>h>     <EN30>h>     <EN49>h>     <EN59>h>
 
-Betriebspunkt des Rauchsaugers
+<^>Betriebspunkt des Rauchsaugers
 -------------------------------------------------------------------------------
    Abgasvolumenstrom                              <RM01>h> m3/h
    Abgastemperatur                                <RT01>h> °C
@@ -58,7 +58,7 @@ EN 13384-1 enthält keine Regel für offene Kamine.
 Die Anlage wird nur nach DIN 4705 nachgewiesen.
 #BOVN
 <!><v<EN01>
-Eingaben
+<^>Eingaben
 -------------------------------------------------------------------------------
 <!><v<EN60>
 <!><v<EN61>
@@ -67,7 +67,7 @@ Eingaben
 <!><v<EN64>
 <!><v<EN65>
 
-Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
+<^>Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 -------------------------------------------------------------------------------
    <v<EN02>
 -------------------------------------------------------------------------------
@@ -83,7 +83,7 @@ Anforderungen (erfüllt, wenn der Wert nicht negativ ist)
 <!>Größter Zug PZemax - PZmax       <EN34>h> Pa  <v<EN38>
 <!>Temperatur Tiob - Tig            <EN35>h> K   <v<EN39>
 
-Berechnungen (P: Druck, T: Temperatur)
+<^>Berechnungen (P: Druck, T: Temperatur)
 -------------------------------------------------------------------------------
                                   Nenn P       Nenn T   Kleinste P   Kleinste T
   PH [Pa]                       <EN11>h>     <EN21>h>     <EN40>h>     <EN50>h>
@@ -98,7 +98,7 @@ Berechnungen (P: Druck, T: Temperatur)
   Tiob [°C]                     <EN19>h>     <EN29>h>     <EN48>h>     <EN58>h>
   Tig [°C]                      <EN20>h>     <EN30>h>     <EN49>h>     <EN59>h>
 
-Betriebspunkt des Rauchsaugers
+<^>Betriebspunkt des Rauchsaugers
 -------------------------------------------------------------------------------
    Abgasvolumenstrom                              <RM01>h> m3/h
    Abgastemperatur                                <RT01>h> °C

@@ -12,7 +12,9 @@ whatever the length of its tag.
 Tags the program replaces (see data/README.md): "<v<TAG>" inserts a value at its
 own length; "<TAG>h>" right-aligns it in the width of the written tag; a cell tag
 with three numbers written bare ("<DIN86.1.2>") is padded to the tag's width;
-"<!>" empties its line when the line's first replaced value is empty.
+"<!>" empties its line when the line's first replaced value is empty; "<^>"
+at a line's start marks a section heading, left out with its underline when
+no line of its section is left.
 """
 
 from __future__ import annotations
@@ -107,6 +109,7 @@ def sektionshoved(ord_):
                            for o in ord_))
 
 
+OVERSKRIFT = "<^>"   # marks a section heading
 STREG = "=" * BREDDE
 TYND = "-" * BREDDE
 
@@ -125,7 +128,10 @@ def projekthoved():
 
 
 def afsnit(titel):
-    return [linje(titel), linje(TYND)]
+    """A section's heading and its underline. The heading is marked, so the
+    page leaves it out when no line of its section is left."""
+    t = t3(*titel) if isinstance(titel, tuple) else t3(titel)
+    return [("linje", tuple(OVERSKRIFT + x for x in t)), linje(TYND)]
 
 
 # ---------------------------------------------------------------------------
@@ -239,7 +245,7 @@ AUTOMATIK = [
     tom(),
     *projekthoved(),
     *afsnit(("Valgt automatik", "Gewählte Steuerung", "Chosen control")),
-    vfelt(("Betegnelse", "Bezeichnung", "Designation"), "<NA02"),
+    vfelt(("Betegnelse", "Bezeichnung", "Designation"), "<NA02", udraab=True),
     vfelt(("Navn i produktdata", "Name in den Produktdaten", "Name in the product data"),
           "<DT01", udraab=True),
     vfelt(("Til automatiktype", "Für Steuerungsart", "For control type"), "<DB02", udraab=True),

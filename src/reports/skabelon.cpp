@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace korvadis {
 
@@ -586,7 +587,61 @@ Tagfund find_tags(const Arbejdslinje& l) {
 
 } // namespace
 
+namespace {
+
+// A section heading's mark, at the start of its template line.
+constexpr QLatin1String overskriftsmaerke("<^>");
+
+bool er_overskrift(const QString& linje) {
+    return linje.startsWith(overskriftsmaerke);
+}
+
+// Only blanks; a page break's form feed is not blank.
+bool er_blank(const QString& linje) {
+    return std::all_of(linje.begin(), linje.end(), [](QChar c) { return c == u' '; });
+}
+
+// A heading's underline or a page's rule.
+bool er_streg(const QString& linje) {
+    const QString t = linje.trimmed();
+    return !t.isEmpty() &&
+           std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'-' || c == u'='; });
+}
+
+// Takes out each heading (at the positions `overskrifter` of `side`) whose
+// section kept no line: the heading, its underline, and the blank lines that
+// separated it from what stood before when blank lines or the page's end follow
+// it, so that the page keeps one separation there and no more.
+void fjern_tomme_afsnit(QStringList& side, const std::vector<qsizetype>& overskrifter) {
+    for (auto h = overskrifter.rbegin(); h != overskrifter.rend(); ++h) {
+        const qsizetype fra = *h;
+        qsizetype til = fra + 1;
+        if (til < side.size() && er_streg(side[til])) {
+            ++til;
+        }
+        const bool har_indhold =
+            til < side.size() && !er_blank(side[til]) && !er_streg(side[til]) &&
+            !side[til].startsWith(u'\f') &&
+            std::find(overskrifter.begin(), overskrifter.end(), til) == overskrifter.end();
+        if (har_indhold) {
+            continue;
+        }
+        qsizetype start = fra;
+        if (til == side.size() || er_blank(side[til])) {
+            while (start > 0 && er_blank(side[start - 1])) {
+                --start;
+            }
+        }
+        side.remove(start, til - start);
+    }
+}
+
+} // namespace
+
 bool Rapportmotor::udvid_linje(QString& tekst) {
+    if (er_overskrift(tekst)) {
+        tekst.remove(0, overskriftsmaerke.size());
+    }
     bool bortfalder = false;
     return udvid(tekst, bortfalder);
 }
@@ -594,18 +649,27 @@ bool Rapportmotor::udvid_linje(QString& tekst) {
 QStringList Rapportmotor::udvid_linjer(const QStringList& skabelon,
                                        const std::function<void(int)>& fremskridt) {
     QStringList ud;
+    std::vector<qsizetype> overskrifter;
     const qsizetype n = skabelon.size();
     for (qsizetype i = 0; i < n; ++i) {
         QString linje = skabelon[i];
+        const bool overskrift = er_overskrift(linje);
+        if (overskrift) {
+            linje.remove(0, overskriftsmaerke.size());
+        }
         bool bortfalder = false;
         udvid(linje, bortfalder);
         if (!bortfalder) {
+            if (overskrift) {
+                overskrifter.push_back(ud.size());
+            }
             ud << linje;
         }
         if (fremskridt) {
             fremskridt(n > 1 ? int(100 * i / (n - 1)) : 100);
         }
     }
+    fjern_tomme_afsnit(ud, overskrifter);
     return ud;
 }
 

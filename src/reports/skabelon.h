@@ -125,7 +125,8 @@ public:
     bool udvid_linje(QString& linje);
     // The page of a template: each line expanded as udvid_linje does, except
     // that a line "<!>" emptied, or one whose tags all gave nothing and left
-    // only blanks, is left out; a template's own blank lines stay.
+    // only blanks, is left out; a template's own blank lines stay. A heading
+    // marked "<^>" whose section kept no line is left out with its underline.
     // fremskridt gets the share done in percent after each line.
     QStringList udvid_linjer(const QStringList& skabelon,
                              const std::function<void(int)>& fremskridt = {});

@@ -78,6 +78,27 @@ QByteArray laes(const QString& fil) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The section headings of a page with nothing under them: a line at the left
+// margin underlined with "-" whose next line is blank, a rule, a page break,
+// or the page's end. (The EN page's load lines stand indented under their
+// rule: "no lowest load given" is a statement, not a section.)
+QStringList tomme_overskrifter(const QStringList& side) {
+    const auto streg = [](const QString& l) {
+        return !l.isEmpty() && std::all_of(l.begin(), l.end(), [](QChar c) { return c == u'-'; });
+    };
+    QStringList tomme;
+    for (qsizetype i = 0; i + 1 < side.size(); ++i) {
+        if (side[i].trimmed().isEmpty() || side[i].startsWith(u' ') || streg(side[i]) ||
+            !streg(side[i + 1])) {
+            continue;
+        }
+        if (i + 2 == side.size() || side[i + 2].trimmed().isEmpty() || streg(side[i + 2])) {
+            tomme << side[i];
+        }
+    }
+    return tomme;
+}
+
 } // namespace
 
 TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
@@ -134,6 +155,9 @@ TEST(Rapportsider, ReferenceanlaeggeneIHvertSprog) {
                 EXPECT_FALSE(skrevet.contains("<DIN")) << navn.toStdString();
                 EXPECT_FALSE(skrevet.contains("DB#")) << navn.toStdString();
                 EXPECT_FALSE(skrevet.contains("<EN")) << navn.toStdString();
+                EXPECT_FALSE(skrevet.contains("<^>")) << navn.toStdString();
+                EXPECT_EQ(tomme_overskrifter(linjer).join(u'|').toStdString(), "")
+                    << navn.toStdString();
                 if (side == side_en) {
                     // The fireplace's page is its one statement; the others judge.
                     const bool pejs = QByteArray(a.navn) == "pejs";
@@ -216,6 +240,99 @@ TEST(Rapportsider, ValgteProdukterMedOgUdenBraender) {
                           QString::fromUtf8(sp.totrins));
                 // Just above the control's line: the control follows from it.
                 EXPECT_EQ(linje + 1, afsnit.end() - 1);
+            }
+        }
+    }
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
+// Fault mended: a product not chosen left its section's heading and rule on
+// the page with nothing under them ("Flowkontrol" on the fan page, "Beskrivelse"
+// on a control page without a control). Each plant in each language, with
+// every product, with only the fan, and with nothing chosen: a heading stands
+// on a page exactly when its section has a line.
+TEST(Rapportsider, OverskriftKunMedIndhold) {
+    MidlertidigMappe mappe;
+    mappe.kopier_data();
+    BeskedOptager beskeder;
+    struct Plant {
+        const char* navn;
+        std::function<void(Program&)> saet_op;
+        Produkter alle;
+    };
+    const Plant anlaeg[] = {
+        {"kedel", test::gaskedel_fire_sektioner, {10, 3, 0, QStringLiteral("150"), 2, 4}},
+        {"pejs", test::aaben_pejs, {3, 0, 5248, QStringLiteral("250"), 0, 2}},
+        {"braendeovn", test::pilleovn, {1, 1, 0, QStringLiteral("190"), 0, 2}},
+    };
+    const char* koder[] = {"DK", "D", "UK"};
+    for (const Plant& a : anlaeg) {
+        for (int sp = 0; sp < 3; ++sp) {
+            saet_sprog(QStringLiteral("DK"));
+            Program program;
+            indlaes_referencetabeller(program);
+            a.saet_op(program);
+            saet_sprog(QString::fromLatin1(koder[sp]));
+            indlaes_referencetabeller(program);
+            Sag& sag = program.sag;
+            ASSERT_TRUE(beregning(sag, program.tabeller)) << a.navn;
+            overfoer_til_produktvalg(sag, program.tabeller);
+            Produkter kun_rogsuger;
+            kun_rogsuger.rogsuger = a.alle.rogsuger;
+            const struct {
+                const char* navn;
+                Rapportvalg valg;
+                bool tilbehor, spjaeld, automatik;
+            } tilfaelde[] = {
+                {"alle", som_valgt(a.alle), true, a.alle.spjaeld > 0, true},
+                {"kun roegsuger", som_valgt(kun_rogsuger), false, false, false},
+                {"intet", Rapportvalg{}, false, false, false},
+            };
+            for (const auto& t : tilfaelde) {
+                SCOPED_TRACE(std::string(a.navn) + " " + koder[sp] + " " + t.navn);
+                Rapportsider sider(sag, program.tabeller, t.valg);
+                // The headings that stand for chosen products, and whether they
+                // stand on the page.
+                const struct {
+                    int side;
+                    QStringList overskrifter; // DK, D, UK
+                    bool staar;
+                } forventet[] = {
+                    // The fan's line always stands: without a fan its value is
+                    // the blank between family and model.
+                    {side_projektdata,
+                     {"Valgte produkter", "Gewählte Produkte", "Chosen products"},
+                     true},
+                    {side_rogsuger,
+                     {"Røgsugertilbehør", "Rauchsaugerzubehör", "Fan accessory"},
+                     t.tilbehor},
+                    {side_rogsuger,
+                     {"Flowkontrol", "Durchflussregelung", "Flow control"},
+                     t.spjaeld},
+                    {side_automatik,
+                     {"Valgt automatik", "Gewählte Steuerung", "Chosen control"},
+                     t.automatik},
+                    {side_automatik, {"Beskrivelse", "Beschreibung", "Description"}, t.automatik},
+                };
+                for (const auto& f : forventet) {
+                    const QStringList side = sider.byg_tekstside(f.side);
+                    EXPECT_EQ(tomme_overskrifter(side).join(u'|').toStdString(), "")
+                        << "page " << f.side;
+                    EXPECT_EQ(side.contains(f.overskrifter[sp]), f.staar)
+                        << f.overskrifter[sp].toStdString();
+                    // What a dropped heading leaves is one separation, no more.
+                    for (qsizetype i = 0; i + 2 < side.size(); ++i) {
+                        EXPECT_FALSE(side[i].trimmed().isEmpty() &&
+                                     side[i + 1].trimmed().isEmpty() &&
+                                     side[i + 2].trimmed().isEmpty())
+                            << "page " << f.side << " line " << i;
+                    }
+                }
+                for (int side : {side_din, side_en}) {
+                    EXPECT_EQ(
+                        tomme_overskrifter(sider.byg_tekstside(side)).join(u'|').toStdString(), "")
+                        << "page " << side;
+                }
             }
         }
     }

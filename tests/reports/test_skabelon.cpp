@@ -455,6 +455,45 @@ TEST_F(Motorfixture, LinjerUdenVaerdierUdeladesFraSiden) {
     EXPECT_EQ(beskeder.beskeder.size(), 1u);
 }
 
+// A heading marked "<^>" stands only over a section that kept a line; when it
+// goes, the blank lines before it go too where blank lines or the page's end
+// follow, so one separation is left.
+TEST_F(Motorfixture, TomtAfsnitsOverskriftUdelades) {
+    const struct {
+        const char* navn;
+        QStringList skabelon;
+        QStringList ud;
+    } tilfaelde[] = {
+        {"with a line",
+         {"a", "", "<^>Head", "-----", "<!>x <v<PR01>", ""},
+         {"a", "", "Head", "-----", "   x Villa", ""}},
+        {"lines left out, blank after",
+         {"a", "", "DB#FLA", "<^>Head", "-----", "<!>x <v<IN01>", "<v<IN01>", "", "<^>B", "-----",
+          "b"},
+         {"a", "", "B", "-----", "b"}},
+        {"at the page's end", {"a", "", "<^>Head", "-----", "<!>x <v<IN01>"}, {"a"}},
+        {"a rule follows",
+         {"a", "", "<^>Head", "-----", "-----", "end"},
+         {"a", "", "-----", "end"}},
+        {"another heading follows",
+         {"<^>Head", "-----", "<^>B", "-----", "b"},
+         {"B", "-----", "b"}},
+        {"a page break follows",
+         {"a", "", "<^>Head", "-----", "#NYSIDE", "b"},
+         {"a", "", "\f      ", "b"}},
+        {"without its underline", {"a", "", "<^>Head", ""}, {"a", ""}},
+        {"not marked", {"a", "", "Head", "-----", ""}, {"a", "", "Head", "-----", ""}},
+    };
+    for (const auto& t : tilfaelde) {
+        Rapportmotor m(sag, tabeller, valg);
+        m.vaerditabel[1] = QStringLiteral("Villa");
+        EXPECT_EQ(m.udvid_linjer(t.skabelon).join(u'|').toStdString(),
+                  t.ud.join(u'|').toStdString())
+            << t.navn;
+    }
+    EXPECT_TRUE(beskeder.beskeder.empty());
+}
+
 struct Sektionscase {
     const char* navn;
     int varmegiverart;
