@@ -418,6 +418,16 @@ void laes_pejsen(const Sagslinjer& f, Sag& sag, Sagsreaktioner& r) {
                [&](int nr) { r.pejsen_din_klik(nr); });
 }
 
+// The flange diameter's line: the chosen entry's text, or a typed diameter;
+// "0" when the field holds no number (a file must read as one there).
+QString flangelinje(const Produktfelter& v) {
+    if (v.flangediameter.har_valg()) {
+        return v.flangediameter.valgt_tekst();
+    }
+    const QString t = v.flangediameter_tekst.trimmed();
+    return !t.isEmpty() && laes_tal(med_punktum(t)).gyldig ? t : QStringLiteral("0");
+}
+
 // Lines 165 to 182. Ends quietly at the first line that does not read as what
 // it holds; what was taken before stays.
 void laes_produktblok(const Sagslinjer& f, Sag& sag) {
@@ -673,9 +683,8 @@ QStringList sagsfil_linjer(const Sag& sag) {
         l << heltal(v.varmegiver.valgt) << heltal(v.braendsel.valgt) << heltal(v.aftraek.valgt)
           << heltal(v.flowkontrol.valgt) << heltal(v.flowkontroltilbehor.valgt) << v.tryktabspjaeld
           << heltal(v.rogsugertype.valgt) << heltal(v.rogsugertilbehor.valgt)
-          << heltal(v.flangediameter.valgt)
-          << (v.flangediameter.har_valg() ? v.flangediameter.valgt_tekst() : QStringLiteral("0"))
-          << heltal(v.braendertype.valgt) << heltal(v.automatiktype.valgt);
+          << heltal(v.flangediameter.valgt) << flangelinje(v) << heltal(v.braendertype.valgt)
+          << heltal(v.automatiktype.valgt);
     }
     l << sag.projektdata.projekt << sag.projektdata.initialer << sag.projektdata.dato;
     l << heltal(d.placering.valgt) << p.co2_indhold;

@@ -346,7 +346,10 @@ void Produktvalg::rogsugertilbehorChange() {
     }
     deaktiver_kriterium(flangediameter_k);
     if (pv_.rogsugertilbehor.valgt_tekst().contains(u"LQK")) {
+        // The first diameter is offered as a choice, so the case saves what
+        // the field shows.
         if (!pv_.flangediameter.poster.isEmpty()) {
+            pv_.flangediameter.vaelg(0);
             pv_.flangediameter_tekst = pv_.flangediameter.poster.front();
         }
         aktiver_kriterium(flangediameter_k);
@@ -357,6 +360,13 @@ void Produktvalg::flangediameterChange() {
     if (pv_.flangediameter.har_valg()) {
         pv_.flangediameter_tekst = fjern_ugyldigt_tegn(pv_.flangediameter.valgt_tekst());
     }
+}
+
+void Produktvalg::flangediameter_skrevet(const QString& tekst) {
+    pv_.flangediameter_tekst = tekst;
+    // A typed diameter is the entry it equals, or none: never an entry that
+    // says another number.
+    pv_.flangediameter.vaelg(int(pv_.flangediameter.poster.indexOf(tekst)));
 }
 
 void Produktvalg::braendertypeChange() {
@@ -737,6 +747,10 @@ void Produktvalg::anvend_husket() {
         for (const auto& [pos, nr] : valg) {
             if (nr >= 0 && kriterium_[std::size_t(pos)].aktiv) {
                 vaelg(pos, nr);
+            } else if (pos == flangediameter_k && kriterium_[std::size_t(pos)].aktiv &&
+                       h.flangetekst != u"0") {
+                // A diameter typed rather than chosen; "0": none was saved.
+                flangediameter_skrevet(h.flangetekst);
             }
         }
     } catch (const Fejl&) {

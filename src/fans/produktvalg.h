@@ -120,6 +120,9 @@ public:
     void automatiktypeChange(); // the control rule
     // The flange diameter's change filter: a chosen entry becomes its text.
     void flangediameterChange();
+    // A diameter typed into the flange field (already filtered): its text,
+    // and the entry it equals is the choice (none when it equals none).
+    void flangediameter_skrevet(const QString& tekst);
 
     // Entering and leaving the lists that show a picture; leaving the fan
     // accessory also takes its flange-diameter bounds.

@@ -113,15 +113,15 @@ TEST(Produktvalg, Regeltabel) {
         {"røgrør: automatik DN417C uden brænder", 2,
          "varmegiver=0 braendsel=0 flowkontrol=1 flowkontroltilbehor=1 rogsugertype=0 "
          "rogsugertilbehor=0",
-         "2@0 3@0 - 3@1 2@1 T20 1@0 4@0 4=150 - 1", "QK 3"},
+         "2@0 3@0 - 3@1 2@1 T20 1@0 4@0 4@0=150 - 1", "QK 3"},
         {"kedel gas ønskes ikke: 85440", 2, "varmegiver=0 braendsel=0 flowkontrol=2",
          "2@0 3@0 - 3@2 - - 1 - - - -", "QK 3"},
         {"røgsuger valgt: tilbehør og flanger", 2,
          "varmegiver=0 braendsel=0 flowkontrol=2 rogsugertype=0", "2@0 3@0 - 3@2 - - 1@0 4 - - -",
          "QK 3"},
-        {"LQK-tilbehør: flange åbnes med første diameter", 2,
+        {"LQK-tilbehør: flange åbnes med første diameter valgt", 2,
          "varmegiver=0 braendsel=0 flowkontrol=2 rogsugertype=0 rogsugertilbehor=0",
-         "2@0 3@0 - 3@2 - - 1@0 4@0 4=150 2 -", "QK 3"},
+         "2@0 3@0 - 3@2 - - 1@0 4@0 4@0=150 2 -", "QK 3"},
         {"andet tilbehør: flange lukket", 2,
          "varmegiver=0 braendsel=0 flowkontrol=2 rogsugertype=0 rogsugertilbehor=1",
          "2@0 3@0 - 3@2 - - 1@0 4@1 - 2 -", "QK 3"},
@@ -136,14 +136,14 @@ TEST(Produktvalg, Regeltabel) {
         {"røgsuger 1-trins: DBN", 2,
          "varmegiver=0 braendsel=0 flowkontrol=0 rogsugertype=0 rogsugertilbehor=0 "
          "braendertype=0",
-         "2@0 3@0 - 3@0 - - 1@0 3@0 3=180 2@0 1", "QKT 4"},
+         "2@0 3@0 - 3@0 - - 1@0 3@0 3@0=180 2@0 1", "QKT 4"},
         {"røgsuger 2-trins: DN417V", 2,
          "varmegiver=0 braendsel=0 flowkontrol=0 rogsugertype=0 rogsugertilbehor=0 "
          "braendertype=1",
-         "2@0 3@0 - 3@0 - - 1@0 3@0 3=180 2@1 1", "QKT 4"},
+         "2@0 3@0 - 3@0 - - 1@0 3@0 3@0=180 2@1 1", "QKT 4"},
         {"kedel fast portionsfyret: HVW35", 0,
          "varmegiver=0 braendsel=2 rogsugertype=0 rogsugertilbehor=0 braendertype=0",
-         "2@0 3@2 - - - - 1@0 4@0 4=150 2@0 1", "QK 1"},
+         "2@0 3@2 - - - - 1@0 4@0 4@0=150 2@0 1", "QK 1"},
         {"kedel fast stoker: PZ", 0,
          "varmegiver=0 braendsel=2 rogsugertype=0 rogsugertilbehor=1 braendertype=1",
          "2@0 3@2 - - - - 1@0 4@1 - 2@1 1", "QK 1"},
@@ -155,7 +155,7 @@ TEST(Produktvalg, Regeltabel) {
          "2@1 2@0 2@0 1@0 - - 1@0 - - - 1", "RS 5"},
         {"ildsted gas med skorsten: 85450", 2,
          "varmegiver=1 braendsel=0 aftraek=1 flowkontrol=0 rogsugertype=0 rogsugertilbehor=0",
-         "2@1 2@0 2@1 1@0 - - 1@0 3@0 3=180 - 1", "QKT 4"},
+         "2@1 2@0 2@1 1@0 - - 1@0 3@0 3@0=180 - 1", "QKT 4"},
         {"ildsted fast: 85400 og 85430, QKT giver LQKT", 0,
          "varmegiver=1 braendsel=1 rogsugertype=1", "2@1 2@1 - - - - 2@1 3 - - -", "QK 1,QKT 2"},
         {"ildsted fast: PZ", 0, "varmegiver=1 braendsel=1 rogsugertype=0 rogsugertilbehor=1",
@@ -166,7 +166,7 @@ TEST(Produktvalg, Regeltabel) {
         {"samme post igen ændrer intet", 2,
          "varmegiver=0 flowkontrol=1 flowkontroltilbehor=1 rogsugertype=0 rogsugertilbehor=0 "
          "flowkontrol=1 varmegiver=0 braendsel=0 rogsugertype=0",
-         "2@0 3@0 - 3@1 2@1 T20 1@0 4@0 4=150 - 1", "QK 3"},
+         "2@0 3@0 - 3@1 2@1 T20 1@0 4@0 4@0=150 - 1", "QK 3"},
     };
     for (const Tilfaelde& t : tilfaelde) {
         SCOPED_TRACE(t.navn);
@@ -368,6 +368,45 @@ TEST(Produktvalg, HusketValgEfterHentSag) {
     f.vaelg("flangediameter=0");
     f.valg.FormActivate();
     EXPECT_EQ(f.pv.flangediameter_tekst, QStringLiteral("150"));
+}
+
+// Fault mended: the flange field showed the first diameter while nothing was
+// chosen, so the case saved the flange as "0", and a typed diameter was lost
+// on saving. The first diameter is now a real choice, a typed one is saved as
+// typed; each comes back on loading, and a file saved before (index -1, "0")
+// loads with the first diameter, as it showed then.
+TEST(Produktvalg, FlangeGemmesSomVist) {
+    const char* lqk = "varmegiver=0 braendsel=0 flowkontrol=2 rogsugertype=0 rogsugertilbehor=0";
+    const struct {
+        const char* navn;
+        const char* skrevet; // typed after the accessory; nullptr: nothing typed
+        const char* gemt[2]; // the flange's two lines in the case file
+        const char* hentet;  // the flange's criterion after loading
+    } tilfaelde[] = {
+        {"forvalgt", nullptr, {"0", "150"}, "4@0=150"},
+        {"skrevet, ingen post", "145", {"-1", "145"}, "4=145"},
+        {"skrevet som en post", "160", {"1", "160"}, "4@1=160"},
+        {"tomt felt", "", {"-1", "0"}, "4@0=150"},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.navn);
+        QStringList linjer;
+        {
+            Valgfixtur f;
+            f.vaelg(lqk);
+            if (t.skrevet) {
+                f.valg.flangediameter_skrevet(QString::fromLatin1(t.skrevet));
+            }
+            linjer = sagsfil_linjer(f.sag);
+            EXPECT_EQ(linjer.mid(175, 2), (QStringList{t.gemt[0], t.gemt[1]}));
+        }
+        Valgfixtur f;
+        f.m.skriv_linjer(QStringLiteral("flange.sag"), linjer);
+        Sagsreaktioner ingen;
+        laes_sagsfil(f.m.sti(QStringLiteral("flange.sag")), f.sag, ingen);
+        f.valg.FormActivate();
+        EXPECT_EQ(tilstand(f.valg).split(u' ')[flangediameter_k], QString::fromLatin1(t.hentet));
+    }
 }
 
 // A new calculation starts the choice again from its heat source and fuel,

@@ -248,10 +248,13 @@ QString skaerm_og_logik(ProduktvalgVindue& vindue, const Produktvalg& logik) {
             poster << felt->itemText(i);
         }
         const Valgliste& l = logik.produktfelter().*liste;
-        const QString vist =
-            pos == flangediameter_k ? felt->currentText() : QString::number(felt->currentIndex());
-        const QString holdt = pos == flangediameter_k ? logik.produktfelter().flangediameter_tekst
-                                                      : QString::number(l.valgt);
+        // The flange field shows its text and, where it is an entry, that entry.
+        const QString vist = (pos == flangediameter_k ? felt->currentText() + u'@' : QString()) +
+                             QString::number(felt->currentIndex());
+        const QString holdt =
+            (pos == flangediameter_k ? logik.produktfelter().flangediameter_tekst + u'@'
+                                     : QString()) +
+            QString::number(l.valgt);
         if (poster != l.poster || vist != holdt ||
             felt->isEnabled() != logik.kriterium(pos).aktiv ||
             (pos != flangediameter_k && felt->currentIndex() < 0 &&
@@ -307,6 +310,42 @@ QString blindgyder(const Produktvalg& logik) {
 }
 
 } // namespace
+
+// Fault mended: the flange field showed the first diameter while the logic
+// had nothing chosen. The shown entry is the chosen one; a typed diameter
+// chooses the entry it equals, or none, on screen as in the logic.
+TEST_F(Produktvalgsvinduet, FlangenViserDetValgte) {
+    test::vis(*vindue);
+    const Produktvalg& logik = *program->produktvalg;
+    const Produktfelter& pv = program->sag.produktvalgsprogram;
+    for (const char* l : {"varmegiver", "braendsel", "flowkontrol", "rogsugertype"}) {
+        vaelg(l, 0);
+    }
+    vaelg("rogsugertilbehor", 0);
+    auto* flange = liste("flangediameter");
+    ASSERT_TRUE(flange->isEnabled());
+    ASSERT_GT(flange->count(), 1);
+    EXPECT_EQ(flange->currentIndex(), 0);
+    EXPECT_EQ(pv.flangediameter.valgt, 0);
+    EXPECT_EQ(flange->currentText(), flange->itemText(0));
+    EXPECT_EQ(skaerm_og_logik(*vindue, logik), QString());
+
+    const QString anden = flange->itemText(1);
+    const struct {
+        QString skrevet;
+        int post;
+    } tilfaelde[] = {{QStringLiteral("145"), -1}, {anden, 1}, {QStringLiteral("14,5"), -1}};
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.skrevet.toStdString());
+        test::skriv(flange->lineEdit(), t.skrevet);
+        const QString ventet = QString(t.skrevet).replace(u',', u'.');
+        EXPECT_EQ(flange->currentText(), ventet);
+        EXPECT_EQ(pv.flangediameter_tekst, ventet);
+        EXPECT_EQ(pv.flangediameter.valgt, t.post);
+        EXPECT_EQ(flange->currentIndex(), t.post);
+        EXPECT_EQ(skaerm_og_logik(*vindue, logik), QString());
+    }
+}
 
 // Random walks through the criteria as a user clicks about, choosing again
 // what is chosen and going back to earlier lists, with a typed operating

@@ -235,10 +235,15 @@ ProduktvalgVindue::ProduktvalgVindue(Sag& sag, Rogsugervalg& valg,
             ny += komma_til_punkt(c);
         }
         ny = fjern_ugyldigt_tegn(ny);
-        sag_.produktvalgsprogram.flangediameter_tekst = ny;
-        if (ny != t) {
+        logik().flangediameter_skrevet(ny);
+        // The list's entry follows the typed number, as the logic's choice does.
+        const int valgt = sag_.produktvalgsprogram.flangediameter.valgt;
+        if (ny != t || flangediameter_->currentIndex() != valgt) {
             QSignalBlocker blok(flangediameter_);
+            const int markoer = flangediameter_->lineEdit()->cursorPosition();
+            flangediameter_->setCurrentIndex(valgt);
             flangediameter_->lineEdit()->setText(ny);
+            flangediameter_->lineEdit()->setCursorPosition(std::min(markoer, int(ny.size())));
         }
     });
     connect(flangediameter_, &Valgfelt::fokus_ud, this, [this] {
