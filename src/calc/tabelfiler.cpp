@@ -190,6 +190,10 @@ std::vector<Klasselinje> laes_klasser(const QString& filnavn) {
     });
 }
 
+const QStringList* brugerklasselinjer() {
+    return tabel_linjer(brugerklassefil);
+}
+
 std::vector<Klasselinje> laes_brugerklasser() {
     std::vector<Klasselinje> klasser;
     if (const QStringList* linjer = tabel_linjer(brugerklassefil)) {

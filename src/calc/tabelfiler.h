@@ -83,6 +83,9 @@ struct Klasselinje {
 std::vector<Klasselinje> laes_klasser(const QString& filnavn);
 // The user's classes; none when "matr1.txt" is missing.
 std::vector<Klasselinje> laes_brugerklasser();
+// The lines of "matr1.txt" as the tables keep them (read again when the file
+// changes); nullptr when it is missing. Throws IoFejl as TekstLaeser::proev.
+const QStringList* brugerklasselinjer();
 
 // A user class's wall as the EN check takes it: the diameters D1..D4 (fields
 // 2, 3, 5, 7), the conductivities of the three layers (fields 4, 6, 8), and

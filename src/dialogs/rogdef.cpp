@@ -1,6 +1,7 @@
 #include "dialogs/rogdef.h"
 
 #include "calc/en13384.h"
+#include "calc/tabelfiler.h"
 #include "calc/varme.h"
 #include "faelles/besked.h"
 #include "faelles/datalinje.h"
@@ -15,15 +16,16 @@
 namespace korvadis {
 
 Rogdef::Rogdef() {
-    if (auto fil = TekstLaeser::proev(klassefil)) {
-        while (auto linje = fil->naeste()) {
-            klasse.poster.append(hent_felt(*linje, 1));
-            const int spalte = tekst_til_heltal(hent_felt(*linje, 11));
+    // The lines the tables keep: a batch makes these dialogs for every case.
+    if (const QStringList* linjer = brugerklasselinjer()) {
+        for (const QString& linje : *linjer) {
+            klasse.poster.append(hent_felt(linje, 1));
+            const int spalte = tekst_til_heltal(hent_felt(linje, 11));
             const bool gyldig = spalte >= 1 && spalte <= 3;
-            opbygninger.append({hent_felt(*linje, 2), hent_felt(*linje, 3), hent_felt(*linje, 5),
-                                hent_felt(*linje, 7), hent_felt(*linje, 4), hent_felt(*linje, 6),
-                                hent_felt(*linje, 8), gyldig ? spalte : 0,
-                                gyldig && tekst_til_heltal(hent_felt(*linje, 12)) == 1});
+            opbygninger.append({hent_felt(linje, 2), hent_felt(linje, 3), hent_felt(linje, 5),
+                                hent_felt(linje, 7), hent_felt(linje, 4), hent_felt(linje, 6),
+                                hent_felt(linje, 8), gyldig ? spalte : 0,
+                                gyldig && tekst_til_heltal(hent_felt(linje, 12)) == 1});
         }
     }
     klasse.vaelg(0);
