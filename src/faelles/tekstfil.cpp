@@ -510,6 +510,30 @@ void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold) {
     gem(filnavn, indhold, false);
 }
 
+bool skriv_eksport(const QString& filnavn, const QByteArray& indhold) {
+    // Looked at directly, not through the operation's file statuses: another
+    // program may have changed it a moment ago.
+    const Fd f(::open(QFile::encodeName(filnavn).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (f.fd >= 0 && ::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_size == indhold.size()) {
+        QByteArray der(indhold.size(), Qt::Uninitialized);
+        qsizetype laest = 0;
+        while (laest < der.size()) {
+            const ssize_t n = ::read(f.fd, der.data() + laest, std::size_t(der.size() - laest));
+            if (n <= 0) {
+                break;
+            }
+            laest += n;
+        }
+        if (laest == der.size() && der == indhold) {
+            return false;
+        }
+    }
+    skriv_bytes_uden_synk(filnavn, indhold);
+    return true;
+}
+
 void skriv_alle_linjer(const QString& filnavn, const QStringList& linjer) {
     skriv_bytes(filnavn, linjer_som_bytes(linjer));
 }

@@ -72,6 +72,12 @@ void skriv_bytes(const QString& filnavn, const QByteArray& indhold);
 // new file, so the file a reader has open is never written again.
 void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold);
 
+// An export for other programs (a picture of the print, a product picture)
+// saved as skriv_bytes_uden_synk saves it, unless the file under the name is
+// already a plain file of exactly these bytes: then it is left as it is, the
+// same file (false). A link under the name is replaced, never followed.
+bool skriv_eksport(const QString& filnavn, const QByteArray& indhold);
+
 // A set of files saved together (the pages of a report): every new file is
 // written whole and synced beside its target first, then all take their
 // places, and a file without content goes; when any of it fails, every file

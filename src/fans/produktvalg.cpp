@@ -67,7 +67,7 @@ void eksporter(const QString& kilde, const QString& maal) {
         return;
     }
     try {
-        skriv_bytes_uden_synk(maal, *data);
+        skriv_eksport(maal, *data);
     } catch (const IoFejl& e) {
         vis_besked(e.besked(), hent_tekst(QStringLiteral("Fejl"), 99130), BeskedStil::OkStop);
     }

@@ -497,7 +497,7 @@ QStringList ombryd_linje(const QString& linje, int bredde) {
 bool eksporter_udskriftsbillede(const QImage& billede) {
     try {
         // Made again at every print: not worth waiting for the disk.
-        skriv_bytes_uden_synk(QStringLiteral("test.wmf"), metafil_af_billede(billede));
+        skriv_eksport(QStringLiteral("test.wmf"), metafil_af_billede(billede));
         return true;
     } catch (const IoFejl&) {
         return false;

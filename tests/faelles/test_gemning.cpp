@@ -36,6 +36,7 @@ const struct {
 } gemninger[] = {
     {"med synk", [](const QString& f, const QByteArray& b) { skriv_bytes(f, b); }},
     {"uden synk", [](const QString& f, const QByteArray& b) { skriv_bytes_uden_synk(f, b); }},
+    {"eksport", [](const QString& f, const QByteArray& b) { skriv_eksport(f, b); }},
 };
 
 } // namespace
@@ -80,6 +81,32 @@ TEST(Gemning, EtPlantetLinkFoelgesIkke) {
                       (QStringList{QStringLiteral("offer.txt"), QStringLiteral("test.wmf")}));
         }
     }
+}
+
+// An export of the bytes the file already holds leaves that very file; other
+// bytes, also of the same length, and a link under the name are saved anew.
+TEST(Gemning, EnEksportAfDeSammeBytesLaderFilenVaere) {
+    MidlertidigMappe m;
+    const QString fil = m.sti(QStringLiteral("test1.bmp"));
+    const auto inode = [&fil] {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(fil).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    EXPECT_TRUE(skriv_eksport(fil, "billede"));
+    const ino_t foerst = inode();
+    EXPECT_FALSE(skriv_eksport(fil, "billede"));
+    EXPECT_EQ(inode(), foerst);
+    EXPECT_TRUE(skriv_eksport(fil, "bill3de"));
+    EXPECT_NE(inode(), foerst);
+    EXPECT_EQ(m.laes(QStringLiteral("test1.bmp")), "bill3de");
+    EXPECT_TRUE(skriv_eksport(fil, QByteArray()));
+    EXPECT_FALSE(skriv_eksport(fil, QByteArray()));
+    m.skriv(QStringLiteral("kopi.bmp"), "billede");
+    QFile::remove(fil);
+    ASSERT_TRUE(QFile::link(m.sti(QStringLiteral("kopi.bmp")), fil));
+    EXPECT_TRUE(skriv_eksport(fil, "billede"));
+    EXPECT_FALSE(QFileInfo(fil).isSymLink());
+    EXPECT_EQ(filer(m), (QStringList{QStringLiteral("kopi.bmp"), QStringLiteral("test1.bmp")}));
 }
 
 // What a save cannot do leaves the old file and says which file and why.
