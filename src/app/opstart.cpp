@@ -216,6 +216,11 @@ bool Hovedmenu::aaben_sag(const QString& filnavn) {
         return false;
     }
     program_.aaben_filnavn = filnavn;
+    // Opened from the command line or a double-click, as from the open dialog:
+    // the case dialogs start in its folder.
+    if (QFileInfo(filnavn).dir().exists()) {
+        program_.sagsmappe = QFileInfo(filnavn).absolutePath();
+    }
     return hent_og_husk([this, &filnavn](const std::function<void()>& marker) {
         return indlaes_sag(program_, filnavn, marker);
     });
@@ -334,7 +339,6 @@ bool Hovedmenu::aaben_seneste(int i) {
         skriv_seneste();
         return false;
     }
-    program_.sagsmappe = QFileInfo(fil).absolutePath();
     return aaben_sag(fil);
 }
 

@@ -479,6 +479,17 @@ TEST_F(HeleProgrammet, GemForeslaarDenHentedeSagsFil) {
     vindue->handling(Punkt::NySag1)->trigger();
     vindue->FormActivate();
     EXPECT_EQ(gem_forslag().substr(0, 3), " i ") << "a new case";
+
+    // Opened as by a double-click from another folder: the same, and a new
+    // case after it is saved where that case lies.
+    ASSERT_TRUE(QDir(mappe.sti(QString())).mkpath(QStringLiteral("andre")));
+    const QString hus = mappe.sti(QStringLiteral("andre/hus.sag"));
+    ASSERT_TRUE(QFile::copy(villa, hus));
+    vindue->aaben_sag(hus);
+    vindue->FormActivate();
+    EXPECT_EQ(gem_forslag(), "hus.sag i " + QFileInfo(hus).absolutePath().toStdString());
+    vindue->handling(Punkt::NySag1)->trigger();
+    EXPECT_EQ(gem_forslag(), " i " + QFileInfo(hus).absolutePath().toStdString());
 }
 
 TEST_F(HeleProgrammet, AfbrudtHentningRoererIntet) {
