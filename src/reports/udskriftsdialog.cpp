@@ -2,6 +2,7 @@
 
 #include "faelles/datalinje.h"
 #include "faelles/fejl.h"
+#include "faelles/filstatus.h"
 #include "faelles/metafil.h"
 #include "faelles/tekster.h"
 #include "faelles/tekstfil.h"
@@ -99,6 +100,9 @@ const QImage& Udskriftsdialog::anlaegsbillede() {
 }
 
 void Udskriftsdialog::udskrivClick(Udskriftsmaal& maal) {
+    // One print is one operation: each file is looked at once, not for every
+    // text looked up on its pages; what the print saves itself is seen at once.
+    const Operationsramme ramme;
     // The plant picture is drawn once for every page of this print.
     anlaeg_ = {};
     Rapportlag lag(maal);
