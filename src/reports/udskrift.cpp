@@ -544,7 +544,9 @@ void Rapportlag::job(const QString& layoutfil, const QString& tegning, const QSt
         return;
     }
     const auto variabler = rapportvariabler(tegning, billeder, sidefod_);
-    const Rapportindstillinger indstilling = laes_rapportindstillinger();
+    // The settings are read again after each dialog, which may have changed
+    // them; without a dialog they stand as read.
+    Rapportindstillinger indstilling = laes_rapportindstillinger();
     QString navn = layoutfil;
     if (indstilling.aendre) {
         if (const auto valgt = vaelg_layout(
@@ -554,14 +556,16 @@ void Rapportlag::job(const QString& layoutfil, const QString& tegning, const QSt
                 layoutredigering(hent_tekst(QStringLiteral("Ret udskrift"), 46511), navn);
             }
         }
+        indstilling = laes_rapportindstillinger();
     }
-    if (laes_rapportindstillinger().aendre) {
+    if (indstilling.aendre) {
         if (const auto valgt = vaelg_layout(
                 hent_tekst(QStringLiteral("Bekræft side der skal printes"), 46512), navn)) {
             navn = *valgt;
         }
+        indstilling = laes_rapportindstillinger();
     }
-    if (!laes_rapportindstillinger().udskriv) {
+    if (!indstilling.udskriv) {
         return;
     }
     const Layout layout = laes_layout(navn);

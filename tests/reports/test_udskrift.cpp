@@ -493,6 +493,7 @@ TEST_F(Udskrivning, MedChangeYesVaelgesOgRettesLayoutetFoerst) {
         {QStringLiteral("[REPORT]"), QStringLiteral("CHANGE=YES"), QStringLiteral("PRINT=YES")});
     QStringList gang;
     bool afbryd_foerste = false;
+    bool ret_indstillinger = false;
     saet_layouttjenester(
         [&](const QString& titel, const QString& fil) -> std::optional<QString> {
             gang << titel + u':' + fil;
@@ -501,7 +502,15 @@ TEST_F(Udskrivning, MedChangeYesVaelgesOgRettesLayoutetFoerst) {
             }
             return titel == u"Test" ? fil : QStringLiteral("produkt1.lbl");
         },
-        [&](const QString& titel, const QString& fil) { gang << titel + u':' + fil; });
+        [&](const QString& titel, const QString& fil) {
+            gang << titel + u':' + fil;
+            // The editor may change the settings: what follows goes by them.
+            if (ret_indstillinger) {
+                mappe.skriv_linjer(QStringLiteral("KORVADIS.INI"),
+                                   {QStringLiteral("[REPORT]"), QStringLiteral("CHANGE=NO"),
+                                    QStringLiteral("PRINT=NO")});
+            }
+        });
     PdfMaal maal(pdf());
     Rapportlag lag(maal);
     lag.job(demo_layout, QString(), QStringLiteral("x"));
@@ -513,6 +522,12 @@ TEST_F(Udskrivning, MedChangeYesVaelgesOgRettesLayoutetFoerst) {
     lag.job(demo_layout, QString(), QStringLiteral("x"));
     EXPECT_EQ(gang, QStringList({QStringLiteral("Vælg side der skal printes:demo.lbl"),
                                  QStringLiteral("Bekræft side der skal printes:demo.lbl")}));
+    gang.clear();
+    afbryd_foerste = false;
+    ret_indstillinger = true;
+    lag.job(demo_layout, QString(), QStringLiteral("x"));
+    EXPECT_EQ(gang, QStringList({QStringLiteral("Vælg side der skal printes:demo.lbl"),
+                                 QStringLiteral("Ret udskrift:produkt1.lbl")}));
     maal.afslut();
     ASSERT_EQ(pdf_sider(pdf()), 2);
     // The chosen layout was printed: the overview's title stands on sheet 1.
