@@ -530,7 +530,7 @@ bool skriv_eksport(const QString& filnavn, const QByteArray& indhold) {
             return false;
         }
     }
-    skriv_bytes_uden_synk(filnavn, indhold);
+    skriv_bytes(filnavn, indhold);
     return true;
 }
 

@@ -73,9 +73,9 @@ void skriv_bytes(const QString& filnavn, const QByteArray& indhold);
 void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold);
 
 // An export for other programs (a picture of the print, a product picture)
-// saved as skriv_bytes_uden_synk saves it, unless the file under the name is
-// already a plain file of exactly these bytes: then it is left as it is, the
-// same file (false). A link under the name is replaced, never followed.
+// saved as skriv_bytes saves it (another program may take it at once), unless the file under the
+// name is already a plain file of exactly these bytes: then it is left as it is, the same file
+// (false). A link under the name is replaced, never followed.
 bool skriv_eksport(const QString& filnavn, const QByteArray& indhold);
 
 // A set of files saved together (the pages of a report): every new file is

@@ -93,7 +93,6 @@ void Rapportmotor::byg_vaerditabel() {
     const double q = tekst_til_tal(pv.mstrom);
     const double t = tekst_til_tal(pv.temperatur);
     const double p = tekst_til_tal(pv.trykbehov);
-    e(na01) = QStringLiteral(" ");
     e(rm01) = pv.mstrom;
     e(rt01) = pv.temperatur;
     e(dp02) = pv.trykbehov;

@@ -298,11 +298,10 @@ TEST(Rapportsider, OverskriftKunMedIndhold) {
                     QStringList overskrifter; // DK, D, UK
                     bool staar;
                 } forventet[] = {
-                    // The fan's line always stands: without a fan its value is
-                    // the blank between family and model.
+                    // Without a fan nothing is chosen, so the section goes.
                     {side_projektdata,
                      {"Valgte produkter", "Gewählte Produkte", "Chosen products"},
-                     true},
+                     bool(t.valg.rogsuger)},
                     {side_rogsuger,
                      {"Røgsugertilbehør", "Rauchsaugerzubehör", "Fan accessory"},
                      t.tilbehor},

@@ -89,12 +89,11 @@ TEST_F(Vaerdifixture, UdenProdukterKunProjektOgDriftspunkt) {
     EXPECT_EQ(v[1], QStringLiteral("Villa Åsen"));
     EXPECT_EQ(v[2], QStringLiteral("KH"));
     EXPECT_EQ(v[3], QStringLiteral("24.12.2026"));
-    EXPECT_EQ(v[4], QStringLiteral(" "));
     EXPECT_EQ(v[5], QStringLiteral("260"));
     EXPECT_EQ(v[7], QStringLiteral("150"));
     EXPECT_EQ(v[9], QStringLiteral("50"));
     EXPECT_EQ(v[10], QStringLiteral("150"));
-    for (int e : {6, 8, 11, 12, 13, 14, 15, 16, 17, 18, 26, 101, 121}) {
+    for (int e : {4, 6, 8, 11, 12, 13, 14, 15, 16, 17, 18, 26, 101, 121}) {
         EXPECT_TRUE(v[std::size_t(e)].isEmpty()) << e;
     }
     EXPECT_EQ(v[19], QStringLiteral("0.55"));
