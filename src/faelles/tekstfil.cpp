@@ -107,47 +107,97 @@ void til_1252_bytes(QByteArray& b) {
     b = til_1252(tekst);
 }
 
+QString systemets_grund() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A file descriptor closed with its owner.
+struct Fd {
+    int fd = -1;
+    Fd() = default;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
 } // namespace
 
 struct TekstLaeser::Data {
-    QFile fil;
+    QString filnavn;
     qint64 maks = max_filstoerrelse;
     QByteArray indhold;
     qsizetype pos = 0;
+    QString aabningsfejl; // the system's reason when the file did not open
 
     [[noreturn]] void for_stor() const {
-        throw IoFejl(fil.fileName(), filfejltekst("er større end %1 byte og læses ikke").arg(maks));
+        throw IoFejl(filnavn, filfejltekst("er større end %1 byte og læses ikke").arg(maks));
+    }
+    // The whole file in one read where its size is known, one byte more to
+    // see its end (or that it grew past the limit); a device without a size
+    // in pieces, so that a small one needs no buffer of the whole limit.
+    void laes(int fd, qint64 stoerrelse) {
+        qint64 plads = std::min<qint64>(maks + 1, stoerrelse + 1);
+        while (true) {
+            const qsizetype laest = indhold.size();
+            if (laest >= plads) {
+                if (plads > maks) {
+                    return; // over the limit: the caller says so
+                }
+                plads = std::min<qint64>(maks + 1, laest + 65536);
+            }
+            indhold.resize(plads);
+            const ssize_t n = ::read(fd, indhold.data() + laest, std::size_t(plads - laest));
+            if (n < 0) {
+                const int fejl = errno;
+                indhold.resize(laest);
+                if (fejl == EINTR) {
+                    continue;
+                }
+                errno = fejl;
+                throw IoFejl(filnavn, filfejltekst("kan ikke læses", systemets_grund()));
+            }
+            indhold.resize(laest + n);
+            if (n == 0) {
+                return;
+            }
+        }
     }
 
     // The tables are small: one read, then lines are cut out of memory. The
     // size is checked first, and a device without a size (a pipe, /dev/zero)
-    // is read only one byte beyond the limit.
+    // is read only one byte beyond the limit. Opened by the system directly:
+    // a file opened through QFile asks its status four times, and a batch of
+    // cases opens thousands.
     bool aabn() {
-        if (!fil.open(QIODevice::ReadOnly)) {
+        const QByteArray navn = QFile::encodeName(filnavn);
+        Fd fil(::open(navn.constData(), O_RDONLY | O_CLOEXEC));
+        while (fil.fd < 0 && errno == EINTR) {
+            fil.fd = ::open(navn.constData(), O_RDONLY | O_CLOEXEC);
+        }
+        if (fil.fd < 0) {
+            aabningsfejl = systemets_grund();
             return false;
         }
-        if (!fil.isSequential() && fil.size() > maks) {
+        struct stat st {};
+        if (::fstat(fil.fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            errno = EISDIR; // a folder opens, but is no file to read
+            aabningsfejl = systemets_grund();
+            return false;
+        }
+        const bool fast = S_ISREG(st.st_mode);
+        if (fast && st.st_size > maks) {
             for_stor();
         }
-        if (!fil.isSequential()) {
-            indhold = fil.readAll();
-        } else {
-            // In pieces: a buffer of the whole limit for every small table
-            // would cost more than reading it.
-            char stykke[65536];
-            qint64 n = 0;
-            while (indhold.size() <= maks && (n = fil.read(stykke, sizeof stykke)) > 0) {
-                indhold.append(stykke, n);
-            }
-        }
-        if (fil.error() != QFileDevice::NoError) {
-            throw IoFejl(fil.fileName(), filfejltekst("kan ikke læses", fil.errorString()));
-        }
+        laes(fil.fd, fast ? qint64(st.st_size) : 0);
         if (indhold.size() > maks) {
             indhold.clear();
             for_stor();
         }
-        fil.close();
         til_1252_bytes(indhold);
         return true;
     }
@@ -155,14 +205,14 @@ struct TekstLaeser::Data {
 
 TekstLaeser::TekstLaeser(const QString& filnavn, qint64 maks, Ingen)
     : d_(std::make_unique<Data>()), filnavn_(filnavn) {
-    d_->fil.setFileName(filnavn);
+    d_->filnavn = filnavn;
     d_->maks = maks;
 }
 
 TekstLaeser::TekstLaeser(const QString& filnavn, qint64 maks)
     : TekstLaeser(filnavn, maks, Ingen{}) {
     if (!d_->aabn()) {
-        throw IoFejl(filnavn, filfejltekst("kan ikke åbnes", d_->fil.errorString()));
+        throw IoFejl(filnavn, filfejltekst("kan ikke åbnes", d_->aabningsfejl));
     }
 }
 
@@ -243,27 +293,9 @@ QByteArray linjer_som_bytes(const QStringList& linjer) {
 
 namespace {
 
-QString systemets_grund() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 [[noreturn]] void kan_ikke(const QString& filnavn, const char* hvad, const QString& grund) {
     throw IoFejl(filnavn, filfejltekst(hvad, grund));
 }
-
-// A file descriptor closed with its owner.
-struct Fd {
-    int fd = -1;
-    Fd() = default;
-    explicit Fd(int f) : fd(f) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
 
 bool skriv_alt(int fd, const QByteArray& indhold) {
     const char* data = indhold.constData();

@@ -5,7 +5,11 @@
 #include "faelles/tekstfil.h"
 #include "testhjaelp.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,49 @@ TEST(Tekstfil, ForStorFilAfvisesFoerDenLaesesHel) {
         }
     }
     EXPECT_THROW(TekstLaeser::proev(QStringLiteral("/dev/zero")), IoFejl);
+}
+
+// What cannot be read as a file is said with the system's reason after our
+// words; proev() takes it as no file.
+TEST(Tekstfil, UlaeseligtNavnMeldesMedSystemetsGrund) {
+    MidlertidigMappe m;
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("mappe.txt")));
+    const struct {
+        const char* navn;
+        const char* grund;
+    } tilfaelde[] = {
+        {"findes.ikke", "kan ikke åbnes (No such file or directory)"},
+        {"mappe.txt", "kan ikke åbnes (Is a directory)"},
+        {"mappe.txt/t.txt", "kan ikke åbnes (No such file or directory)"},
+    };
+    for (const auto& t : tilfaelde) {
+        const QString navn = QString::fromUtf8(t.navn);
+        EXPECT_EQ(TekstLaeser::proev(navn), nullptr) << t.navn;
+        try {
+            TekstLaeser l(navn);
+            ADD_FAILURE() << t.navn << " was opened";
+        } catch (const IoFejl& e) {
+            EXPECT_EQ(e.hvad(), QString::fromUtf8(t.grund)) << t.navn;
+        }
+    }
+}
+
+// A pipe has no size: it is read in pieces to its end, here more than one.
+TEST(Tekstfil, RoerLaesesHeltIStykker) {
+    int fd[2];
+    ASSERT_EQ(::pipe(fd), 0);
+    const QByteArray linje = QByteArray(99, 'x') + '\n';
+    std::thread skriver([&] {
+        for (int i = 0; i < 1000; ++i) {
+            EXPECT_EQ(::write(fd[1], linje.constData(), std::size_t(linje.size())), linje.size());
+        }
+        ::close(fd[1]);
+    });
+    const QStringList l = laes_alle_linjer(QStringLiteral("/proc/self/fd/%1").arg(fd[0]));
+    skriver.join();
+    ::close(fd[0]);
+    ASSERT_EQ(l.size(), 1000);
+    EXPECT_EQ(l.back(), QString(99, u'x'));
 }
 
 TEST(Tekstfil, SkriverCrLfOgUkendtTegnSomSpoergsmaalstegn) {
