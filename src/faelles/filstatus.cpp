@@ -100,10 +100,17 @@ void glem_filstatus(const QString& filnavn) {
     if (g_svar.empty()) {
         return;
     }
+    struct stat nu {};
+    const bool findes = ::stat(QFile::encodeName(filnavn).constData(), &nu) == 0;
+    glem_filstatus(filnavn, findes ? &nu : nullptr);
+}
+
+void glem_filstatus(const QString& filnavn, const struct stat* nu) {
+    if (g_svar.empty()) {
+        return;
+    }
     const QByteArray sti = QFile::encodeName(filnavn);
     const QByteArray navn = sti.mid(sti.lastIndexOf('/') + 1);
-    struct stat nu {};
-    const bool findes = ::stat(sti.constData(), &nu) == 0;
     bool glemt = false;
     for (auto i = g_svar.begin(); i != g_svar.end();) {
         const QByteArray& s = i->first;
@@ -111,7 +118,7 @@ void glem_filstatus(const QString& filnavn) {
         const bool samme_navn =
             s.endsWith(navn) && (s.size() == navn.size() || s[s.size() - navn.size() - 1] == '/');
         const bool samme_fil =
-            findes && svar && svar->st_dev == nu.st_dev && svar->st_ino == nu.st_ino;
+            nu != nullptr && svar && svar->st_dev == nu->st_dev && svar->st_ino == nu->st_ino;
         if (samme_navn || samme_fil || !svar || S_ISDIR(svar->st_mode)) {
             i = g_svar.erase(i);
             glemt = true;

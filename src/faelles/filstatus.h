@@ -29,6 +29,9 @@ void glem_filstatus();
 // of the same name, of a file that was missing, or of a folder. What an
 // operation asked of its tables stays known when it writes another file.
 void glem_filstatus(const QString& filnavn);
+// The same where the caller has just looked at the file itself: `nu` is its
+// status now (links followed), nullptr when there is no such file.
+void glem_filstatus(const QString& filnavn, const struct stat* nu);
 
 // The names in the current folder spelt `lille` in lower case (its listing
 // is kept while the folder is unchanged); nullptr when there is none.

@@ -348,11 +348,18 @@ QString mappe_af(const QString& filnavn) {
 class Gemning {
 public:
     explicit Gemning(const QString& filnavn) : filnavn_(filnavn) {
-        glem_filstatus(filnavn); // what this writes is seen at once, written or not
         const QFileInfo maal(filnavn);
         maal_ = QFile::encodeName(maal.absoluteFilePath());
         ny_ = QFile::encodeName(maal.absolutePath() + QStringLiteral("/.") + maal.fileName() +
                                 QStringLiteral(".gemmes"));
+        // What this writes is seen at once, written or not. A plain file's
+        // own status is what a look through links would give.
+        har_gammel_ = ::lstat(maal_.constData(), &gammel_) == 0 && S_ISREG(gammel_.st_mode);
+        if (har_gammel_) {
+            glem_filstatus(filnavn, &gammel_);
+        } else {
+            glem_filstatus(filnavn);
+        }
     }
     Gemning(const Gemning&) = delete;
     Gemning& operator=(const Gemning&) = delete;
@@ -366,17 +373,21 @@ public:
     // (a file system may report a full disk only then).
     void skriv(const QByteArray& indhold, bool synk) {
         // The permissions of the file it replaces, or those of any new file.
-        struct stat gammel {};
-        const bool har_gammel = ::lstat(maal_.constData(), &gammel) == 0 && S_ISREG(gammel.st_mode);
-        const mode_t rettigheder = har_gammel ? (gammel.st_mode & 07777) : 0666;
-        ::unlink(ny_.constData()); // left by a save that never ended
-        Fd fil(::open(ny_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      rettigheder));
+        const mode_t rettigheder = har_gammel_ ? (gammel_.st_mode & 07777) : 0666;
+        const auto ny_fil = [&] {
+            return ::open(ny_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          rettigheder);
+        };
+        Fd fil(ny_fil());
+        if (fil.fd < 0 && errno == EEXIST) {
+            ::unlink(ny_.constData()); // left by a save that never ended
+            fil.fd = ny_fil();
+        }
         if (fil.fd < 0) {
             kan_ikke(filnavn_, "kan ikke oprettes", systemets_grund());
         }
         tilstand_ = Tilstand::skrevet;
-        if (har_gammel && ::fchmod(fil.fd, rettigheder) != 0) {
+        if (har_gammel_ && ::fchmod(fil.fd, rettigheder) != 0) {
             fejl("kan ikke oprettes");
         }
         if (!skriv_alt(fil.fd, indhold) || (synk && ::fsync(fil.fd) != 0)) {
@@ -469,6 +480,8 @@ private:
     QString filnavn_;
     QByteArray maal_;
     QByteArray ny_;
+    struct stat gammel_ {};
+    bool har_gammel_ = false; // a plain file under the target's name
     Tilstand tilstand_ = Tilstand::ny;
 };
 
