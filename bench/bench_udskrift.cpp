@@ -14,6 +14,7 @@
 #include "calc/dimensionering.h"
 #include "case/sagsfil.h"
 #include "dialogs/referencetabeller.h"
+#include "faelles/metafil.h"
 #include "faelles/tekstfil.h"
 #include "fans/kapacitetsdiagram.h"
 #include "fans/kurvevisning.h"
@@ -185,7 +186,8 @@ BENCHMARK(BM_qt_pdf_samme_indhold)
     ->Unit(benchmark::kMillisecond);
 
 // What "report --out" does after the choices: every page the window shows
-// built, the text pages written, the plant picture saved as PNG.
+// built, the text pages and the plant picture (PNG) saved as one set, as the
+// command saves them, with (synk:1) and without waiting for the disk.
 void BM_rapport_ud_stoerste_anlaeg(benchmark::State& state) {
     Mappe mappe;
     Rapport r;
@@ -193,15 +195,21 @@ void BM_rapport_ud_stoerste_anlaeg(benchmark::State& state) {
     for (auto _ : state) {
         r.resultater->FormActivate();
         r.resultater->UdskrivClick({});
+        std::vector<Nyfil> sider;
         for (int side : {side_projektdata, side_rogsuger, side_automatik, side_din, side_en}) {
-            skriv_alle_linjer_uden_synk(
-                QStringLiteral("ud/report%1.txt").arg(side, 2, 10, QChar(u'0')),
-                r.resultater->rapport(side));
+            sider.push_back({QStringLiteral("ud/report%1.txt").arg(side, 2, 10, QChar(u'0')),
+                             linjer_som_bytes(r.resultater->rapport(side))});
         }
-        r.resultater->grafik().save(QStringLiteral("ud/grafik.png"), "PNG");
+        const QString grafik = QStringLiteral("ud/grafik.png");
+        sider.push_back({grafik, png_af_billede(r.resultater->grafik(), grafik)});
+        skriv_filsaet(sider, state.range(0) != 0);
     }
 }
-BENCHMARK(BM_rapport_ud_stoerste_anlaeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rapport_ud_stoerste_anlaeg)
+    ->ArgName("synk")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_tegn_og_gem_en_png(benchmark::State& state) {
     Mappe mappe;
