@@ -369,8 +369,7 @@ public:
         }
     }
 
-    // Writes the new file whole; with synk every byte has reached the disk
-    // (a file system may report a full disk only then).
+    // Writes the new file whole; afslut() ends it.
     void skriv(const QByteArray& indhold, bool synk) {
         // The permissions of the file it replaces, or those of any new file.
         const mode_t rettigheder = har_gammel_ ? (gammel_.st_mode & 07777) : 0666;
@@ -390,12 +389,35 @@ public:
         if (har_gammel_ && ::fchmod(fil.fd, rettigheder) != 0) {
             fejl("kan ikke oprettes");
         }
-        if (!skriv_alt(fil.fd, indhold) || (synk && ::fsync(fil.fd) != 0)) {
+        if (!skriv_alt(fil.fd, indhold)) {
             fejl("kan ikke skrives");
         }
-        const int fd = fil.fd;
-        fil.fd = -1;
-        if (::close(fd) != 0) {
+        if (synk) {
+            // The disk starts on it now, so the files of a set are written
+            // out together while afslut() waits for each in turn.
+            ::sync_file_range(fil.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
+        synk_ = synk;
+        std::swap(fil_.fd, fil.fd);
+    }
+
+    // Ends the writing of the new file: with synk every byte of it is on the
+    // disk (a file system may report a full disk only then).
+    void afslut() {
+        const int fd = fil_.fd;
+        fil_.fd = -1;
+        if (fd < 0) {
+            return;
+        }
+        int fejlnr = 0;
+        if (synk_ && ::fsync(fd) != 0) {
+            fejlnr = errno;
+        }
+        if (::close(fd) != 0 && fejlnr == 0) {
+            fejlnr = errno;
+        }
+        if (fejlnr != 0) {
+            errno = fejlnr;
             fejl("kan ikke skrives");
         }
     }
@@ -482,6 +504,8 @@ private:
     QByteArray ny_;
     struct stat gammel_ {};
     bool har_gammel_ = false; // a plain file under the target's name
+    Fd fil_;                  // the new file while it is written
+    bool synk_ = false;
     Tilstand tilstand_ = Tilstand::ny;
 };
 
@@ -489,6 +513,7 @@ void gem(const QString& filnavn, const QByteArray& indhold, bool synk) {
     const Mappelaas laas(mappe_af(filnavn), filnavn);
     Gemning g(filnavn);
     g.skriv(indhold, synk);
+    g.afslut();
     g.skift_ind();
     g.ryd();
     mappen_aendret_af_os(mappe_af(filnavn), {QFileInfo(filnavn).fileName()});
@@ -514,6 +539,9 @@ void skriv_filsaet(const std::vector<Nyfil>& filer, bool synk) {
         if (filer[i].indhold) {
             g[i]->skriv(*filer[i].indhold, synk);
         }
+    }
+    for (auto& gemning : g) {
+        gemning->afslut();
     }
     // Then all in, or, when one cannot, the ones before put back.
     std::size_t i = 0;
