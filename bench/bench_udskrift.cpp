@@ -187,7 +187,7 @@ BENCHMARK(BM_qt_pdf_samme_indhold)
 
 // What "report --out" does after the choices: every page the window shows
 // built, the text pages and the plant picture (PNG) saved as one set, as the
-// command saves them, with (synk:1) and without waiting for the disk.
+// command saves them (synk:1, waiting for the disk) and without the wait.
 void BM_rapport_ud_stoerste_anlaeg(benchmark::State& state) {
     Mappe mappe;
     Rapport r;

@@ -93,8 +93,9 @@ int koer_report(const Valg& v, Program& program) {
             sider.push_back({fil, linjer_som_bytes(resultater->rapport(side))});
         }
     }
-    // Made again by every report: not worth waiting for the disk.
-    skriv_filsaet(sider, false);
+    // The pages are what the user hands on, as the PDF is: on the disk
+    // before the command says they are written.
+    skriv_filsaet(sider);
     return beregnet ? koert : afvist;
 }
 
