@@ -192,3 +192,45 @@ TEST(Gemning, MappelistenFoelgerMappen) {
     ASSERT_TRUE(QFile::remove(m.sti(QStringLiteral("tegning.wmf"))));
     EXPECT_FALSE(fil_i_mappen(QStringLiteral("TEGNING.WMF")).has_value());
 }
+
+namespace {
+
+int aabne_filer() {
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+} // namespace
+
+// A set is written whole before any file of it takes its place: when one new
+// file cannot be made, every old file stays, nothing is left beside them and
+// no file stays open; once it can, the whole set changes.
+TEST(Gemning, EtFilsaetSkifterHeltEllerSlet) {
+    for (const bool synk : {true, false}) {
+        MidlertidigMappe m;
+        for (const char* f : {"a.txt", "b.txt", "c.txt"}) {
+            m.skriv(QString::fromUtf8(f), "gammel");
+        }
+        const std::vector<Nyfil> saet = {{m.sti(QStringLiteral("a.txt")), QByteArray("ny a")},
+                                         {m.sti(QStringLiteral("b.txt")), QByteArray("ny b")},
+                                         {m.sti(QStringLiteral("c.txt")), std::nullopt}};
+        // Something not ours where b's new file would be made.
+        ASSERT_TRUE(QDir().mkdir(m.sti(QStringLiteral(".b.txt.gemmes"))));
+        const QStringList foer = filer(m);
+        const int aabne = aabne_filer();
+        EXPECT_THROW(skriv_filsaet(saet, synk), IoFejl) << synk;
+        EXPECT_EQ(filer(m), foer) << synk;
+        for (const char* f : {"a.txt", "b.txt", "c.txt"}) {
+            EXPECT_EQ(m.laes(QString::fromUtf8(f)), QByteArray("gammel")) << f << synk;
+        }
+        EXPECT_EQ(aabne_filer(), aabne) << synk;
+
+        ASSERT_TRUE(QDir().rmdir(m.sti(QStringLiteral(".b.txt.gemmes"))));
+        skriv_filsaet(saet, synk);
+        EXPECT_EQ(filer(m), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+        EXPECT_EQ(m.laes(QStringLiteral("a.txt")), QByteArray("ny a"));
+        EXPECT_EQ(m.laes(QStringLiteral("b.txt")), QByteArray("ny b"));
+        EXPECT_EQ(aabne_filer(), aabne) << synk;
+    }
+}
