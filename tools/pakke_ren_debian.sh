@@ -210,8 +210,12 @@ grep -q '"ok": true' "$rod/tmp/calc.json" || { cat "$rod/tmp/calc.json" >&2; fej
 [ "$(i_rod stat -c %U /home/bruger/.local/share/korvadis)" = bruger ] || fejl "the working folder is not the user's"
 cmp "$arbejd/result.dat" "$kilde/tests/calc/data/eksempel-gaskedel.result.dat" ||
     fejl "result.dat of the shipped example differs from the golden file"
-mangler=$(cd "$rod/usr/share/korvadis" && find . -type f | while read -r f; do [ -e "$arbejd/$f" ] || echo "$f"; done)
+# The checksums of earlier versions serve the upgrade from where they are
+# installed; they are never the user's to copy.
+mangler=$(cd "$rod/usr/share/korvadis" && find . -type f ! -name korvadis-tidligere.txt |
+    while read -r f; do [ -e "$arbejd/$f" ] || echo "$f"; done)
 [ -z "$mangler" ] || fejl "shipped files not in the working folder: $mangler"
+[ ! -e "$arbejd/korvadis-tidligere.txt" ] || fejl "korvadis-tidligere.txt was copied into the working folder"
 echo "calc of the shipped example: result.dat as the golden file, working folder ~/.local/share/korvadis"
 # A command that draws goes through the programs that link Qt Gui.
 som_bruger korvadis-cli picture /usr/share/korvadis/eksempel-gaskedel.sag --out anlaeg.png ||
