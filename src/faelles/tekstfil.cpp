@@ -297,6 +297,22 @@ namespace {
     throw IoFejl(filnavn, filfejltekst(hvad, grund));
 }
 
+// A save's failure as the system gave it: worded (texts, the system's reason)
+// only by the thread that keeps the program, a save may run on another.
+struct Systemfejl {
+    QString filnavn;
+    const char* hvad;
+    int fejlnr;
+};
+
+[[noreturn]] void systemfejl(const QString& filnavn, const char* hvad) {
+    throw Systemfejl{filnavn, hvad, errno};
+}
+
+IoFejl som_iofejl(const Systemfejl& f) {
+    return IoFejl(f.filnavn, filfejltekst(f.hvad, QString::fromLocal8Bit(std::strerror(f.fejlnr))));
+}
+
 bool skriv_alt(int fd, const QByteArray& indhold) {
     const char* data = indhold.constData();
     qsizetype skrevet = 0;
@@ -324,7 +340,7 @@ public:
     Mappelaas(const QString& mappe, const QString& filnavn)
         : fd_(::open(QFile::encodeName(mappe).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (fd_.fd < 0) {
-            kan_ikke(filnavn, "kan ikke oprettes", systemets_grund());
+            systemfejl(filnavn, "kan ikke oprettes");
         }
         while (::flock(fd_.fd, LOCK_EX) != 0 && errno == EINTR) {
         }
@@ -352,15 +368,18 @@ public:
         maal_ = QFile::encodeName(maal.absoluteFilePath());
         ny_ = QFile::encodeName(maal.absolutePath() + QStringLiteral("/.") + maal.fileName() +
                                 QStringLiteral(".gemmes"));
-        // What this writes is seen at once, written or not. A plain file's
-        // own status is what a look through links would give.
         har_gammel_ = ::lstat(maal_.constData(), &gammel_) == 0 && S_ISREG(gammel_.st_mode);
+    }
+    // What this writes is seen at once, written or not. A plain file's
+    // own status is what a look through links would give.
+    void glem() const {
         if (har_gammel_) {
-            glem_filstatus(filnavn, &gammel_);
+            glem_filstatus(filnavn_, &gammel_);
         } else {
-            glem_filstatus(filnavn);
+            glem_filstatus(filnavn_);
         }
     }
+    const struct stat* gammel() const { return har_gammel_ ? &gammel_ : nullptr; }
     Gemning(const Gemning&) = delete;
     Gemning& operator=(const Gemning&) = delete;
     ~Gemning() {
@@ -383,7 +402,7 @@ public:
             fil.fd = ny_fil();
         }
         if (fil.fd < 0) {
-            kan_ikke(filnavn_, "kan ikke oprettes", systemets_grund());
+            systemfejl(filnavn_, "kan ikke oprettes");
         }
         tilstand_ = Tilstand::skrevet;
         if (har_gammel_ && ::fchmod(fil.fd, rettigheder) != 0) {
@@ -490,12 +509,12 @@ public:
 
 private:
     [[noreturn]] void fejl(const char* hvad) {
-        const QString grund = systemets_grund();
+        const int fejlnr = errno;
         if (tilstand_ == Tilstand::skrevet) {
             ::unlink(ny_.constData());
         }
         tilstand_ = Tilstand::skiftet_ind;
-        kan_ikke(filnavn_, hvad, grund);
+        throw Systemfejl{filnavn_, hvad, fejlnr};
     }
 
     enum class Tilstand { ny, skrevet, byttet, omdoebt, fjernet, skiftet_ind };
@@ -509,29 +528,82 @@ private:
     Tilstand tilstand_ = Tilstand::ny;
 };
 
-void gem(const QString& filnavn, const QByteArray& indhold, bool synk) {
-    const Mappelaas laas(mappe_af(filnavn), filnavn);
-    Gemning g(filnavn);
-    g.skriv(indhold, synk);
-    g.afslut();
-    g.skift_ind();
-    g.ryd();
-    mappen_aendret_af_os(mappe_af(filnavn), {QFileInfo(filnavn).fileName()});
-    if (synk) {
-        laas.synk(); // the folder's new entry on the disk too
+} // namespace
+
+struct Gemmeudfald::Fejl : Systemfejl {};
+
+Gemmeudfald::Gemmeudfald() = default;
+Gemmeudfald::Gemmeudfald(Gemmeudfald&&) noexcept = default;
+Gemmeudfald& Gemmeudfald::operator=(Gemmeudfald&&) noexcept = default;
+Gemmeudfald::~Gemmeudfald() = default;
+
+Gemmeudfald gem_filen(const QString& filnavn, const QByteArray& indhold, bool synk) {
+    Gemmeudfald u;
+    try {
+        u.filnavn_ = filnavn;
+        const Mappelaas laas(mappe_af(filnavn), filnavn);
+        Gemning g(filnavn);
+        if (const struct stat* st = g.gammel()) {
+            u.gammel_ = *st;
+        }
+        g.skriv(indhold, synk);
+        g.afslut();
+        g.skift_ind();
+        g.ryd();
+        u.gemt_ = true;
+        if (synk) {
+            laas.synk(); // the folder's new entry on the disk too
+        }
+    } catch (const Systemfejl& f) {
+        u.fejl_ = std::make_unique<Gemmeudfald::Fejl>(Gemmeudfald::Fejl{f});
+    } catch (...) {
+        u.andet_ = std::current_exception();
+    }
+    return u;
+}
+
+void efter_gemning(const Gemmeudfald& u) {
+    if (u.gammel_) {
+        glem_filstatus(u.filnavn_, &*u.gammel_);
+    } else {
+        glem_filstatus(u.filnavn_);
+    }
+    if (u.gemt_) {
+        mappen_aendret_af_os(mappe_af(u.filnavn_), {QFileInfo(u.filnavn_).fileName()});
+    }
+    if (u.fejl_) {
+        throw som_iofejl(*u.fejl_);
+    }
+    if (u.andet_) {
+        std::rethrow_exception(u.andet_);
     }
 }
 
+namespace {
+void gem(const QString& filnavn, const QByteArray& indhold, bool synk) {
+    efter_gemning(gem_filen(filnavn, indhold, synk));
+}
+void skriv_saettet(const std::vector<Nyfil>& filer, bool synk);
 } // namespace
 
 void skriv_filsaet(const std::vector<Nyfil>& filer, bool synk) {
     if (filer.empty()) {
         return;
     }
+    try {
+        skriv_saettet(filer, synk);
+    } catch (const Systemfejl& f) {
+        throw som_iofejl(f);
+    }
+}
+
+namespace {
+void skriv_saettet(const std::vector<Nyfil>& filer, bool synk) {
     const Mappelaas laas(mappe_af(filer.front().navn), filer.front().navn);
     std::vector<std::unique_ptr<Gemning>> g;
     for (const Nyfil& f : filer) {
         g.push_back(std::make_unique<Gemning>(f.navn));
+        g.back()->glem();
     }
     // First every new file whole on the disk: a full disk stops here, and
     // nothing of the old set has changed.
@@ -574,6 +646,7 @@ void skriv_filsaet(const std::vector<Nyfil>& filer, bool synk) {
         laas.synk();
     }
 }
+} // namespace
 
 void skriv_bytes(const QString& filnavn, const QByteArray& indhold) {
     gem(filnavn, indhold, true);

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
+
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,6 +74,32 @@ void skriv_bytes(const QString& filnavn, const QByteArray& indhold);
 // report (a full disk on some file systems) is not waited for. Each save is a
 // new file, so the file a reader has open is never written again.
 void skriv_bytes_uden_synk(const QString& filnavn, const QByteArray& indhold);
+
+// A save in two halves, so that a thread of its own can do the file's work
+// while the program goes on: gem_filen() makes only system calls on the file
+// and its folder (no file status, text or message of the program's is
+// touched) and tells how it went; efter_gemning(), on the program's thread,
+// forgets what the save changed and throws the IoFejl of a failure.
+// skriv_bytes_uden_synk(f, b) is efter_gemning(gem_filen(f, b, false)).
+class Gemmeudfald {
+public:
+    Gemmeudfald();
+    Gemmeudfald(Gemmeudfald&&) noexcept;
+    Gemmeudfald& operator=(Gemmeudfald&&) noexcept;
+    ~Gemmeudfald();
+
+private:
+    friend Gemmeudfald gem_filen(const QString&, const QByteArray&, bool);
+    friend void efter_gemning(const Gemmeudfald&);
+    struct Fejl;
+    QString filnavn_;
+    std::optional<struct stat> gammel_; // the plain file it replaced
+    bool gemt_ = false;
+    std::unique_ptr<Fejl> fejl_;
+    std::exception_ptr andet_;
+};
+Gemmeudfald gem_filen(const QString& filnavn, const QByteArray& indhold, bool synk);
+void efter_gemning(const Gemmeudfald& udfald);
 
 // An export for other programs (a picture of the print, a product picture)
 // saved as skriv_bytes saves it (another program may take it at once), unless the file under the

@@ -478,6 +478,69 @@ TEST_F(Cli, FlereSagerBeregnesHverSomAlene) {
     EXPECT_EQ(t.ud, tekst_alene);
 }
 
+// A NAME.dat that cannot be replaced (a folder under its name) fails its case
+// in its place, as a lone calc with --out fails: the cases before and after
+// it are written and printed in their order, the messages of the case after
+// it come after its failure, and the status is the worst.
+TEST_F(Cli, EnResultatfilDerIkkeKanGemmesIEnSerie) {
+    const QStringList sager{
+        QFileInfo(gem_sag(QStringLiteral("kedel.sag"), test::gaskedel_fire_sektioner)).fileName(),
+        QFileInfo(gem_sag(QStringLiteral("pejs.sag"), test::aaben_pejs)).fileName(),
+        QFileInfo(gem_sag(QStringLiteral("tom.sag"), [](Program&) {})).fileName(),
+        QFileInfo(gem_sag(QStringLiteral("gas.sag"), test::gaskedel_20kw)).fileName(),
+    };
+    const QString ud = mappe.sti(QStringLiteral("ud"));
+    ASSERT_TRUE(QDir().mkpath(QDir(ud).filePath(QStringLiteral("pejs.dat/x"))));
+    const QStringList json_ud{QStringLiteral("--json"), QStringLiteral("--out"), ud};
+    std::vector<QJsonObject> alene;
+    std::vector<QByteArray> resultater;
+    QString tom_fejl;
+    for (const QString& sag : sager) {
+        const Koersel k = koer(QStringList{QStringLiteral("calc"), sag} + json_ud);
+        alene.push_back(json(k));
+        const QString dat = QDir(ud).filePath(QFileInfo(sag).completeBaseName() + ".dat");
+        resultater.push_back(QFileInfo(dat).isFile()
+                                 ? mappe.laes(QStringLiteral("ud/") + QFileInfo(dat).fileName())
+                                 : QByteArray());
+        if (sag == QStringLiteral("tom.sag")) {
+            tom_fejl = k.fejl;
+        }
+    }
+    ASSERT_EQ(alene[1].value(QStringLiteral("ok")), QJsonValue(false));
+    ASSERT_FALSE(tom_fejl.isEmpty());
+    for (const QString& navn : {QStringLiteral("kedel.dat"), QStringLiteral("gas.dat")}) {
+        ASSERT_TRUE(QFile::remove(QDir(ud).filePath(navn)));
+    }
+
+    const Koersel k = koer(QStringList{QStringLiteral("calc")} + sager + json_ud);
+    EXPECT_EQ(k.status, 2);
+    const QStringList linjer = k.ud.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linjer.size(), sager.size()) << k.ud.toStdString();
+    for (qsizetype i = 0; i < sager.size(); ++i) {
+        QJsonObject o = QJsonDocument::fromJson(linjer[i].toUtf8()).object();
+        EXPECT_EQ(o.take(QStringLiteral("file")).toString(), sager[i]);
+        EXPECT_EQ(o, alene[std::size_t(i)]) << sager[i].toStdString();
+    }
+    EXPECT_TRUE(mappe.laes(QStringLiteral("ud/kedel.dat")) == resultater[0]);
+    EXPECT_TRUE(mappe.laes(QStringLiteral("ud/gas.dat")) == resultater[3]);
+    EXPECT_TRUE(QFileInfo::exists(QDir(ud).filePath(QStringLiteral("pejs.dat/x"))));
+    const qsizetype pejs = k.fejl.indexOf(QStringLiteral("pejs.sag: "));
+    const qsizetype tom = k.fejl.indexOf(QStringLiteral("tom.sag: "));
+    EXPECT_TRUE(pejs >= 0 && k.fejl.indexOf(QStringLiteral("pejs.dat"), pejs) > pejs && tom > pejs)
+        << k.fejl.toStdString();
+    EXPECT_TRUE(k.fejl.endsWith(tom_fejl.split(u'\n', Qt::SkipEmptyParts).last() + u'\n'))
+        << k.fejl.toStdString();
+
+    // Text: the summaries of the written cases only, in their order.
+    const Koersel t = koer(QStringList{QStringLiteral("calc")} + sager +
+                           QStringList{QStringLiteral("--out"), ud});
+    EXPECT_EQ(t.status, 2);
+    EXPECT_TRUE(t.ud.startsWith(QStringLiteral("kedel.sag:\n")) &&
+                t.ud.contains(QStringLiteral("\ngas.sag:\n")) &&
+                !t.ud.contains(QStringLiteral("pejs.sag")))
+        << t.ud.toStdString();
+}
+
 // Every example we ship, calculated in a batch among other plants (and again
 // after them, under another name), gives a lone calc's results byte for byte:
 // the same results file and the same JSON, with the EN and outlet checks.

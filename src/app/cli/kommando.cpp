@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace korvadis::cli {
 
@@ -272,8 +273,44 @@ void skriv_json(const QJsonObject& dokument) {
     skriv_ud(stdout, QString::fromUtf8(QJsonDocument(dokument).toJson(QJsonDocument::Indented)));
 }
 
+namespace {
+Udskrift* g_udskrift = nullptr;
+} // namespace
+
 void skriv_ud(FILE* f, const QString& tekst) {
+    if (g_udskrift != nullptr) {
+        g_udskrift->dele.emplace_back(f, tekst.toUtf8());
+        return;
+    }
     std::fputs(tekst.toUtf8().constData(), f);
+}
+
+void Udskrift::skriv() const {
+    for (const auto& [f, bytes] : dele) {
+        std::fputs(bytes.constData(), f);
+    }
+}
+
+void saml_udskrift(Udskrift* u) {
+    g_udskrift = u;
+}
+
+Beskedstand tag_beskeder() {
+    Beskedstand stand;
+    for (Besked& b : g_beskeder) {
+        stand.beskeder.emplace_back(std::move(b.titel), std::move(b.tekst));
+    }
+    g_beskeder.clear();
+    stand.praefiks = std::exchange(g_praefiks, QString());
+    return stand;
+}
+
+void saet_beskeder(Beskedstand stand) {
+    g_beskeder.clear();
+    for (auto& [titel, tekst] : stand.beskeder) {
+        g_beskeder.push_back({std::move(titel), std::move(tekst)});
+    }
+    g_praefiks = std::move(stand.praefiks);
 }
 
 } // namespace korvadis::cli

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korvadis {
@@ -144,8 +145,26 @@ void vis_som_fejlhaandteringen(std::exception_ptr e) noexcept;
 void skriv_json_linje(const QJsonObject& dokument);
 // Writes a JSON document, indented, to standard output.
 void skriv_json(const QJsonObject& dokument);
-// UTF-8 to a stream.
+// UTF-8 to a stream, or into the Udskrift that collects.
 void skriv_ud(FILE* f, const QString& tekst);
+
+// What skriv_ud wrote while this collected, in order, to be written later
+// (a case of a batch whose end waits for its save).
+struct Udskrift {
+    std::vector<std::pair<FILE*, QByteArray>> dele;
+    void skriv() const;
+};
+// From now on skriv_ud writes into `u` (nullptr: to the streams again).
+void saml_udskrift(Udskrift* u);
+
+// The messages kept for a case and the prefix of its lines, taken aside
+// while the next case runs and put back to end it.
+struct Beskedstand {
+    std::vector<std::pair<QString, QString>> beskeder; // caption, text
+    QString praefiks;
+};
+Beskedstand tag_beskeder();
+void saet_beskeder(Beskedstand stand);
 
 } // namespace cli
 } // namespace korvadis

@@ -22,6 +22,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace korvadis::cli {
 
@@ -241,10 +245,78 @@ void skriv_udmunding_resume(const udmunding::Resultat& r) {
 
 namespace {
 
+// A case's NAME.dat for the writer, and what the case prints after its save.
+struct Udsat {
+    std::optional<std::pair<QString, QByteArray>> fil;
+    Udskrift efter;
+};
+
+// Saves the cases' NAME.dat one after the other on a thread of its own while
+// the next case is loaded and calculated. It only writes files (gem_filen):
+// what the program keeps, its file statuses, texts and messages, is touched
+// by efter_gemning and the messages on the main thread. Joined when it goes,
+// an exception's way out included.
+class Skriver {
+public:
+    Skriver() : traad_([this] { koer(); }) {}
+    Skriver(const Skriver&) = delete;
+    Skriver& operator=(const Skriver&) = delete;
+    ~Skriver() {
+        {
+            const std::lock_guard laas(mutex_);
+            slut_ = true;
+        }
+        vagt_.notify_all();
+        traad_.join();
+    }
+    // One file at a time: vent() for it before the next.
+    void gem(std::pair<QString, QByteArray> fil) {
+        {
+            const std::lock_guard laas(mutex_);
+            opgave_ = std::move(fil);
+        }
+        vagt_.notify_all();
+    }
+    Gemmeudfald vent() {
+        std::unique_lock laas(mutex_);
+        vagt_.wait(laas, [this] { return udfald_.has_value(); });
+        Gemmeudfald u = std::move(*udfald_);
+        udfald_.reset();
+        return u;
+    }
+
+private:
+    void koer() {
+        std::unique_lock laas(mutex_);
+        for (;;) {
+            vagt_.wait(laas, [this] { return slut_ || opgave_.has_value(); });
+            if (!opgave_) {
+                return;
+            }
+            const std::pair<QString, QByteArray> fil = std::move(*opgave_);
+            opgave_.reset();
+            laas.unlock();
+            Gemmeudfald u = gem_filen(fil.first, fil.second, false);
+            laas.lock();
+            udfald_ = std::move(u);
+            vagt_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable vagt_;
+    std::optional<std::pair<QString, QByteArray>> opgave_;
+    std::optional<Gemmeudfald> udfald_;
+    bool slut_ = false;
+    std::thread traad_;
+};
+
 // One case as a lone "calc" calculates and prints it; in a batch the JSON
-// document is one line that names the case's file.
+// document is one line that names the case's file. With `udsat` the case's
+// NAME.dat is handed back instead of saved, and what it prints after the save
+// goes into udsat->efter.
 int beregn_sag(const Valg& v, const QString& fil, const QString& navn, Program& program,
-               Samlet_resultatfil* samlet) {
+               Samlet_resultatfil* samlet, Udsat* udsat = nullptr) {
     const bool batch = samlet != nullptr;
     const bool ok = indlaes_sag(program, fil, {}, batch ? Proeve::ingen : Proeve::foerst);
     const auto ud = v.vaerdi("--out");
@@ -263,7 +335,10 @@ int beregn_sag(const Valg& v, const QString& fil, const QString& navn, Program& 
     const std::optional<udmunding::Resultat> udm =
         v.har("--outlet") ? std::optional(udmunding::kontroller(program.sag)) : std::nullopt;
     if (ok && ud) {
-        if (samlet) {
+        if (udsat) {
+            udsat->fil.emplace(resultatfil(*ud, fil), indhold);
+            saml_udskrift(&udsat->efter);
+        } else if (samlet) {
             skriv_bytes_uden_synk(resultatfil(*ud, fil), indhold);
         } else {
             skriv_resultatfil(program.tabeller, resultatfil(*ud, fil));
@@ -343,20 +418,75 @@ int koer_calc(const Valg& v, Program& program) {
     Samlet_resultatfil samlet(v.har("--out") ? Samlet_resultatfil::Hold::givne_bytes
                                              : Samlet_resultatfil::Hold::kopi);
     int status = koert;
+    // With --out a case's NAME.dat is saved by the writer while the next case
+    // is calculated; the case's lines wait for its save and come out in the
+    // case order, as the messages of a save that fails.
+    struct Venter {
+        Udskrift foer; // what the case printed before its save
+        Udskrift efter;
+        Beskedstand beskeder;
+        QString navn;
+        int status;
+    };
+    std::optional<Skriver> skriver;
+    if (v.har("--out")) {
+        skriver.emplace();
+    }
+    std::optional<Venter> venter;
+    const auto afslut_venter = [&] {
+        if (!venter) {
+            return;
+        }
+        Venter w = std::move(*venter);
+        venter.reset();
+        w.foer.skriv();
+        try {
+            efter_gemning(skriver->vent());
+            w.efter.skriv();
+            status = std::max(status, w.status);
+        } catch (...) {
+            saet_beskeder(std::move(w.beskeder));
+            vis_som_fejlhaandteringen(std::current_exception());
+            ved_fejl(v, program, w.navn, true);
+            status = fejl;
+        }
+    };
     for (qsizetype i = 0; i < v.filer.size(); ++i) {
         const QString& fil = v.filer[i];
         const QString navn = v.givne_filer.value(i, fil);
         nulstil_beskeder(navn + QStringLiteral(": "));
+        Udskrift foer;
+        Udsat udsat;
+        if (skriver) {
+            saml_udskrift(&foer);
+        }
+        int s = koert;
         try {
             // A file that fails to read ends its case before the tables are
             // looked at.
-            status = std::max(status, beregn_sag(v, fil, navn, program, &samlet));
+            s = beregn_sag(v, fil, navn, program, &samlet, skriver ? &udsat : nullptr);
         } catch (...) {
             vis_som_fejlhaandteringen(std::current_exception());
             ved_fejl(v, program, navn, true);
-            status = fejl;
+            s = fejl;
+        }
+        saml_udskrift(nullptr);
+        if (!skriver) {
+            status = std::max(status, s);
+            continue;
+        }
+        Beskedstand beskeder = tag_beskeder();
+        afslut_venter();
+        if (udsat.fil) {
+            skriver->gem(std::move(*udsat.fil));
+            venter = Venter{std::move(foer), std::move(udsat.efter), std::move(beskeder), navn, s};
+        } else {
+            foer.skriv();
+            status = std::max(status, s);
         }
     }
+    afslut_venter();
+    skriver.reset();
     nulstil_beskeder();
     try {
         samlet.skriv();
