@@ -541,6 +541,25 @@ TEST_F(Cli, EnResultatfilDerIkkeKanGemmesIEnSerie) {
         << t.ud.toStdString();
 }
 
+// A case file that a case before it in the batch writes (its NAME.dat) is
+// read as that case left it, as after one calc and then the other.
+TEST_F(Cli, EnSagsfilSomSerienSelvSkriverLaesesSkrevet) {
+    const QString sag =
+        QFileInfo(gem_sag(QStringLiteral("gas.sag"), test::gaskedel_20kw)).fileName();
+    const QString dat = QStringLiteral("ud/gas.dat");
+    const QStringList ud{QStringLiteral("--json"), QStringLiteral("--out"), QStringLiteral("ud")};
+    ASSERT_EQ(koer(QStringList{QStringLiteral("calc"), sag} + ud).status, 0);
+    const QJsonObject alene = json(koer({QStringLiteral("calc"), dat, QStringLiteral("--json")}));
+    ASSERT_TRUE(QFile::remove(mappe.sti(dat)));
+
+    const Koersel k = koer(QStringList{QStringLiteral("calc"), sag, dat} + ud);
+    const QStringList linjer = k.ud.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linjer.size(), 2) << k.ud.toStdString();
+    QJsonObject o = QJsonDocument::fromJson(linjer[1].toUtf8()).object();
+    EXPECT_EQ(o.take(QStringLiteral("file")).toString(), dat);
+    EXPECT_EQ(o, alene);
+}
+
 // Every example we ship, calculated in a batch among other plants (and again
 // after them, under another name), gives a lone calc's results byte for byte:
 // the same results file and the same JSON, with the EN and outlet checks.

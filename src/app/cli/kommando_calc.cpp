@@ -427,6 +427,7 @@ int koer_calc(const Valg& v, Program& program) {
         Beskedstand beskeder;
         QString navn;
         int status;
+        QString maal; // its NAME.dat, absolute
     };
     std::optional<Skriver> skriver;
     if (v.har("--out")) {
@@ -454,6 +455,11 @@ int koer_calc(const Valg& v, Program& program) {
     for (qsizetype i = 0; i < v.filer.size(); ++i) {
         const QString& fil = v.filer[i];
         const QString navn = v.givne_filer.value(i, fil);
+        // A case file that a case before it has just written is read
+        // written, as one calc after the other would read it.
+        if (venter && QFileInfo(fil).absoluteFilePath() == venter->maal) {
+            afslut_venter();
+        }
         nulstil_beskeder(navn + QStringLiteral(": "));
         Udskrift foer;
         Udsat udsat;
@@ -478,8 +484,10 @@ int koer_calc(const Valg& v, Program& program) {
         Beskedstand beskeder = tag_beskeder();
         afslut_venter();
         if (udsat.fil) {
+            QString maal = QFileInfo(udsat.fil->first).absoluteFilePath();
             skriver->gem(std::move(*udsat.fil));
-            venter = Venter{std::move(foer), std::move(udsat.efter), std::move(beskeder), navn, s};
+            venter = Venter{std::move(foer), std::move(udsat.efter), std::move(beskeder), navn, s,
+                            std::move(maal)};
         } else {
             foer.skriv();
             status = std::max(status, s);
