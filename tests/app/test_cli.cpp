@@ -229,7 +229,7 @@ TEST_F(Cli, TegnendeKommandoUdenTegneprogram) {
     const QString png = mappe.sti(QStringLiteral("pejs.png"));
     const Koersel k = koer_kopi({QStringLiteral("picture"), sag, QStringLiteral("--out"), png});
     EXPECT_EQ(k.status, 2);
-    EXPECT_TRUE(k.fejl.contains(QStringLiteral("korvadis-tegning kan ikke startes")))
+    EXPECT_TRUE(k.fejl.contains(QStringLiteral("korvadis-tegning cannot be started")))
         << k.fejl.toStdString();
     EXPECT_FALSE(QFile::exists(png));
     EXPECT_EQ(koer_kopi({QStringLiteral("calc"), sag}).status, 0);

@@ -44,7 +44,7 @@ std::unique_ptr<QCoreApplication> tegneapplikation(int&, char** argv) {
             fejlkode = errno;
         }
     }
-    std::fprintf(stderr, "korvadis-cli: %s kan ikke startes: %s\n", tegneprogram,
+    std::fprintf(stderr, "korvadis-cli: %s cannot be started: %s\n", tegneprogram,
                  std::strerror(fejlkode));
     return nullptr;
 }
@@ -53,7 +53,7 @@ std::unique_ptr<QCoreApplication> tegneapplikation(int&, char** argv) {
 // (main hands them on first), so these only answer a call that cannot come.
 namespace {
 int kun_i_tegneprogrammet(const Valg&, Program&) {
-    std::fprintf(stderr, "korvadis-cli: kommandoen tegner og køres af %s\n", tegneprogram);
+    std::fprintf(stderr, "korvadis-cli: this command draws and is run by %s\n", tegneprogram);
     return fejl;
 }
 } // namespace
@@ -69,7 +69,7 @@ int koer_report(const Valg& v, Program& p) {
 }
 // "size" runs here unless --out asks for its diagram.
 void skriv_dimensioneringsdiagram(const Dimensionering&, const QString&) {
-    std::fprintf(stderr, "korvadis-cli: diagrammet tegnes af %s\n", tegneprogram);
+    std::fprintf(stderr, "korvadis-cli: the diagram is drawn by %s\n", tegneprogram);
 }
 
 } // namespace korvadis::cli
