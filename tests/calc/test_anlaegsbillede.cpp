@@ -6,6 +6,7 @@
 #include "faelles/tekster.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
+#include "testprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +52,10 @@ Regnetabeller resultater(double pz_pze, double tiob_tg, double pz_pzmin, double 
     return t;
 }
 
-class Anlaegsbillede : public ::testing::Test {
+class Anlaegsbillede : public test::MedProgram {
 protected:
     void SetUp() override {
-        mappe.kopier_data();
-        saet_sprog(QStringLiteral("DK"));
-        program = std::make_unique<Program>();
-        indlaes_referencetabeller(*program);
+        MedProgram::SetUp();
         test::gaskedel_20kw(*program);
         sag().plantbillede = QStringLiteral("plant5.bmp");
     }
@@ -67,10 +65,6 @@ protected:
         t.grundlag = beregningsgrundlag(sag());
         return t;
     }
-
-    MidlertidigMappe mappe;
-    BeskedOptager beskeder;
-    std::unique_ptr<Program> program;
 };
 
 } // namespace

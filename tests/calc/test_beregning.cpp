@@ -14,6 +14,7 @@
 #include "faelles/tekstfil.h"
 #include "testanlaeg.h"
 #include "testhjaelp.h"
+#include "testprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,10 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 // A freshly started program in a working folder with the shipped tables.
-class Beregning : public ::testing::Test {
+class Beregning : public test::MedProgram {
 protected:
     void SetUp() override {
-        mappe.kopier_data();
-        saet_sprog(QStringLiteral("DK"));
-        program = std::make_unique<Program>();
-        indlaes_referencetabeller(*program);
+        MedProgram::SetUp();
         test::gaskedel_20kw(*program);
     }
 
@@ -65,10 +63,6 @@ protected:
             << beskedtekster().join(u'|').toStdString();
         ASSERT_TRUE(beskeder.beskeder.empty()) << beskedtekster().join(u'|').toStdString();
     }
-
-    MidlertidigMappe mappe;
-    BeskedOptager beskeder;
-    std::unique_ptr<Program> program;
 };
 
 } // namespace
